@@ -1,0 +1,8 @@
+// Tavlin: a writing program for French-speaking pupils.
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    return 0;
+}
