@@ -255,4 +255,35 @@ bool estutf8(std::string_view s)
     return multi;
 }
 
+Texte normaliserentree(std::string_view utf8, unsigned char remplacant, int* pertes)
+{
+    std::string simple;
+    simple.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t u = 0;
+        int n = lireutf8(utf8, i, u);
+        if (n <= 1) { // ASCII, or a byte that is not UTF-8 (kept as it is)
+            simple += utf8[i];
+            ++i;
+            continue;
+        }
+        switch (u) {
+        case 0x2019: case 0x2018: case 0x02BC: case 0x2032: case 0x00B4:
+            simple += '\'';
+            break;
+        case 0x00A0: case 0x202F: case 0x2007: case 0x2009: case 0x200A:
+        case 0x2002: case 0x2003: case 0x2004: case 0x2005: case 0x2006:
+            simple += ' ';
+            break;
+        case 0x2010: case 0x2011: case 0x2212: case 0x00AD:
+            simple += '-';
+            break;
+        default:
+            simple.append(utf8.substr(i, n));
+        }
+        i += n;
+    }
+    return depuisutf8(simple, remplacant, pertes);
+}
+
 } // namespace tavlin

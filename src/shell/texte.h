@@ -53,3 +53,15 @@ Texte depuisutf8(std::string_view s, unsigned char remplacant = '?', int* pertes
 bool estutf8(std::string_view s);
 
 } // namespace tavlin
+
+namespace tavlin {
+
+// Text entering Tavlin from outside (the command-line checker, imports, the
+// clipboard), given as UTF-8: typographic apostrophes (’ ‘ ʼ ′) become "'",
+// non-breaking and other Unicode spaces a plain space, Unicode hyphens and
+// the minus sign "-", so that "J’ai" is read as "J'ai". Then the text goes to
+// Windows-1252; a character it cannot hold becomes `remplacant`, counted in
+// *pertes. Line ends are left as they are.
+Texte normaliserentree(std::string_view utf8, unsigned char remplacant = '?', int* pertes = nullptr);
+
+} // namespace tavlin

@@ -58,3 +58,22 @@ TEST(Texte, ConversionsUtf8)
         EXPECT_EQ(depuisutf8(versutf8(un)), un) << c;
     }
 }
+
+TEST(Texte, EntreeDuDehors)
+{
+    struct Cas { const char* entree; const char* attendu; };
+    const Cas cas[] = {
+        {"J’ai", "J'ai"},
+        {"l‘arbre", "l'arbre"},
+        {"c\xCA\xBC" "est", "c'est"},
+        {"«\xC2\xA0" "Oui\xE2\x80\xAF" "»", "\xAB Oui \xBB"},
+        {"peut\xE2\x80\x91\xC3\xAA" "tre", "peut-\xEAtre"},
+        {"dis\xE2\x80\x90moi", "dis-moi"},
+        {"\xE9t\xE9", "\xE9t\xE9"}, // already Windows-1252
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(normaliserentree(c.entree), c.attendu) << c.entree;
+    int pertes = 0;
+    EXPECT_EQ(normaliserentree("un 🐱 chat", '#', &pertes), "un # chat");
+    EXPECT_EQ(pertes, 1);
+}
