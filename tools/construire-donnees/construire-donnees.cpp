@@ -11,6 +11,7 @@
 // checks every form meant to be held: each gives exactly its readings.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,13 +97,13 @@ bool en1252(const std::string& s, std::string& sortie)
 // ------------------------------------------------------------- the letters
 
 // The letters a held word may contain. Alphabet (40 letters, one byte each in
-// a stem): a-z, "-", "'", and à â ç è é ê î ï ô ù û œ. The letter ë is only
-// written inside letter pairs of the pair table. Other letters (ä ö ü ÿ æ ñ)
+// a stem): a-z, "-", "'", and à â ç è é ê ë î ï ô û œ. The letter ù (only in
+// "où", a short word) is only written inside letter pairs of the pair table. Other letters (ä ö ü ÿ æ ñ)
 // are not read as letters by the checking pass (the accent table does not
 // hold them), so words with them are left out.
 const std::string alphabetlettres = std::string("abcdefghijklmnopqrstuvwxyz-'") +
-                                    "\xE0\xE2\xE7\xE8\xE9\xEA\xEE\xEF\xF4\xF9\xFB\x9C";
-const std::string lettrespaires = "\xEB";  // ë
+                                    "\xE0\xE2\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xFB\x9C";
+const std::string lettrespaires = "\xF9";  // ù
 
 bool lettreadmise(unsigned char c)
 {
@@ -371,7 +372,16 @@ const std::set<std::string>& motsfrequents()
             "pendant", "depuis", "dans", "sous", "sur", "avec", "sans", "pour", "vers", "chaque", "même", "autre",
             "premier", "dernier", "seul", "rien", "personne", "quelqu'un", "aujourd'hui", "demain", "hier",
             "maintenant", "ici", "là", "loin", "près", "dehors", "dedans", "peut-être", "oui", "non", "merci",
-            "bonjour", "au revoir", "fin", "début", "mot", "phrase", "texte", "lettre", "nom", "prénom"};
+            "bonjour", "au revoir", "fin", "début", "mot", "phrase", "texte", "lettre", "nom", "prénom", "foi",
+            "après-midi", "marteau", "grand-parent", "grands-parents", "grand-père", "grand-mère", "basse-cour",
+            "belle-sœur", "beau-frère", "belle-mère", "beau-père", "chauve-souris", "cerf-volant", "mille-pattes",
+            "mi-temps", "arc-en-ciel", "porte-monnaie", "franc", "latin", "clos", "enclos", "canoë", "aigu",
+            "petit-fils", "petite-fille", "petits-enfants", "pomme de terre", "week-end", "tee-shirt", "ex-voto",
+            "sous-marin", "rez-de-chaussée", "c'est-à-dire", "peut-être", "quatre-vingt", "quatre-vingts",
+            "dix-sept", "dix-huit", "dix-neuf", "vingt-et-un", "garde-manger", "casse-tête", "taille-crayon",
+            "ouvre-boîte", "porte-clés", "porte-clé", "ami", "amie", "famille", "oncle", "tante", "cousin",
+            "cousine", "bébé", "roi", "reine", "prince", "princesse", "château", "dragon", "sorcière", "fée",
+            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson"};
         for (const char* m : liste) {
             std::string w;
             if (en1252(m, w))
@@ -917,7 +927,8 @@ int main(int argc, char** argv)
         if (r.empty())
             continue;
         formes[l.forme].insert(r.begin(), r.end());
-        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme))
+        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme) || l.etiquettes.rfind(":B", 0) == 0 ||
+            l.etiquettes.rfind(":G", 0) == 0)
             importantes.insert(l.forme);
     }
     std::vector<LigneLexique>().swap(lignes);
@@ -1034,8 +1045,8 @@ int main(int argc, char** argv)
             decode += b <= 54 ? std::string(1, alphabetlettres[b - 15]) : paires[b - 55];
         if (!reste.empty() || decode != k.first) {
             (reste.empty() ? nonencodable : sansmodele) += 1;
-            if (clesimportantes.count(k)) {
-                rapport << "radical fréquent perdu: " << utf8(k.first) << " " << k.second << (reste.empty() ? " (lettres)" : " (modèle)");
+            if (clesimportantes.count(k) || std::getenv("TAVLIN_RAPPORT_PERTES")) {
+                rapport << (clesimportantes.count(k) ? "radical fréquent perdu: " : "radical perdu: ") << utf8(k.first) << " " << k.second << (reste.empty() ? " (lettres)" : " (modèle)");
                 for (Paire p : reste)
                     rapport << " " << p.first << "/" << p.second;
                 rapport << "\n";
