@@ -335,6 +335,15 @@ std::string textemodele(const std::set<Paire>& paires)
 
 
 
+// The class byte of the entry that holds a reading: its class. (Nouns could
+// share class 10 entries with the adjectives, since the lookup reads codes
+// 93 to 98 of class 10 as class 4, but separate entries share their models
+// better and hold a few hundred more forms.)
+int entreeclasse(const Paire& p)
+{
+    return p.first;
+}
+
 // The pairs of a stem cut by kind of code.
 std::vector<std::set<Paire>> parfamille(const std::set<Paire>& pp)
 {
@@ -981,8 +990,6 @@ int main(int argc, char** argv)
     rapport << "formes hors d'atteinte de la lecture (lettres, apostrophe, trait): " << horsatteinte << "\n";
 
     // Entries: per stem and entry class, the pairs (ending code, code).
-    // Nouns and adjectives share one class 10 entry: its codes 93 to 98 read
-    // as class 4.
     std::map<std::pair<std::string, int>, std::set<Paire>> parradical;
     std::set<std::pair<std::string, int>> clesimportantes;
     for (const auto& [mot, r] : tenues) {
@@ -991,7 +998,7 @@ int main(int argc, char** argv)
         if (radical.size() < 2)
             radical += '-';
         for (const Paire& p : r) {
-            int classe = p.first == 4 && p.second >= 93 && p.second <= 98 ? 10 : p.first;
+            int classe = entreeclasse(p);
             parradical[{radical, classe}].insert({t.code, p.second});
             if (importantes.count(mot))
                 clesimportantes.insert({radical, classe});
@@ -1081,7 +1088,7 @@ int main(int argc, char** argv)
             radical += '-';
         std::set<Paire> gardees;
         for (const Paire& p : it->second) {
-            int classe = p.first == 4 && p.second >= 93 && p.second <= 98 ? 10 : p.first;
+            int classe = entreeclasse(p);
             if (!perdus.count({radical, classe}))
                 gardees.insert(p);
         }
