@@ -1080,7 +1080,7 @@ int main(int argc, char** argv)
     for (const auto& k : d.ecartes)
         perdus.insert(k);
     // The readings each form really has: those of its held stems.
-    long formesamputees = 0;
+    long formesamputees = 0, formesperdues = 0;
     for (auto it = tenues.begin(); it != tenues.end();) {
         Terminaison t = terminaisonmot(it->first);
         std::string radical = it->first.substr(0, it->first.size() - static_cast<size_t>(t.longueur));
@@ -1095,13 +1095,15 @@ int main(int argc, char** argv)
         if (gardees.size() != it->second.size())
             ++formesamputees;
         if (gardees.empty()) {
+            ++formesperdues;
             it = tenues.erase(it);
         } else {
             it->second = gardees;
             ++it;
         }
     }
-    rapport << "formes qui perdent une lecture ou plus (modèle, fenêtre): " << formesamputees << "\n";
+    rapport << "formes qui perdent une lecture ou plus (modèle, fenêtre): " << formesamputees << ", dont "
+            << formesperdues << " toutes leurs lectures\n";
     rapport << "entrées: " << entrees.size() << ", cellules d'index: " << d.index.size() / 6
             << ", octets de bourrage: " << d.bourrage << ", radicaux écartés (fenêtre): " << d.ecartes.size() << "\n";
 
