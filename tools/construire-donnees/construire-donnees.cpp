@@ -390,7 +390,8 @@ const std::set<std::string>& motsfrequents()
             "dix-sept", "dix-huit", "dix-neuf", "vingt-et-un", "garde-manger", "casse-tête", "taille-crayon",
             "ouvre-boîte", "porte-clés", "porte-clé", "ami", "amie", "famille", "oncle", "tante", "cousin",
             "cousine", "bébé", "roi", "reine", "prince", "princesse", "château", "dragon", "sorcière", "fée",
-            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson"};
+            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson",
+            "cool", "super", "sympa", "extra", "top", "marron", "orange", "kaki", "bof", "chic"};
         for (const char* m : liste) {
             std::string w;
             if (en1252(m, w))
