@@ -344,6 +344,16 @@ int entreeclasse(const Paire& p)
     return p.first;
 }
 
+// The weight added to a set of readings used by a frequent word: as much
+// as a set shared by a thousand stems. (Measured: with an absolute priority
+// the rare sets of a few frequent words push out sets shared by thousands of
+// stems and 1,500 forms are lost; with this weight every frequent word keeps
+// its readings and the most forms are held.)
+long bonusimportant()
+{
+    return 3000;
+}
+
 // The pairs of a stem cut by kind of code.
 std::vector<std::set<Paire>> parfamille(const std::set<Paire>& pp)
 {
@@ -391,7 +401,7 @@ const std::set<std::string>& motsfrequents()
             "ouvre-boîte", "porte-clés", "porte-clé", "ami", "amie", "famille", "oncle", "tante", "cousin",
             "cousine", "bébé", "roi", "reine", "prince", "princesse", "château", "dragon", "sorcière", "fée",
             "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson",
-            "cool", "super", "sympa", "extra", "top", "marron", "orange", "kaki", "bof", "chic"};
+            "cool", "super", "sympa", "extra", "top", "marron", "orange", "kaki", "bof", "chic", "bonhomme", "bonshommes"};
         for (const char* m : liste) {
             std::string w;
             if (en1252(m, w))
@@ -477,7 +487,7 @@ std::vector<std::set<Paire>> choisirmodeles(const std::map<std::pair<std::string
     std::set<std::set<Paire>> ensemblesimportants;
     for (const auto& [k, pp] : parradical) {
         bool important = importantes.count(k) > 0;
-        poids[pp] += static_cast<long>(pp.size() + 1) + (important ? 1000000000L : 0L);
+        poids[pp] += static_cast<long>(pp.size() + 1) + (important ? bonusimportant() : 0L);
         if (important)
             ensemblesimportants.insert(pp);
     }
