@@ -55,6 +55,12 @@ void liredefaut(EtatPartage& etat, const Texte& chemin)
         etat.erreurfichier = 1;
         return;
     }
+    liredefautcontenu(etat, contenu);
+}
+
+void liredefautcontenu(EtatPartage& etat, std::string_view contenu)
+{
+    etat.erreurfichier = 0;
     LecteurChamps lecteur(contenu);
     auto echec = [&] { etat.erreurfichier = 1; };
 

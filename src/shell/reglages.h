@@ -24,6 +24,8 @@ Texte textereglages(const EtatPartage& etat);
 // that is not one, or out of its range (level 1..18, flags -1 or 0), is a
 // failure at that value.
 void liredefaut(EtatPartage& etat, const Texte& chemin);
+// The same on the file's content already in memory.
+void liredefautcontenu(EtatPartage& etat, std::string_view contenu);
 // ecriredefaut: writes the seven settings into the file at `chemin`,
 // created or replaced whole.
 void ecriredefaut(EtatPartage& etat, const Texte& chemin);
