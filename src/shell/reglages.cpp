@@ -96,6 +96,15 @@ void ecriredefaut(EtatPartage& etat, const Texte& chemin)
         etat.erreurfichier = 1;
 }
 
+void sauverreglages(EtatPartage& etat)
+{
+    ecriredefaut(etat, etat.dossierlogiciel + "defaut");
+    const std::int16_t premier = etat.erreurfichier;
+    ecriredefaut(etat, etat.dossierlogiciel + "defaut1");
+    if (premier != 0)
+        etat.erreurfichier = premier;
+}
+
 void reglagespardefaut(EtatPartage& etat)
 {
     etat.importpermis = -1;

@@ -30,6 +30,10 @@ void liredefautcontenu(EtatPartage& etat, std::string_view contenu);
 // created or replaced whole.
 void ecriredefaut(EtatPartage& etat, const Texte& chemin);
 
+// Saving the settings: "defaut", then "defaut1" with the same content, in
+// the program folder. erreurfichier is 1 when either could not be written.
+void sauverreglages(EtatPartage& etat);
+
 // The settings defaults, without the pupils' folder.
 void reglagespardefaut(EtatPartage& etat);
 

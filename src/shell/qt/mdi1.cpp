@@ -247,6 +247,11 @@ QMdiSubWindow* MDI1::afficherenfant(QWidget* ecran, double largeurtwips, double 
     return sous;
 }
 
+QPixmap MDI1::imagesortie() const
+{
+    return image5_->pixmap();
+}
+
 void MDI1::montrer()
 {
     if (const QScreen* ecranreel = QGuiApplication::primaryScreen())
