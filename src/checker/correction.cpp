@@ -894,7 +894,7 @@ void phasedesregles(Analyse& a)
 
 } // namespace
 
-void correction(Analyse& a)
+bool lirephrase(Analyse& a)
 {
     try {
         // After ":" or ";" the sentence needs no capital.
@@ -923,19 +923,20 @@ void correction(Analyse& a)
 
         Lecteur lecteur(a);
         if (!lecteur.lire())
-            return; // rule 83: more than 50 words, nothing marked
+            return false; // rule 83: more than 50 words, nothing marked
         lecteur.ecrireattente();
-        if (a.nombremots > motsmaximum) {
-            // Whole-text check: the 51st word stays empty.
-            a.nombremots = motsmaximum + 1;
-            int i = a.nombremots;
-            a.motsligne(i).clear();
-            a.classemot(i) = a.codemot(i) = 0;
-            a.lecturesmot(i).clear();
-            a.lecturesessai(i).clear();
-        }
-        if (a.nombremots < 1)
-            return;
+        return true;
+    } catch (const HorsTable&) {
+        a.numeroregle = 0;
+        return a.nombremots >= 0 && a.nombremots < taillemots - 6;
+    }
+}
+
+void correction(Analyse& a)
+{
+    if (!lirephrase(a) || a.nombremots < 1)
+        return;
+    try {
         phasedesregles(a);
     } catch (const HorsTable&) {
         a.numeroregle = 0;
