@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The character that ends a paragraph inside the sheet's lines.
+constexpr char finparagraphe = '\x7f';
+
 PanneEnregistrement& panneenregistrement()
 {
     static PanneEnregistrement panne;
@@ -51,7 +54,7 @@ Texte sansblancs(std::string_view s)
 
 bool contientmarque(std::string_view ligne)
 {
-    return ligne.find(marqueparagraphe) != std::string_view::npos;
+    return ligne.find(finparagraphe) != std::string_view::npos;
 }
 
 // The marks cut or padded with blanks to `longueur`.
@@ -253,7 +256,7 @@ TexteEtMarques construiretexte(std::span<const Texte> lignes, std::span<const Te
             piece.erase(0, debut);
             marques.erase(0, std::min(debut, marques.size()));
         }
-        size_t p = piece.find(marqueparagraphe);
+        size_t p = piece.find(finparagraphe);
         if (p != Texte::npos) {
             piece = droitesansblancs(std::string_view(piece).substr(0, p));
             Texte m = ajuster(marques, piece.size() + 1); // CR keeps the mark's column
@@ -480,9 +483,9 @@ Texte nomfichier(std::span<const Texte> lignes)
         if (ligne.empty() && lignenumero(lignes, i + 1).empty())
             break;
         Texte t = sansblancs(ligne);
-        if (t.empty() || t == std::string_view(&marqueparagraphe, 1))
+        if (t.empty() || t == std::string_view(&finparagraphe, 1))
             continue;
-        if (!t.empty() && t.back() == marqueparagraphe)
+        if (!t.empty() && t.back() == finparagraphe)
             t.pop_back();
         nom = sansblancs(t);
         break;

@@ -21,9 +21,6 @@
 
 namespace tavlin {
 
-// The character that ends a paragraph inside the sheet's lines.
-inline constexpr char marqueparagraphe = '\x7f';
-
 // The lines the sheet saves: 1 to 1695.
 inline constexpr int dernierelignesauvee = 1695;
 
