@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -201,10 +200,11 @@ Messages* Messages::ouvrir(MDI1& mdi, const DemandeAide& demande)
         ancien->ferme_ = true;
         mdi.decharger(nomformulaire);
     }
+    // A child of the main window laid over its area, above every screen
+    // whatever screen gets activated meanwhile.
     auto* forme = new Messages(mdi, demande);
-    QMdiSubWindow* sous = mdi.zone()->addSubWindow(forme, Qt::FramelessWindowHint);
-    sous->setObjectName(nomformulaire + QStringLiteral("_cadre"));
-    sous->hide();
+    forme->setParent(&mdi);
+    forme->hide();
     // Each mode builds its panel once the form is there.
     QTimer::singleShot(0, forme, [forme] { forme->premiertic(); });
     return forme;
@@ -319,37 +319,40 @@ QFont Messages::policeecriture(double points) const
 
 void Messages::placer(double largeur, double hauteur, double haut)
 {
-    auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const int l = px(largeur);
-    const int h = px(hauteur);
+    placerpixels(px(largeur), px(hauteur), px(haut), -1);
+}
+
+void Messages::placerpixels(int largeur, int hauteur, int haut, int gauche)
+{
+    // Centred across the main window's area unless a left is given.
     QWidget* zone = mdi_.zone() != nullptr ? mdi_.zone()->viewport() : nullptr;
-    const int gauche = zone != nullptr ? std::max(0, (zone->width() - l) / 2) : 0;
-    if (sous != nullptr) {
-        sous->setGeometry(gauche, px(haut), l, h);
-        sous->setMinimumSize(l, h);
-        sous->setMaximumSize(l, h);
-    } else {
-        setGeometry(gauche, px(haut), l, h);
+    QPoint origine;
+    int largeurzone = mdi_.width();
+    if (zone != nullptr) {
+        origine = zone->mapTo(&mdi_, QPoint(0, 0));
+        largeurzone = zone->width();
     }
-    resize(l, h);
+    if (gauche < 0)
+        gauche = std::max(0, (largeurzone - largeur) / 2);
+    setGeometry(origine.x() + gauche, origine.y() + haut, largeur, hauteur);
+}
+
+int Messages::haut() const
+{
+    QWidget* zone = mdi_.zone() != nullptr ? mdi_.zone()->viewport() : nullptr;
+    return y() - (zone != nullptr ? zone->mapTo(&mdi_, QPoint(0, 0)).y() : 0);
 }
 
 void Messages::montrer()
 {
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sous->show();
-        sous->raise();
-        if (mode_ != 2)
-            mdi_.zone()->setActiveSubWindow(sous);
-    }
     show();
+    raise();
     update();
 }
 
 void Messages::cacher()
 {
-    if (auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sous->hide();
+    hide();
 }
 
 void Messages::imprimer(double xtwips, double ytwips, const QString& texte, const QColor& couleur,
@@ -500,15 +503,7 @@ void Messages::afficherenonce()
     const int hauteur = static_cast<int>(apres) + px(420) + px(550);
     const int haut = hautenonce(demande_.lignecourante, demande_.premiereligne, demande_.lignesparpage, numero);
 
-    auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* zone = mdi_.zone()->viewport();
-    const int gauche = std::max(0, (zone->width() - largeur) / 2);
-    if (sous != nullptr) {
-        sous->setMinimumSize(largeur, hauteur);
-        sous->setMaximumSize(largeur, hauteur);
-        sous->setGeometry(gauche, px(haut), largeur, hauteur);
-    }
-    resize(largeur, hauteur);
+    placerpixels(largeur, hauteur, px(haut), -1);
 
     if (numero != enoncesansbouton) {
         QPushButton* b = commandes_[0];
@@ -561,16 +556,10 @@ void Messages::afficherniveaux()
 {
     fond_ = bleu;
     impressions_.clear();
-    auto* sous = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* zone = mdi_.zone()->viewport();
     const int largeur = px(6800);
-    const int hauteur = px(3200);
-    if (sous != nullptr) {
-        sous->setMinimumSize(largeur, hauteur);
-        sous->setMaximumSize(largeur, hauteur);
-        sous->setGeometry(std::max(0, (zone->width() - largeur) / 2), px(100), largeur, hauteur);
-    }
-    resize(largeur, hauteur);
+    QWidget* zone = mdi_.zone() != nullptr ? mdi_.zone()->viewport() : nullptr;
+    const int largeurzone = zone != nullptr ? zone->width() : mdi_.width();
+    placerpixels(largeur, px(3200), px(100), std::max(0, (largeurzone - largeur) / 2));
     const QFont police = policeecriture(10);
     QFont titre = police;
     titre.setBold(true);

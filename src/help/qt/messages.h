@@ -75,6 +75,8 @@ public:
     ~Messages() override;
 
     std::int16_t mode() const { return mode_; }
+    // The form's top in pixels from the top of the main window's area.
+    int haut() const;
     // The text drawn on the form, line by line, for tests and screen readers.
     QStringList textesimprimes() const;
     // The runs drawn in red.
@@ -116,6 +118,7 @@ private:
 
     // Places the form, in design twips, centred across the main window's area.
     void placer(double largeur, double hauteur, double haut);
+    void placerpixels(int largeur, int hauteur, int haut, int gauche);
     void montrer();
     void cacher();
     void imprimer(double xtwips, double ytwips, const QString& texte, const QColor& couleur, const QFont& police);

@@ -1,7 +1,6 @@
 // The help panel driven as a pupil does: a right click on a red-underlined
 // word, the statement with the pupil's words in red, "Continuer"; the
 // editor's reports, the level table, the silent mode.
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "help/enonce.h"
@@ -48,8 +47,6 @@ protected:
         const int x = static_cast<int>((colonne - 0.5) * 100.0 / 15.0);
         QTest::mouseClick(b, Qt::RightButton, {}, QPoint(x, b->height() / 2));
     }
-
-    QWidget* cadre(Messages* m) { return m->parentWidget(); }
 };
 
 } // namespace
@@ -72,7 +69,7 @@ TEST_F(PanneauAide, ARightClickOnARedWordShowsTheRuleWithThePupilsWords)
               (QStringList{QStringLiteral(" Les "), QStringLiteral(" enfant "), QStringLiteral(" enfants"),
                            QStringLiteral(" jouent ")}));
     // The current line is in the upper part of the sheet: the panel stands low.
-    EXPECT_EQ(cadre(m)->y(), echelle(4500, etat));
+    EXPECT_EQ(m->haut(), echelle(4500, etat));
     auto* continuer = m->findChild<QPushButton*>(QStringLiteral("Command1(0)"));
     ASSERT_NE(continuer, nullptr);
     EXPECT_TRUE(continuer->isVisible());
@@ -113,7 +110,7 @@ TEST_F(PanneauAide, APanelForALowLineStandsAtTheTop)
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->mode(), 10);
-    EXPECT_EQ(cadre(m)->y(), 0);
+    EXPECT_EQ(m->haut(), 0);
     m->continuer();
     EXPECT_TRUE(formepartie());
 }
@@ -146,7 +143,7 @@ TEST_F(PanneauAide, TheEditorsReportsAndRecord85)
     m = forme();
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->isVisible());
-    EXPECT_EQ(cadre(m)->y(), echelle(10, etat));
+    EXPECT_EQ(m->haut(), echelle(10, etat));
     EXPECT_EQ(m->textesimprimes().value(0), QStringLiteral("Attention au mot  lui  ."));
     EXPECT_FALSE(feuille->isEnabled());
     QTest::mouseClick(m, Qt::LeftButton);
@@ -187,8 +184,8 @@ TEST_F(PanneauAide, TheLevelTableShowsEachLevelWithItsAge)
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->isEnabled()); // it takes no click
-    EXPECT_EQ(cadre(m)->y(), echelle(100, etat));
-    EXPECT_EQ(cadre(m)->width(), echelle(6800, etat));
+    EXPECT_EQ(m->haut(), echelle(100, etat));
+    EXPECT_EQ(m->width(), echelle(6800, etat));
     const QStringList lignes = m->textesimprimes();
     ASSERT_EQ(lignes.size(), 11);
     EXPECT_EQ(lignes[0], QString::fromUtf8("Écrire le numéro du niveau de correction grammaticale."));
