@@ -203,10 +203,14 @@ private:
     };
     // Joins the paragraph from line `debut`; gives the last line joined and
     // the offset of each line's start in the joined text.
-    int joindre(int debut, Texte& texte, Texte& marques, std::vector<size_t>& departs) const;
-    // Cuts a joined text into lines.
+    int joindre(int debut, Texte& texte, Texte& marques, std::vector<size_t>& departs,
+                std::vector<size_t>* debutspieces = nullptr) const;
+    // Cuts a joined text into lines. `arret` (may be empty) is asked before
+    // each line after the first, with its start in the joined text: true
+    // ends the cutting there.
     std::vector<Morceau> decouper(const Texte& texte, const Texte& marques, bool continuation,
-                                  size_t limite) const;
+                                  size_t limite,
+                                  const std::function<bool(size_t)>& arret = {}) const;
     size_t finligne(const Texte& texte, size_t pos) const;
     // Re-wraps the paragraph that holds line `ligne` from `debut`; the caret
     // (line, 0-based column) follows its character.
