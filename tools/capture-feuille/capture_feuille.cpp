@@ -62,7 +62,7 @@ int main(int argc, char** argv)
         marquer(m[1], 1, 2, 73);  // "le": capital at the start
         marquer(m[1], 14, 6, 0);  // "apelle": unknown word
         f->texte().definirparagraphes(p, m);
-        f->reafficher();
+        f->reafficher(true);
         f->boite(2)->setFocus();
         QTimer::singleShot(500, &mdi, [&] {
             QScreen* ecran = QGuiApplication::primaryScreen();
