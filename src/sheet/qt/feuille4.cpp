@@ -405,6 +405,7 @@ void Feuille4::construire()
     texteaide_ = QStringLiteral("Cliquer sur les mots soulignés avec le bouton ")
         + (e.aideboutondroit == -1 ? QStringLiteral("droit ") : QString())
         + QStringLiteral("de la souris.");
+    label3_->setText(texteaide_);
     e.textemodifie = 0;
     e.sessionouverte = -1;
     e.nomtexte.clear();
