@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -1221,6 +1222,14 @@ void Feuille4::survol()
 }
 
 void Feuille4::mouseMoveEvent(QMouseEvent*) { survol(); }
+
+void Feuille4::wheelEvent(QWheelEvent* e)
+{
+    // The wheel over the lines scrolls them as the scroll bar does.
+    if (vscroll_->isVisible() && isEnabled())
+        QApplication::sendEvent(vscroll_, e);
+    e->accept();
+}
 
 void Feuille4::indiquer(const QString& texte) { label3_->setText(texte); }
 

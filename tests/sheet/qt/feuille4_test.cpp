@@ -8,6 +8,9 @@
 #include "shell/qt/message.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QWheelEvent>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTest>
@@ -266,6 +269,72 @@ TEST_F(FeuilleEcran, TabAndControlKeysAreSwallowed)
     QTest::keyClick(boite(1), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(boite(1)->hasFocus());
     EXPECT_EQ(feuille->texte().ligne(1), "le");
+}
+
+} // namespace
+} // namespace tavlin
+
+namespace tavlin {
+namespace {
+
+TEST_F(FeuilleEcran, ComposedCharactersAreTypedThroughTheModel)
+{
+    QInputMethodEvent composition;
+    composition.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(boite(1), &composition);
+    QInputMethodEvent apostrophe;
+    apostrophe.setCommitString(QStringLiteral("’")); // a typographic apostrophe
+    QApplication::sendEvent(boite(1), &apostrophe);
+    EXPECT_EQ(feuille->texte().ligne(1), "\xEA'");
+    EXPECT_EQ(boite(1)->text(), QStringLiteral("ê'"));
+}
+
+TEST_F(FeuilleEcran, RightClickOnAnEmptyBoxEmptiesTheClipboard)
+{
+    QApplication::clipboard()->setText(QStringLiteral("copié"));
+    QTest::keyClicks(boite(1), "le");
+    QTest::mouseClick(boite(3), Qt::RightButton, {}, QPoint(20, 5));
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_TRUE(modes.empty());
+    // The caret goes back to the last line of the text.
+    EXPECT_EQ(feuille->texte().lignecourante, 1);
+}
+
+TEST_F(FeuilleEcran, HelpOnTheLeftButtonWhenTheSettingsSaySo)
+{
+    mdi.reset();
+    mdi = std::make_unique<MDI1>(etat);
+    etat.aideboutondroit = 0;
+    mdi->show();
+    feuille = Feuille4::ouvrir(*mdi);
+    feuille->definircorrection([this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
+    feuille->remplacerouverturemessages([this](MDI1& m) { modes.push_back(m.etat().modemessages); });
+    EXPECT_EQ(feuille->ligneaide()->text(), QStringLiteral("Cliquer sur les mots soulignés avec le bouton de la souris."));
+    QTest::keyClicks(boite(1), "Le xyz dort. ");
+    QTest::mouseClick(boite(1), Qt::LeftButton, {}, QPoint(xcolonne(1, 4), boite(1)->height() / 2));
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0], 8);
+    EXPECT_EQ(feuille->derniereaide().mot, "xyz");
+}
+
+TEST_F(FeuilleEcran, PageBreakLineFollowsTheLastLineOfAPrintedPage)
+{
+    std::vector<Texte> p;
+    for (int i = 1; i <= 40; ++i)
+        p.push_back("Ligne " + std::to_string(i) + ".");
+    feuille->texte().definirparagraphes(p, {});
+    feuille->reafficher(true);
+    EXPECT_EQ(feuille->yfinpage(), 0);
+    feuille->barre()->setValue(20); // lines 20 to 30 shown: 27 ends a page
+    ASSERT_GT(feuille->yfinpage(), 0);
+    BoiteLigne* b27 = boite(27 - 20 + 1);
+    EXPECT_GT(feuille->yfinpage(), b27->geometry().bottom());
+    EXPECT_LT(feuille->yfinpage(), boite(27 - 20 + 2)->geometry().top() + boite(1)->height());
+    // The wheel scrolls too.
+    QWheelEvent roue(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(feuille, &roue);
+    EXPECT_GT(feuille->texte().premiereligne, 20);
 }
 
 } // namespace
