@@ -533,7 +533,7 @@ void Messages::rendrefeuille(bool redessiner)
 {
     EtatPartage& etat = mdi_.etat();
     activerfeuille4(mdi_, true);
-    if (FeuilleTextes* f = feuilletextes()) {
+    if (FeuilleTextes* f = feuilletextes(mdi_)) {
         f->activer(true);
         if (redessiner)
             f->rafraichir();
@@ -759,7 +759,7 @@ void Messages::ouvrirchoisi()
                 sauvetexteavecavis(mdi_);
         }
     }
-    if (FeuilleTextes* f = feuilletextes())
+    if (FeuilleTextes* f = feuilletextes(mdi_))
         f->rafraichir();
     const Texte ancien = etat.nomtexte;
     const std::int16_t modifie = etat.textemodifie;
@@ -831,7 +831,7 @@ void Messages::retour()
     EtatPartage& etat = mdi_.etat();
     activerfeuille4(mdi_, true);
     etat.redessinencours = -1;
-    if (FeuilleTextes* f = feuilletextes()) {
+    if (FeuilleTextes* f = feuilletextes(mdi_)) {
         f->activer(true);
         f->rafraichir();
         f->placercurseur(f->boitecourante(), -1);
