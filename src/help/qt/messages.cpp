@@ -459,7 +459,12 @@ void Messages::premiertic()
         remplirlistes();
         relacherimage(mdi_.etat().parametremessages);
         break;
+    case 0:
+        break; // the save notice, drawn by its caller
     default:
+        // A panel this program does not offer yet (printing, word count,
+        // dictionary search): the sheet is given back at once.
+        continuer();
         break;
     }
 }
