@@ -60,7 +60,7 @@ const std::vector<DefinitionMenu>& definitions()
 }
 
 // The "leave" picture: a door with an arrow going out, drawn here.
-QPixmap imagesortie()
+QPixmap dessinerimagesortie()
 {
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
@@ -89,9 +89,6 @@ MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat
     zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(zone_);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
 
     construiremenus();
 
@@ -105,7 +102,7 @@ MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat
     }
     image5_ = new QLabel(this);
     image5_->setObjectName(QStringLiteral("Image5"));
-    image5_->setPixmap(imagesortie());
+    image5_->setPixmap(dessinerimagesortie());
     image5_->setAccessibleName(QStringLiteral("Quitter"));
     image5_->hide();
 
@@ -248,6 +245,18 @@ QMdiSubWindow* MDI1::afficherenfant(QWidget* ecran, double largeurtwips, double 
     sous->show();
     ecran->setFocus();
     return sous;
+}
+
+QPixmap MDI1::imagesortie() const
+{
+    return image5_->pixmap();
+}
+
+void MDI1::montrer()
+{
+    if (const QScreen* ecranreel = QGuiApplication::primaryScreen())
+        setGeometry(ecranreel->availableGeometry());
+    showMaximized();
 }
 
 std::vector<std::string> MDI1::policesinstallees()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <map>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     // scaled, at the top of the window, centred across it, without a frame.
     QMdiSubWindow* afficherenfant(QWidget* ecran, double largeurtwips, double hauteurtwips);
 
+    // Shows the window maximised (also without a window manager, which
+    // would otherwise leave it at its default size).
+    void montrer();
+
     // The screens' sides of the shared routines.
     void initialiser();
     void reinitialiser();
@@ -67,6 +72,9 @@ public:
     void cliquergestion(int index);
     void cliquerinfor(int index);
     void cliqueraide();
+
+    // The "leave" picture of Image5, for the exit buttons of other screens.
+    QPixmap imagesortie() const;
 
     // Installed font families, as the font chain sees them.
     static std::vector<std::string> policesinstallees();
