@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <filesystem>
+#include <memory>
+
+#include "checker/lexique.h"
 #include "sheet/qt/feuille4.h"
 #include "shell/etat_partage.h"
 #include "shell/qt/mdi1.h"
@@ -46,6 +50,11 @@ int main(int argc, char** argv)
     if (QScreen* ecran = QGuiApplication::primaryScreen())
         mdi.setGeometry(ecran->geometry());
     mdi.showMaximized();
+    // The real dictionaries when the shipped data files are there: the
+    // underlines are then the checking pass's own.
+    auto lexique = std::make_shared<Lexique>();
+    if (lexique->charger(std::filesystem::path(TAVLIN_DONNEES_SOURCE)))
+        etat.lexique = lexique;
     QTimer::singleShot(300, &mdi, [&] {
         Feuille4* f = Feuille4::ouvrir(mdi);
         std::vector<Texte> p = {
@@ -61,8 +70,14 @@ int main(int argc, char** argv)
         marquer(m[0], 5, 6, 23);  // "enfant": a noun group rule
         marquer(m[1], 1, 2, 73);  // "le": capital at the start
         marquer(m[1], 14, 6, 0);  // "apelle": unknown word
-        f->texte().definirparagraphes(p, m);
-        f->reafficher();
+        if (etat.lexique) {
+            f->texte().definirparagraphes(p, {});
+            f->texte().chercherderniereligne();
+            f->verifier(1, f->texte().derniereligne);
+        } else {
+            f->texte().definirparagraphes(p, m);
+        }
+        f->reafficher(true);
         f->boite(2)->setFocus();
         QTimer::singleShot(500, &mdi, [&] {
             QScreen* ecran = QGuiApplication::primaryScreen();
