@@ -10,16 +10,7 @@ namespace fs = std::filesystem;
 
 fs::path cheminsysteme(std::string_view chemin)
 {
-    std::string utf8 = versutf8(chemin);
-    return fs::path(utf8);
-}
-
-Texte avecseparateur(std::string_view chemin)
-{
-    Texte t(chemin);
-    if (!t.empty() && t.back() != separateur)
-        t += separateur;
-    return t;
+    return cheminfs(Texte(chemin));
 }
 
 Texte nomdossiergroupe(std::string_view groupetape)
@@ -33,12 +24,12 @@ Texte nomdossiergroupe(std::string_view groupetape)
 
 Texte dossierdugroupe(std::string_view dossiereleves, std::string_view groupetape)
 {
-    return avecseparateur(dossiereleves) + nomdossiergroupe(groupetape) + separateur;
+    return avecseparateur(Texte(dossiereleves)) + nomdossiergroupe(groupetape) + separateur;
 }
 
 Texte dossiercommun(std::string_view dossiereleves)
 {
-    return avecseparateur(dossiereleves) + "tavlin#100" + separateur + "commun" + separateur;
+    return avecseparateur(Texte(dossiereleves)) + "tavlin#100" + separateur + "commun" + separateur;
 }
 
 namespace {
@@ -111,7 +102,7 @@ Texte nomdossiereleve(std::string_view nom, std::string_view prenom)
 CheminsEleve cheminsdossier(std::string_view dossierutilisateur)
 {
     CheminsEleve c;
-    c.dossierutilisateur = avecseparateur(dossierutilisateur);
+    c.dossierutilisateur = avecseparateur(Texte(dossierutilisateur));
     c.fichieroptions = c.dossierutilisateur + "option.ind";
     c.fichierpropres = c.dossierutilisateur + "propre.ind";
     return c;
@@ -119,7 +110,7 @@ CheminsEleve cheminsdossier(std::string_view dossierutilisateur)
 
 CheminsEleve cheminseleve(std::string_view dossiergroupe, std::string_view nom, std::string_view prenom)
 {
-    return cheminsdossier(avecseparateur(dossiergroupe) + nomdossiereleve(nom, prenom));
+    return cheminsdossier(avecseparateur(Texte(dossiergroupe)) + nomdossiereleve(nom, prenom));
 }
 
 void creerdossier(std::string_view chemin)

@@ -6,10 +6,11 @@
 // file system from a name.
 //
 // Paths are held as the program holds them everywhere: Windows-1252 text
-// ending with the separator; `cheminsysteme` turns one into a file-system
-// path (UTF-8 on disk) at the moment the disk is touched.
+// ending with the separator (shell/chemins.h); `cheminsysteme` turns one
+// into a file-system path (UTF-8 on disk) at the moment the disk is touched.
 #pragma once
 
+#include "shell/chemins.h"
 #include "shell/texte.h"
 
 #include <cstdint>
@@ -18,13 +19,8 @@
 
 namespace tavlin {
 
-// The folder separator held at the end of every folder path.
-inline constexpr char separateur = '/';
-
 // Windows-1252 path text -> file-system path (UTF-8 names on disk).
 std::filesystem::path cheminsysteme(std::string_view chemin);
-// The text with one separator at its end (none added to an empty text).
-Texte avecseparateur(std::string_view chemin);
 
 // A group's folder name from the group as typed: "tavlin#" + the last two
 // characters of "0" + the text, so "5" and "05" both give "tavlin#05".

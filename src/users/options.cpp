@@ -281,10 +281,12 @@ std::optional<std::string> lirefichier(std::string_view fichier, std::size_t lim
 }
 
 std::int16_t lireoptions(std::string_view dossier, bool nomsseulement, std::string_view fichierpropres,
-                         OptionsEleve& options, NomsPropres& nomspropres)
+                         OptionsEleve& options, NomsPropres& nomspropres, bool* propreslus)
 {
+    if (propreslus)
+        *propreslus = false;
     std::int16_t erreurfichier = 1;
-    if (std::optional<std::string> octets = lirefichier(avecseparateur(dossier) + "option.ind")) {
+    if (std::optional<std::string> octets = lirefichier(avecseparateur(Texte(dossier)) + "option.ind")) {
         erreurfichier = 2;
         LectureOptions lecture = decoderoptions(*octets, nomsseulement, options);
         if (lecture == LectureOptions::abimee)
@@ -295,6 +297,8 @@ std::int16_t lireoptions(std::string_view dossier, bool nomsseulement, std::stri
     if (std::optional<std::string> propres = lirefichier(fichierpropres)) {
         nomspropres = decodernomspropres(*propres);
         erreurfichier = 0;
+        if (propreslus)
+            *propreslus = true;
     }
     return erreurfichier;
 }
@@ -346,10 +350,10 @@ std::optional<std::int16_t> ecrireoptions(std::string_view fichieroptions, const
             break;
         }
     }
-    Texte propres = avecseparateur(dossierutilisateur) + "propre.ind";
+    Texte propres = avecseparateur(Texte(dossierutilisateur)) + "propre.ind";
     if (!dossierutilisateur.empty() && !fichierlisible(propres)) {
         std::error_code ignore;
-        fs::copy_file(cheminsysteme(avecseparateur(dossierlogiciel) + "propre.ecr"), cheminsysteme(propres),
+        fs::copy_file(cheminsysteme(avecseparateur(Texte(dossierlogiciel)) + "propre.ecr"), cheminsysteme(propres),
                       fs::copy_options::skip_existing, ignore);
     }
     return erreurfichier;

@@ -63,8 +63,9 @@ NomsPropres decodernomspropres(std::string_view octets);
 //      option file is damaged (its names are unreadable).
 // With `nomsseulement` set and a sound option file, only the names are read
 // and the flag is 0; `nomspropres` is untouched.
+// `propreslus`, when given, tells whether `nomspropres` was filled.
 std::int16_t lireoptions(std::string_view dossier, bool nomsseulement, std::string_view fichierpropres,
-                         OptionsEleve& options, NomsPropres& nomspropres);
+                         OptionsEleve& options, NomsPropres& nomspropres, bool* propreslus = nullptr);
 
 // Writes the options into the file at `fichieroptions` (replaced whole), then
 // makes sure dossierutilisateur + "propre.ind" exists, copying it from
