@@ -311,13 +311,14 @@ void Feuille1::placer(QWidget* controle, double gauche, double haut, double larg
 void Feuille1::construire()
 {
     const EtatPartage& etat = mdi_.etat();
+    // The card's texts must fit the places of a 640 x 480 design.
     QFont police = font();
     police.setFamily(QStringLiteral("DejaVu Sans"));
-    police.setPointSizeF(echellepolice(10, etat));
+    police.setPointSizeF(echellepolice(8.5, etat));
     QFont gras = police;
     gras.setBold(true);
     QFont champs = police;
-    champs.setPointSizeF(echellepolice(11, etat));
+    champs.setPointSizeF(echellepolice(10, etat));
     champs.setBold(true);
     setFont(police);
 
@@ -376,12 +377,14 @@ void Feuille1::construire()
         etiquette2_[i] = etiquette;
     }
     QFont titre = gras;
-    titre.setPointSizeF(echellepolice(13, etat));
+    titre.setPointSizeF(echellepolice(11, etat));
     etiquette2_[3]->setFont(titre);
-    etiquette2_[0]->setWordWrap(true);
+    // Its two halves on two lines, as the place beside the field allows.
+    etiquette2_[0]->setText(QStringLiteral("Le numéro de ton groupe :\n(un nombre entre 0 et 99)"));
+    for (int i = 0; i < 4; ++i)
+        etiquette2_[i]->setAccessibleName(QString::fromUtf8(etiquettes[i]));
     placer(etiquette2_[3], 3480, 2640);
-    placer(etiquette2_[0], 2160, 3020, 2600);
-    etiquette2_[0]->setFixedHeight(etiquette2_[0]->heightForWidth(etiquette2_[0]->width()));
+    placer(etiquette2_[0], 2160, 3020);
     placer(etiquette2_[2], 2160, 3600);
     placer(etiquette2_[1], 2490, 4080);
 
@@ -451,6 +454,7 @@ void Feuille1::construire()
     placer(cadre2_, 1560, 4200, 4815, 2055);
     etiquette3_1_ = new QLabel(cadre2_);
     etiquette3_1_->setObjectName(QStringLiteral("Etiquette3(1)"));
+    etiquette3_1_->setFont(gras);
     etiquette3_1_->setWordWrap(true);
     etiquette3_1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placer(etiquette3_1_, 120, 360, 4575, 1095);
@@ -458,6 +462,7 @@ void Feuille1::construire()
     for (int i = 0; i < 2; ++i) {
         auto* bouton = new QPushButton(QString::fromUtf8(reponses[i]), cadre2_);
         bouton->setObjectName(QStringLiteral("Commande5(%1)").arg(i));
+        bouton->setFont(police);
         bouton->setAccessibleName(QString::fromUtf8(reponses[i]).remove(QLatin1Char('&')));
         bouton->setAutoDefault(true);
         bouton->setEnabled(false);
@@ -472,6 +477,7 @@ void Feuille1::construire()
     placer(cadre1_, 3000, 4200, 4935, 2055);
     etiquette3_0_ = new QLabel(QStringLiteral("Niveau de vérification grammatical :"), cadre1_);
     etiquette3_0_->setObjectName(QStringLiteral("Etiquette3(0)"));
+    etiquette3_0_->setFont(gras);
     placer(etiquette3_0_, 240, 720);
     texte1_ = new ChampNiveau(*this, cadre1_);
     texte1_->setObjectName(QStringLiteral("Texte1(0)"));
@@ -483,6 +489,7 @@ void Feuille1::construire()
     for (int i = 0; i < 2; ++i) {
         auto* bouton = new QPushButton(QString::fromUtf8(boutonsniveau[i]), cadre1_);
         bouton->setObjectName(QStringLiteral("Commande4(%1)").arg(i));
+        bouton->setFont(police);
         bouton->setAccessibleName(QString::fromUtf8(boutonsniveau[i]).remove(QLatin1Char('&')));
         bouton->setAutoDefault(true);
         placer(bouton, i == 0 ? 1200 : 2640, 1560, 975, 375);

@@ -402,3 +402,35 @@ TEST_F(EcranIdentification, SortieEtRedemarrage)
     EXPECT_TRUE(controle<QWidget>("Image5(0)")->isVisible());
     EXPECT_EQ(etat.ecrancourant, 1);
 }
+
+// Pictures of the screen for the eyes: run with TAVLIN_CAPTURES set to a
+// folder, the main window is saved there at each step of a registration.
+TEST_F(EcranIdentification, Captures)
+{
+    const QByteArray dossier = qgetenv("TAVLIN_CAPTURES");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "TAVLIN_CAPTURES not set";
+    auto capturer = [&](const char* nom) {
+        QCoreApplication::processEvents();
+        mdi->grab().save(QString::fromLocal8Bit(dossier) + QLatin1Char('/') + QString::fromUtf8(nom));
+    };
+    QTest::mouseMove(controle<QWidget>("Image5(0)"));
+    capturer("identification-ecran.png");
+    cliquerimage(0);
+    taper(champ(0), QStringLiteral("5"));
+    QTest::keyClick(champ(0), Qt::Key_Return);
+    taper(champ(1), QStringLiteral("l"));
+    QTest::keyClick(champ(1), Qt::Key_Return);
+    capturer("identification-fiche-indice.png");
+    taper(champ(1), QStringLiteral("éa"));
+    QTest::keyClick(champ(1), Qt::Key_Return);
+    taper(champ(2), QStringLiteral("martin"));
+    capturer("identification-fiche.png");
+    QTest::keyClick(champ(2), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    capturer("identification-inconnu.png");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
+    QTRY_VERIFY(controle<QGroupBox>("Cadre1")->isVisible());
+    taper(controle<QLineEdit>("Texte1(0)"), QStringLiteral("7"));
+    capturer("identification-niveau.png");
+}
