@@ -89,9 +89,6 @@ MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat
     zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(zone_);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
 
     construiremenus();
 
@@ -248,6 +245,13 @@ QMdiSubWindow* MDI1::afficherenfant(QWidget* ecran, double largeurtwips, double 
     sous->show();
     ecran->setFocus();
     return sous;
+}
+
+void MDI1::montrer()
+{
+    if (const QScreen* ecranreel = QGuiApplication::primaryScreen())
+        setGeometry(ecranreel->availableGeometry());
+    showMaximized();
 }
 
 std::vector<std::string> MDI1::policesinstallees()

@@ -49,6 +49,10 @@ public:
     // scaled, at the top of the window, centred across it, without a frame.
     QMdiSubWindow* afficherenfant(QWidget* ecran, double largeurtwips, double hauteurtwips);
 
+    // Shows the window maximised (also without a window manager, which
+    // would otherwise leave it at its default size).
+    void montrer();
+
     // The screens' sides of the shared routines.
     void initialiser();
     void reinitialiser();
