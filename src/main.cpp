@@ -13,6 +13,7 @@
 #include "shell/chemins.h"
 #include "shell/demarrage.h"
 #include "shell/etat_partage.h"
+#include "shell/qt/crochets.h"
 #include "shell/qt/depart.h"
 #include "shell/qt/mdi1.h"
 #include "shell/version.h"
@@ -42,5 +43,9 @@ int main(int argc, char** argv)
     auto* depart = new tavlin::Depart(etat, mdi);
     if (!depart->demarrer())
         return 1;
+    // For developers only (see the README): the writing sheet at once, before
+    // anybody is identified.
+    if (qEnvironmentVariableIntValue("TAVLIN_FEUILLE_DIRECTE") == 1)
+        tavlin::ouvrirfeuille4(mdi);
     return application.exec();
 }
