@@ -131,13 +131,7 @@ protected:
 
     bool feuilleecritureouverte() const
     {
-        // The writing sheet when it is there, else the notice that says it is not built.
-        if (mdi->ecran(QStringLiteral("feuille4")) != nullptr)
-            return true;
-        for (const auto& m : messages)
-            if (m.texte.contains(QStringLiteral("Feuille d'écriture")))
-                return true;
-        return false;
+        return mdi->ecran(QStringLiteral("feuille4")) != nullptr && etat.ecrancourant == 4;
     }
 
     DossierTemporaire racine;
@@ -294,11 +288,10 @@ TEST_F(EcranIdentification, InconnuQuiSInscritAuNiveauSept)
     EXPECT_TRUE(feuilleecritureouverte());
     EXPECT_TRUE(ancienne.isNull()); // the identification screen is gone
     EXPECT_FALSE(mdi->titre(Menu::gestionnaire)->isEnabled());
-    if (mdi->ecran(QStringLiteral("feuille4")) != nullptr) {
-        QAction* total = mdi->titre(Menu::total);
-        EXPECT_TRUE(total->isVisible());
-        EXPECT_TRUE(total->text().endsWith(QStringLiteral("Niveau grammatical : 7 ")));
-    }
+    // The menu bar shows the pupil's level.
+    QAction* total = mdi->titre(Menu::total);
+    EXPECT_TRUE(total->isVisible());
+    EXPECT_TRUE(total->text().endsWith(QStringLiteral("Niveau grammatical : 7 "))) << total->text().toStdString();
 }
 
 TEST_F(EcranIdentification, GroupeCinqEtZeroCinqMemeDossier)
