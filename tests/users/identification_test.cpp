@@ -44,6 +44,10 @@ TEST(Identification, InconnuPuisInscritPuisReconnu)
     EXPECT_EQ(inscrireeleve(e.etat, 7, nullptr), 0);
     EXPECT_EQ(e.etat.niveaueleve, 7);
     EXPECT_TRUE(fs::exists(cheminsysteme(e.etat.fichierpropres)));
+    // The pupil's proper names (a copy of the master list) reach the checker.
+    EXPECT_EQ(e.etat.lexique->cherchernompropre("Pierre"), 93);
+    EXPECT_EQ(e.etat.lexique->cherchernompropre("julie"), 94);
+    EXPECT_EQ(e.etat.lexique->cherchernompropre("Zorro"), 0);
 
     // Next time, in group "05": the same pupil, found.
     EtatPartage ensuite;
