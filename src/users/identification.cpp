@@ -88,8 +88,12 @@ ResultatFiche accepterfiche(EtatPartage& etat, std::string_view groupetape, std:
     // With registration closed, an unknown pupil must leave nothing on disk.
     const bool inscriptionouverte = etat.inscriptionfermee == 0;
     const Texte dossiergroupe = dossierdugroupe(etat.dossiereleves, groupe);
-    if (inscriptionouverte)
+    if (inscriptionouverte) {
         creerdossier(dossiergroupe);
+        std::error_code erreur;
+        if (!std::filesystem::is_directory(cheminsysteme(dossiergroupe), erreur))
+            return ResultatFiche::disqueinaccessible;
+    }
     etat.dossiergroupe = dossiergroupe;
     nomdossiereleve(etat);
 

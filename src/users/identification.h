@@ -42,6 +42,8 @@ enum class ResultatFiche {
     eleveinconnu,  // nobody of that name in the group: the unknown-pupil frame
     groupeplein,   // the group already holds 40 pupils
     sansdossier,   // the program has no users' folder (never set up)
+    disqueinaccessible, // the group folder cannot be created: "Impossible
+                        // d'écrire sur le disque.", Retry or Cancel
 };
 
 // Accepting a complete card (the fields already checked, the state already

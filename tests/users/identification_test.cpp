@@ -61,6 +61,15 @@ TEST(Identification, InconnuPuisInscritPuisReconnu)
     EXPECT_EQ(ensuite.petitscaracteres, -1);
 }
 
+TEST(Identification, DossierDesElevesImpossibleACreer)
+{
+    Ecole e;
+    // The users' folder is a file: no group folder can be made in it.
+    essais::ecrire(e.racine.chemin() / "fichier", "x");
+    e.etat.dossiereleves = e.racine.texte() + "fichier/";
+    EXPECT_EQ(accepterfiche(e.etat, "5", "JEAN", "DUPONT"), ResultatFiche::disqueinaccessible);
+}
+
 TEST(Identification, InscriptionFermeeNeCreeRien)
 {
     Ecole e;

@@ -638,8 +638,11 @@ void Feuille1::accepterfiche()
     mdi_.initialiser();
     EtatPartage& etat = mdi_.etat();
     groupetape_ = sansblancs(depuisqstring(eleve_[0]->text()));
-    const ResultatFiche resultat = tavlin::accepterfiche(etat, groupetape_, depuisqstring(eleve_[1]->text()),
-                                                         depuisqstring(eleve_[2]->text()));
+    ResultatFiche resultat;
+    do {
+        resultat = tavlin::accepterfiche(etat, groupetape_, depuisqstring(eleve_[1]->text()),
+                                         depuisqstring(eleve_[2]->text()));
+    } while (resultat == ResultatFiche::disqueinaccessible && reessayerecriture(this));
     switch (resultat) {
     case ResultatFiche::eleveconnu:
         choisirpoliceeleve();
@@ -653,6 +656,9 @@ void Feuille1::accepterfiche()
         break;
     case ResultatFiche::groupeplein:
         afficherMessage(this, q(textegroupeplein(etat.numerogroupe)), IconeMessage::information);
+        eleve_[0]->setFocus(Qt::OtherFocusReason);
+        break;
+    case ResultatFiche::disqueinaccessible:
         eleve_[0]->setFocus(Qt::OtherFocusReason);
         break;
     case ResultatFiche::sansdossier:

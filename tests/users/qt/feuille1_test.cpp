@@ -371,6 +371,18 @@ TEST_F(EcranIdentification, FichierAbimeEtGroupePlein)
     EXPECT_FALSE(controle<QGroupBox>("Cadre2")->isVisible());
 }
 
+TEST_F(EcranIdentification, DisqueImpossibleAEcrire)
+{
+    essais::ecrire(racine.chemin() / "fichier", "x");
+    etat.dossiereleves = racine.texte() + "fichier/";
+    remplirfiche(QStringLiteral("5"), QStringLiteral("JEAN"), QStringLiteral("DUPONT"));
+    ASSERT_EQ(messages.size(), 1u); // answered Cancel
+    EXPECT_EQ(messages[0].texte, QStringLiteral("Impossible d'écrire sur le disque."));
+    EXPECT_EQ(messages[0].boutons, BoutonsMessage::reessayerannuler);
+    EXPECT_EQ(QApplication::focusWidget(), champ(0));
+    EXPECT_FALSE(controle<QGroupBox>("Cadre2")->isVisible());
+}
+
 TEST_F(EcranIdentification, DossierCommunAuNiveauParDefaut)
 {
     etat.niveaudefaut = 13;
