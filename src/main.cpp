@@ -41,11 +41,17 @@ int main(int argc, char** argv)
     etat.dossierlogiciel = dossier;
     tavlin::MDI1 mdi(etat);
     auto* depart = new tavlin::Depart(etat, mdi);
+    // For developers only (see the README): once the start-up is over, the
+    // writing sheet in place of the identification screen.
+    if (qEnvironmentVariableIntValue("TAVLIN_FEUILLE_DIRECTE") == 1) {
+        QObject::connect(depart, &QObject::destroyed, &mdi, [&mdi, &etat] {
+            if (etat.dossiereleves.empty())
+                return; // first run: the settings screen stays
+            mdi.decharger(QStringLiteral("Feuille1"));
+            tavlin::ouvrirfeuille4(mdi);
+        });
+    }
     if (!depart->demarrer())
         return 1;
-    // For developers only (see the README): the writing sheet at once, before
-    // anybody is identified.
-    if (qEnvironmentVariableIntValue("TAVLIN_FEUILLE_DIRECTE") == 1)
-        tavlin::ouvrirfeuille4(mdi);
     return application.exec();
 }

@@ -91,6 +91,17 @@ Effet TexteFeuille::taper(unsigned char caractere, int16_t caret)
     textemodifie = true;
     if (textplein())
         return rapport74(caret);
+    // The caret after the break space at the end of a line stands, for the
+    // text, at the start of the next line: the character goes there, so that
+    // the break between the two words is kept.
+    {
+        const Texte& l = ligne(lignecourante);
+        if (caret >= static_cast<int16_t>(l.size()) && !l.empty() && l.back() == ' '
+            && !ligne(lignecourante + 1).empty() && lignecourante < nombrelignes) {
+            ++lignecourante;
+            caret = 0;
+        }
+    }
     int n = lignecourante;
     Effet e;
     lignetapee = true;
@@ -118,7 +129,9 @@ Effet TexteFeuille::taper(unsigned char caractere, int16_t caret)
         && positionparagraphe(ligne(n - 1)) == Texte::npos) {
         size_t espace = l.find(' ');
         Texte essai = droitenettoye(ligne(n - 1)) + " " + l.substr(0, espace);
-        remonte = espace != Texte::npos && espace > 0 && mesurer(essai) < largeurligne;
+        // A space typed at the very start of such a line is the break space
+        // again: the re-wrap drops it.
+        remonte = espace == 0 || (espace != Texte::npos && mesurer(essai) < largeurligne);
     }
     if (remonte || mesurer(droitenettoye(visible)) >= largeurligne) {
         rejoindreparagraphe(nouveaucaret);

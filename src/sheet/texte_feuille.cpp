@@ -196,7 +196,8 @@ size_t TexteFeuille::finligne(const Texte& texte, size_t pos) const
 }
 
 std::vector<TexteFeuille::Morceau> TexteFeuille::decouper(const Texte& texte, const Texte& marques,
-                                                         bool continuation, size_t limite) const
+                                                         bool continuation, size_t limite,
+                                                         const std::function<bool(size_t)>& arret) const
 {
     std::vector<Morceau> morceaux;
     size_t pos = 0;
@@ -206,6 +207,8 @@ std::vector<TexteFeuille::Morceau> TexteFeuille::decouper(const Texte& texte, co
             while (pos < n && texte[pos] == ' ')
                 ++pos;
         if (pos >= n)
+            break;
+        if (arret && !morceaux.empty() && arret(pos))
             break;
         size_t fin = finligne(texte, pos);
         if (fin <= pos)
@@ -245,15 +248,20 @@ std::vector<TexteFeuille::Morceau> TexteFeuille::decouper(const Texte& texte, co
 // followed by one space when it ended with one (its break space), leading
 // blanks of continuation lines dropped, marks cut alike. Stops after the line
 // holding the paragraph mark or before an empty line.
-int TexteFeuille::joindre(int debut, Texte& texte, Texte& marques, std::vector<size_t>& departs) const
+int TexteFeuille::joindre(int debut, Texte& texte, Texte& marques, std::vector<size_t>& departs,
+                          std::vector<size_t>* debutspieces) const
 {
     texte.clear();
     marques.clear();
     departs.clear();
+    if (debutspieces)
+        debutspieces->clear();
     int e = debut;
     for (int j = debut; j <= nombrelignes; ++j) {
         const Texte& l = lignes[j];
-        if (l.empty() && j > debut)
+        // An empty line ends the text, unless text follows it (a paragraph
+        // mark was just deleted): then it is passed over and goes.
+        if (l.empty() && j > debut && (j == nombrelignes || lignes[j + 1].empty()))
             break;
         Texte m = marqueslignes[j];
         m.resize(l.size(), ' ');
@@ -280,6 +288,8 @@ int TexteFeuille::joindre(int debut, Texte& texte, Texte& marques, std::vector<s
         // Offset of the line's column 1 in the joined text (columns dropped at
         // the front map before it).
         departs.push_back(texte.size() - std::min(texte.size(), gauchecoupe));
+        if (debutspieces)
+            debutspieces->push_back(texte.size());
         texte += piece;
         marques += mpiece;
         e = j;
@@ -294,8 +304,8 @@ void TexteFeuille::rewrapper(int debut, int16_t& lignecaret, int16_t& caret)
     if (debut < 1 || debut > nombrelignes)
         return;
     Texte texte, marques;
-    std::vector<size_t> departs;
-    int e = joindre(debut, texte, marques, departs);
+    std::vector<size_t> departs, debuts;
+    int e = joindre(debut, texte, marques, departs, &debuts);
     long cible = -1;
     if (lignecaret >= debut && lignecaret <= e) {
         size_t idx = static_cast<size_t>(lignecaret - debut);
@@ -307,9 +317,26 @@ void TexteFeuille::rewrapper(int debut, int16_t& lignecaret, int16_t& caret)
             && static_cast<unsigned char>(texte[cible - 1]) == marqueparagraphe)
             --cible;
     }
+    // Once a new line starts where an old line started, two lines or more
+    // past the caret's line (the lines an edit may touch), the rest of the
+    // paragraph is already wrapped: it stays as it is.
+    size_t garde = Texte::npos;
+    std::function<bool(size_t)> arret;
+    if (cible >= 0) {
+        const size_t premieregardee = static_cast<size_t>(lignecaret - debut) + 2;
+        arret = [&](size_t pos) {
+            auto it = std::lower_bound(debuts.begin() + std::min(premieregardee, debuts.size()), debuts.end(), pos);
+            if (it != debuts.end() && *it == pos) {
+                garde = static_cast<size_t>(it - debuts.begin());
+                return true;
+            }
+            return false;
+        };
+    }
     bool continuation = false; // the first line keeps its leading blanks
-    std::vector<Morceau> morceaux = decouper(texte, marques, continuation, nombrelignes);
-    int anciennes = e - debut + 1;
+    std::vector<Morceau> morceaux = decouper(texte, marques, continuation, nombrelignes, arret);
+    int anciennes = garde != Texte::npos ? static_cast<int>(garde) : e - debut + 1;
+    e = debut + anciennes - 1;
     int nouvelles = static_cast<int>(morceaux.size());
     for (int k = anciennes; k < nouvelles; ++k)
         insererligne(e + 1);

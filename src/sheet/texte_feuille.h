@@ -13,6 +13,7 @@
 // - marqueslignes(n) is always exactly as long as lignes(n).
 #pragma once
 
+#include "checker/analyse.h" // marqueparagraphe, the checker's analysis state
 #include "shell/texte.h"
 
 #include <array>
@@ -23,7 +24,7 @@
 
 namespace tavlin {
 
-inline constexpr unsigned char marqueparagraphe = 127;
+// The paragraph mark (127) is the checker's `marqueparagraphe`.
 inline constexpr int nombrelignes = 1700;   // size of lignes / marqueslignes
 inline constexpr int lignemaximale = 1000;  // the text may not reach past this line
 inline constexpr int longueurpartition = 75000;
@@ -78,6 +79,9 @@ struct ResultatCorrection {
 class TexteFeuille;
 // The checking pass for one sentence: reads lignes, writes marqueslignes.
 using FonctionCorrection = std::function<ResultatCorrection(TexteFeuille&, const EtendueVerification&)>;
+// The real checking pass (`correction`) on the sheet's text, with the
+// analysis state `analyse` (owned by the sheet, dictionaries attached).
+FonctionCorrection correctionfeuille(Analyse& analyse);
 
 // What a key or a click asks of the screen once the model has changed.
 struct Effet {
@@ -203,10 +207,14 @@ private:
     };
     // Joins the paragraph from line `debut`; gives the last line joined and
     // the offset of each line's start in the joined text.
-    int joindre(int debut, Texte& texte, Texte& marques, std::vector<size_t>& departs) const;
-    // Cuts a joined text into lines.
+    int joindre(int debut, Texte& texte, Texte& marques, std::vector<size_t>& departs,
+                std::vector<size_t>* debutspieces = nullptr) const;
+    // Cuts a joined text into lines. `arret` (may be empty) is asked before
+    // each line after the first, with its start in the joined text: true
+    // ends the cutting there.
     std::vector<Morceau> decouper(const Texte& texte, const Texte& marques, bool continuation,
-                                  size_t limite) const;
+                                  size_t limite,
+                                  const std::function<bool(size_t)>& arret = {}) const;
     size_t finligne(const Texte& texte, size_t pos) const;
     // Re-wraps the paragraph that holds line `ligne` from `debut`; the caret
     // (line, 0-based column) follows its character.

@@ -515,3 +515,104 @@ TEST_F(Feuille, DropAfterTheParagraphMark)
 
 } // namespace
 } // namespace tavlin
+
+namespace tavlin {
+namespace {
+
+// Letters (not spaces, not paragraph marks) of the whole text.
+int lettres(const TexteFeuille& t)
+{
+    int n = 0;
+    for (int k = 1; k <= nombrelignes; ++k)
+        for (char c : t.lignes[k])
+            n += c != ' ' && c != P;
+    return n;
+}
+
+TEST_F(Feuille, ManyEditsInALongParagraphLoseNoLetterAndKeepEveryRule)
+{
+    std::vector<Texte> p = {""};
+    for (int i = 0; i < 60; ++i)
+        p[0] += (i % 3 ? "chat " : "le ");
+    p.push_back("fin");
+    t.definirparagraphes(p, {});
+    invariants(t, "start");
+    unsigned graine = 777;
+    auto hasard = [&](unsigned n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % n;
+    };
+    for (int pas = 0; pas < 3000; ++pas) {
+        t.chercherderniereligne();
+        t.lignecourante = static_cast<int16_t>(1 + hasard(t.derniereligne));
+        const Texte& l = t.lignes[t.lignecourante];
+        size_t fin = l.find(P);
+        int16_t c = static_cast<int16_t>(hasard(static_cast<unsigned>((fin == Texte::npos ? l.size() : fin) + 1)));
+        const int avant = lettres(t);
+        int attendu = avant;
+        const std::vector<std::string> lignesavant = lignes(t);
+        const int lignecaret = t.lignecourante;
+        const int caretavant = c;
+        const unsigned choix = hasard(10);
+        std::string quoi;
+        if (choix < 5) {
+            const char lettre = static_cast<char>('a' + hasard(26));
+            t.taper(static_cast<unsigned char>(lettre), c);
+            attendu = avant + 1;
+            quoi = std::string("letter ") + lettre;
+        } else if (choix < 7) {
+            t.taper(' ', c);
+            quoi = "space";
+        } else if (choix < 8) {
+            t.entree(c);
+            quoi = "Enter";
+        } else if (choix < 9) {
+            unsigned char ote = 0;
+            if (c > 0)
+                ote = static_cast<unsigned char>(l[c - 1]);
+            else if (t.lignecourante > 1 && !t.lignes[t.lignecourante - 1].empty())
+                ote = static_cast<unsigned char>(t.lignes[t.lignecourante - 1].back());
+            t.retourarriere(c);
+            attendu = avant - (ote != 0 && ote != ' ' && ote != P ? 1 : 0);
+            quoi = "Backspace";
+        } else {
+            Texte copie = l;
+            int taille = static_cast<int>(copie.size());
+            unsigned char ote = 0;
+            if (taille == c + 1 && copie.back() == ' ')
+                --taille;
+            if (taille < c + 1)
+                ote = t.lignecourante < nombrelignes && !t.lignes[t.lignecourante + 1].empty()
+                          ? static_cast<unsigned char>(t.lignes[t.lignecourante + 1][0])
+                          : 0;
+            else
+                ote = static_cast<unsigned char>(copie[c]);
+            t.supprimer(c);
+            attendu = avant - (ote != 0 && ote != ' ' && ote != P ? 1 : 0);
+            quoi = "Delete";
+        }
+        invariants(t, "step " + std::to_string(pas) + " " + quoi);
+        if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) {
+            std::string avantdump;
+            for (size_t k = 0; k < lignesavant.size(); ++k)
+                avantdump += std::to_string(k + 1) + ": [" + lignesavant[k] + "]\n";
+            for (int k = 1; k <= 40; ++k)
+                avantdump += "after " + std::to_string(k) + ": [" + lisible(t.lignes[k]) + "]\n";
+            FAIL() << "line " << lignecaret << " caret " << caretavant << "\n" << avantdump;
+        }
+        ASSERT_EQ(lettres(t), attendu) << "step " << pas << " " << quoi;
+        // Every line with more than one word fits.
+        for (int k = 1; k <= t.derniereligne; ++k) {
+            Texte v = t.lignes[k];
+            if (!v.empty() && (v.back() == P || v.back() == ' '))
+                v.pop_back();
+            while (!v.empty() && v.back() == ' ')
+                v.pop_back();
+            if (v.find(' ') != Texte::npos)
+                ASSERT_LT(v.size() * 100.0, t.largeurligne + 100 * 2) << "line " << k << " step " << pas;
+        }
+    }
+}
+
+} // namespace
+} // namespace tavlin

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checker/dictionnaireslexique.h"
 #include "checker/lexique.h"
 #include "shell/echelle.h"
 #include "shell/etat_partage.h"
@@ -245,11 +246,24 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     QPalette p = palette();
     p.setColor(QPalette::Window, couleurfond);
     setPalette(p);
-    ouverturemessages_ = [](MDI1& m) { tavlin::ouvrirmessages(m); };
+    // The messages form gets the rule and the words of the request.
+    ouverturemessages_ = [this](MDI1& m) { Messages::ouvrir(m, demandeaide()); };
     construire();
+    definirfeuilletextes(this);
+    // The real checking pass, once the dictionaries are loaded.
+    if (mdi.etat().lexique) {
+        dictionnaires_ = std::make_unique<DictionnairesLexique>(*mdi.etat().lexique);
+        analyse_.dico = dictionnaires_.get();
+        analyse_.attacher(texte_.lignes, texte_.marqueslignes);
+        texte_.correction = correctionfeuille(analyse_);
+    }
 }
 
-Feuille4::~Feuille4() = default;
+Feuille4::~Feuille4()
+{
+    if (feuilletextes() == this)
+        definirfeuilletextes(nullptr);
+}
 
 EtatPartage& Feuille4::etat() { return mdi_.etat(); }
 
@@ -556,7 +570,7 @@ Feuille4* Feuille4::ouvrir(MDI1& mdi)
     mdi.afficherenfant(f, 9585, 6960);
     // nouveautexte: an empty text, the boxes shown.
     f->texte_.vider();
-    f->reafficher();
+    f->reafficher(true);
     return f;
 }
 
@@ -581,11 +595,102 @@ void Feuille4::redisposer()
     focusboite(b);
 }
 
-void Feuille4::reafficher()
+void Feuille4::reafficher(bool depuisdebut)
 {
     texte_.ajustertoutesmarques();
-    redisposer();
+    texte_.chercherderniereligne();
+    if (depuisdebut) {
+        redisposer();
+    } else {
+        for (auto& m : marquesdessinees_)
+            m = "-";
+        remplirboites();
+        update();
+    }
     majbarre();
+}
+
+std::int16_t Feuille4::partition(std::int16_t d, Texte texte, Texte marques, bool insertion)
+{
+    const bool panneau = texte.size() > 10000;
+    if (panneau)
+        montrerprogression(QStringLiteral("J'examine le texte."));
+    texte_.partition(d, std::move(texte), std::move(marques), insertion,
+                     [this](int p) { afficherpourcentage(p); });
+    if (panneau)
+        cacherprogression();
+    return d;
+}
+
+void Feuille4::verifier(std::int16_t debut, std::int16_t fin)
+{
+    if (!texte_.correction || dictionnaires_ == nullptr)
+        return;
+    analyse_.attacher(texte_.lignes, texte_.marqueslignes);
+    analyse_.longueurligne = texte_.longueurligne;
+    analyse_.lignedebut = debut;
+    analyse_.lignefin = fin;
+    analyse_.progression = [this](int p) {
+        if (p == 0)
+            montrerprogression(QStringLiteral("Je vérifie le texte."));
+        else if (p < 0)
+            cacherprogression();
+        else
+            afficherpourcentage(p);
+    };
+    int premiere = debut;
+    tavlin::verifier(analyse_, premiere, fin);
+    analyse_.progression = nullptr;
+    cacherprogression();
+    texte_.ajustertoutesmarques();
+}
+
+void Feuille4::vider()
+{
+    miseenpage();
+    texte_.vider();
+    texte_.lignetapee = false;
+    texte_.verificationattendue = 0;
+    for (int j = 1; j <= texte_.lignesparpage + 1 && j <= 16; ++j) {
+        boites_[static_cast<size_t>(j)]->clear();
+        boites_[static_cast<size_t>(j)]->show();
+    }
+    rafraichir();
+    majbarre();
+}
+
+std::int16_t Feuille4::boitecourante()
+{
+    return static_cast<std::int16_t>(
+        std::clamp(texte_.lignecourante - texte_.premiereligne + 1, 1, texte_.lignesparpage + 1));
+}
+
+void Feuille4::placercurseur(std::int16_t boite, std::int16_t position)
+{
+    BoiteLigne* b = this->boite(std::clamp<int>(boite, 1, texte_.lignesparpage + 1));
+    b->setFocus(Qt::OtherFocusReason);
+    if (position >= 0)
+        b->setCursorPosition(std::min<int>(position, static_cast<int>(b->text().size())));
+    focusboite(b);
+}
+
+bool Feuille4::boitevide(std::int16_t boite)
+{
+    BoiteLigne* b = this->boite(boite);
+    return b == nullptr || b->text().isEmpty();
+}
+
+DemandeAide Feuille4::demandeaide() const
+{
+    DemandeAide d;
+    d.numeroregle = numeroregle_;
+    d.motavant = derniereaide_.motavant;
+    d.mot = derniereaide_.mot;
+    d.motapres = derniereaide_.motapres;
+    d.lignecourante = texte_.lignecourante;
+    d.premiereligne = texte_.premiereligne;
+    d.lignesparpage = texte_.lignesparpage;
+    return d;
 }
 
 void Feuille4::remplirboites()
@@ -848,10 +953,7 @@ void Feuille4::remplacerouverturemessages(std::function<void(MDI1&)> ouverture)
 void Feuille4::reprendrefocus(int boite, int position)
 {
     setEnabled(true);
-    BoiteLigne* b = this->boite(std::clamp(boite, 1, texte_.lignesparpage + 1));
-    b->setFocus(Qt::OtherFocusReason);
-    b->setCursorPosition(position);
-    focusboite(b);
+    placercurseur(static_cast<std::int16_t>(boite), static_cast<std::int16_t>(position));
 }
 
 void Feuille4::toucheboite(BoiteLigne* b, QKeyEvent* ev)

@@ -12,7 +12,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
+#include "checker/analyse.h"
+#include "help/qt/messages.h"
+#include "sheet/qt/textes.h"
 #include "sheet/texte_feuille.h"
 
 class QScrollBar;
@@ -74,7 +78,7 @@ private:
     bool enfonce_ = false;
 };
 
-class Feuille4 : public QWidget {
+class Feuille4 : public QWidget, public FeuilleTextes {
     Q_OBJECT
 public:
     explicit Feuille4(MDI1& mdi);
@@ -89,25 +93,49 @@ public:
     EtatPartage& etat();
     TexteFeuille& texte() { return texte_; }
 
+    // ---- For the texts on disk (FeuilleTextes) ---------------------------
+    QWidget* fenetre() override { return this; }
+    std::vector<Texte>& lignes() override { return texte_.lignes; }
+    std::vector<Texte>& marqueslignes() override { return texte_.marqueslignes; }
+    // Wraps a text (paragraphs ended by CR LF) from line d; the progress
+    // panel shows for texts over 10000 characters.
+    std::int16_t partition(std::int16_t d, Texte texte, Texte marques, bool insertion) override;
+    // The checking pass (`vérifier`) over lines debut..fin, with its panel.
+    void verifier(std::int16_t debut, std::int16_t fin) override;
+    // A new text: layout, every line emptied, boxes shown, focus to box 1.
+    void vider() override;
+    // After the text changed as a whole (open, paste): boxes refilled from
+    // line 1 (or from the first shown line), underlines redrawn.
+    void reafficher(bool depuisdebut) override;
+    std::int16_t lignecourante() override { return texte_.lignecourante; }
+    std::int16_t boitecourante() override;
+    // The messages form closed: box `boite` gets the focus and the caret at
+    // `position` (kept where it was when negative).
+    void placercurseur(std::int16_t boite, std::int16_t position) override;
+    void activer(bool actif) override { setEnabled(actif); }
+    // Redraws every shown box's underlines.
+    void rafraichir() override;
+    bool boitevide(std::int16_t boite) override;
+
     // ---- For the other parts of the program ---------------------------
-    // After the text was set or changed from outside (open, paste, new
-    // text): first shown line 1, boxes refilled, underlines redrawn, focus to
-    // the first box.
-    void reafficher();
-    // The messages form closed: the sheet is enabled again and box `boite`
-    // gets the focus with the caret at `position`.
+    // Same as placercurseur, enabling the sheet first.
     void reprendrefocus(int boite, int position);
     // The progress panel `Picture2`: a message, then percentages.
     void montrerprogression(const QString& message);
     void afficherpourcentage(int pourcentage);
     void cacherprogression();
     bool progressionvisible() const;
-    // The checking pass that marks the sentence around the caret.
+    // The checking pass that marks the sentence around the caret (the real
+    // one is set at load when the dictionaries are there).
     void definircorrection(FonctionCorrection correction);
+    // The checker's analysis state owned by the sheet.
+    Analyse& analyse() { return analyse_; }
     // What the last help click found (word, words around, rule) and the rule
     // of a mode-1 report (74, 83).
     const ClicAide& derniereaide() const { return derniereaide_; }
     int16_t numeroregle() const { return numeroregle_; }
+    // What the messages form is given for the request in hand.
+    DemandeAide demandeaide() const;
     // Opens the messages form; replaceable so that tests see the call.
     void remplacerouverturemessages(std::function<void(MDI1&)> ouverture);
     // Tool buttons: 0 leave, 1 print, 2 files, 3 new text/word count,
@@ -115,8 +143,6 @@ public:
     void actionoutil(int i, bool menu = false);
     // Writes the two Affichage captions.
     void libellesmenus();
-    // Redraws every shown box's underlines.
-    void rafraichir();
 
     // ---- Looking at the screen (tests) --------------------------------
     BoiteLigne* boite(int i) const; // 1..16
@@ -189,6 +215,8 @@ private:
     int16_t numeroregle_ = 0;
     bool defilementencours_ = false;
     ClicAide derniereaide_;
+    std::unique_ptr<Dictionnaires> dictionnaires_;
+    Analyse analyse_;
     std::function<void(MDI1&)> ouverturemessages_;
 };
 

@@ -106,7 +106,7 @@ TEST_F(FeuilleEcran, PageKeysScrollTheText)
     for (int i = 1; i <= 40; ++i)
         p.push_back("Ligne " + std::to_string(i) + ".");
     feuille->texte().definirparagraphes(p, {});
-    feuille->reafficher();
+    feuille->reafficher(true);
     EXPECT_TRUE(feuille->barre()->isVisible());
     QTest::keyClick(boite(1), Qt::Key_PageDown);
     EXPECT_EQ(feuille->texte().premiereligne, 10);
@@ -232,7 +232,7 @@ TEST_F(FeuilleEcran, OnlyBoxesWhoseMarksChangedAreRedrawn)
     for (auto& x : m)
         x[8] = static_cast<char>(36);
     feuille->texte().definirparagraphes(p, m);
-    feuille->reafficher();
+    feuille->reafficher(true);
     QApplication::processEvents();
     const int avant = feuille->redessins();
     QTest::keyClick(boite(1), Qt::Key_End);
@@ -251,7 +251,7 @@ TEST_F(FeuilleEcran, FullTextRefusesKeysWithRule74)
     }
     t.lignes[1000] = Texte("fin") + static_cast<char>(marqueparagraphe);
     t.marqueslignes[1000] = "    ";
-    feuille->reafficher();
+    feuille->reafficher(true);
     QTest::keyClicks(boite(1), "a");
     ASSERT_EQ(modes.size(), 1u);
     EXPECT_EQ(modes[0], 1);
