@@ -97,11 +97,14 @@ void definirfeuilletextes(FeuilleTextes* feuille)
     feuillecourante() = feuille;
 }
 
-FeuilleTextes* feuilletextes(MDI1& mdi)
+FeuilleTextes* feuilletextes()
 {
-    if (FeuilleTextes* f = feuillecourante())
-        return f;
-    return textesfeuille4(mdi);
+    return feuillecourante();
+}
+
+FeuilleTextes* feuilletextes(MDI1&)
+{
+    return feuillecourante();
 }
 
 void remplacerchoixouverture(ChoixFichier choix)

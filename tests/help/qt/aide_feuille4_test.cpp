@@ -43,7 +43,7 @@ TEST_F(AideFeuille4, ARightClickOnARedWordOfTheSheetOpensTheRuleAndContinuerGive
     TexteFeuille& t = f->texte();
     t.lignes[1] = "Les enfant jouent.\x7f";
     t.marqueslignes[1] = std::string("    \x55\x98") + std::string(13, ' ');
-    f->reafficher();
+    f->reafficher(true);
     BoiteLigne* b = f->boite(1);
     ASSERT_NE(b, nullptr);
     const QFontMetricsF fm(b->font());
@@ -72,7 +72,7 @@ TEST_F(AideFeuille4, TheSheetsToolButtonAndTheFichierMenuSaveAndOpen)
     t.marqueslignes[1] = std::string(14, ' ');
     t.lignes[2] = "\x7f";
     t.marqueslignes[2] = " ";
-    f->reafficher();
+    f->reafficher(true);
     etat.textemodifie = -1;
 
     f->actionoutil(2);
