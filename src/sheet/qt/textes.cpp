@@ -250,8 +250,9 @@ bool enregistretexte(MDI1& mdi, bool exportation)
             cible.replace_filename(nom + ".txt");
             ecrit = !nom.empty() && exportertexte(cible, contenu.texte);
         } else {
+            // Texts live in the pupil's folder and nowhere else.
             etat.nomtexte = nomenregistrement(etat.nomtexte);
-            ecrit = !etat.nomtexte.empty() &&
+            ecrit = !etat.nomtexte.empty() && !etat.dossierutilisateur.empty() &&
                     enregistrerfichiers(cheminfs(etat.dossierutilisateur), etat.nomtexte, contenu) !=
                         Enregistrement::echec;
         }
