@@ -98,7 +98,7 @@ int main(int argc, char** argv)
              marquer(m[0], 1, 2, 73);
              marquer(m[1], 24, 3, 85);
              f->texte().definirparagraphes(p, m);
-             f->reafficher();
+             f->reafficher(true);
          }},
         {300, [&] { clicdroit(1, QStringLiteral("l")); }},
         {400, [&] { photo("aide-regle"); continuer(); }},

@@ -11,24 +11,10 @@ namespace tavlin {
 // and the place of the current line from the writing sheet.
 void ouvrirmessages(MDI1& mdi)
 {
-    DemandeAide demande;
-    if (Feuille4* f = Feuille4::trouver(mdi)) {
-        const TexteFeuille& t = f->texte();
-        demande.lignecourante = t.lignecourante;
-        demande.premiereligne = t.premiereligne;
-        demande.lignesparpage = t.lignesparpage;
-        const std::int16_t mode = mdi.etat().modemessages;
-        if (mode == 10 || mode == 8) {
-            const ClicAide& clic = f->derniereaide();
-            demande.numeroregle = clic.numeroregle;
-            demande.motavant = clic.motavant;
-            demande.mot = clic.mot;
-            demande.motapres = clic.motapres;
-        } else if (mode == 1) {
-            demande.numeroregle = f->numeroregle();
-        }
-    }
-    Messages::ouvrir(mdi, demande);
+    if (Feuille4* f = Feuille4::trouver(mdi))
+        Messages::ouvrir(mdi, f->demandeaide());
+    else
+        Messages::ouvrir(mdi);
 }
 
 } // namespace tavlin

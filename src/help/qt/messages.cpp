@@ -214,7 +214,6 @@ Messages::Messages(MDI1& mdi, const DemandeAide& demande)
     : mdi_(mdi), demande_(demande), mode_(mdi.etat().modemessages), fond_(bleu)
 {
     setObjectName(nomformulaire);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     setFont(policeecriture(12));
     // Mode 2 takes no click: the screen that shows it keeps the focus.

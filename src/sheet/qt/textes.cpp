@@ -97,11 +97,14 @@ void definirfeuilletextes(FeuilleTextes* feuille)
     feuillecourante() = feuille;
 }
 
-FeuilleTextes* feuilletextes(MDI1& mdi)
+FeuilleTextes* feuilletextes()
 {
-    if (FeuilleTextes* f = feuillecourante())
-        return f;
-    return textesfeuille4(mdi);
+    return feuillecourante();
+}
+
+FeuilleTextes* feuilletextes(MDI1&)
+{
+    return feuillecourante();
 }
 
 void remplacerchoixouverture(ChoixFichier choix)
@@ -247,8 +250,9 @@ bool enregistretexte(MDI1& mdi, bool exportation)
             cible.replace_filename(nom + ".txt");
             ecrit = !nom.empty() && exportertexte(cible, contenu.texte);
         } else {
+            // Texts live in the pupil's folder and nowhere else.
             etat.nomtexte = nomenregistrement(etat.nomtexte);
-            ecrit = !etat.nomtexte.empty() &&
+            ecrit = !etat.nomtexte.empty() && !etat.dossierutilisateur.empty() &&
                     enregistrerfichiers(cheminfs(etat.dossierutilisateur), etat.nomtexte, contenu) !=
                         Enregistrement::echec;
         }

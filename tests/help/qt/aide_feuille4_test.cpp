@@ -43,7 +43,7 @@ TEST_F(AideFeuille4, ARightClickOnARedWordOfTheSheetOpensTheRuleAndContinuerGive
     TexteFeuille& t = f->texte();
     t.lignes[1] = "Les enfant jouent.\x7f";
     t.marqueslignes[1] = std::string("    \x55\x98") + std::string(13, ' ');
-    f->reafficher();
+    f->reafficher(true);
     BoiteLigne* b = f->boite(1);
     ASSERT_NE(b, nullptr);
     const QFontMetricsF fm(b->font());
@@ -69,10 +69,10 @@ TEST_F(AideFeuille4, TheSheetsToolButtonAndTheFichierMenuSaveAndOpen)
 {
     TexteFeuille& t = f->texte();
     t.lignes[1] = "Le chat dort.\x7f";
-    t.marqueslignes[1] = std::string(14, ' ');
+    t.marqueslignes[1] = std::string("   \x53\x98") + std::string(9, ' '); // "chat" breaks rule 12
     t.lignes[2] = "\x7f";
     t.marqueslignes[2] = " ";
-    f->reafficher();
+    f->reafficher(true);
     etat.textemodifie = -1;
 
     f->actionoutil(2);
@@ -97,6 +97,12 @@ TEST_F(AideFeuille4, TheSheetsToolButtonAndTheFichierMenuSaveAndOpen)
     QTest::mouseClick(m->findChild<QPushButton*>(QStringLiteral("Command1(0)")), Qt::LeftButton);
     ASSERT_TRUE(formepartie());
     EXPECT_EQ(f->texte().ligne(1), "Le chat dort.\x7f");
+    // Its underline is drawn from the marks file.
+    EXPECT_EQ(f->texte().marques(1).substr(3, 2), "\x53\x98");
+    bool rouge = false;
+    for (const auto& s : f->soulignements())
+        rouge = rouge || (s.boite == 0 && s.couleur == QColor(255, 0, 0));
+    EXPECT_TRUE(rouge);
     EXPECT_TRUE(f->boite(1)->text().startsWith(QStringLiteral("Le chat dort.")));
     EXPECT_EQ(mdi->windowTitle(), QStringLiteral("TAVLIN -- Nom du fichier : Le chat dort.txt"));
 }

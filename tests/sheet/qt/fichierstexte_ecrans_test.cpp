@@ -324,6 +324,16 @@ TEST_F(PanneauFichiers, ATextLongerThanTheSheetSaysWhatIsLeftOutAndKeepsItsFile)
     EXPECT_EQ(lire(dossier() / "long.txt"), texte);
     EXPECT_TRUE(std::filesystem::exists(dossier() / "long (d\xC3\xA9" "but).txt"));
 
+    // Nobody identified: no folder to save in, the text is never written elsewhere.
+    vus.clear();
+    etat.dossierutilisateur.clear();
+    etat.nomtexte = "ailleurs";
+    EXPECT_FALSE(enregistretexte(*mdi, false));
+    ASSERT_EQ(vus.size(), 1u);
+    EXPECT_EQ(vus[0].texte, QStringLiteral("Impossible d'enregistrer le texte."));
+    EXPECT_FALSE(std::filesystem::exists("ailleurs.txt"));
+    etat.dossierutilisateur = avecseparateur(depuischeminfs(dossier()));
+
     // An unreadable text: said, and the sheet keeps its text and name.
     vus.clear();
     feuille->ecrire("Mon texte.\r\n");
