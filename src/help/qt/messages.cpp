@@ -459,7 +459,12 @@ void Messages::premiertic()
         remplirlistes();
         relacherimage(mdi_.etat().parametremessages);
         break;
+    case 0:
+        break; // the save notice, drawn by its caller
     default:
+        // A panel this program does not offer yet (printing, word count,
+        // dictionary search): the sheet is given back at once.
+        continuer();
         break;
     }
 }
@@ -533,7 +538,7 @@ void Messages::rendrefeuille(bool redessiner)
 {
     EtatPartage& etat = mdi_.etat();
     activerfeuille4(mdi_, true);
-    if (FeuilleTextes* f = feuilletextes()) {
+    if (FeuilleTextes* f = feuilletextes(mdi_)) {
         f->activer(true);
         if (redessiner)
             f->rafraichir();
@@ -759,7 +764,7 @@ void Messages::ouvrirchoisi()
                 sauvetexteavecavis(mdi_);
         }
     }
-    if (FeuilleTextes* f = feuilletextes())
+    if (FeuilleTextes* f = feuilletextes(mdi_))
         f->rafraichir();
     const Texte ancien = etat.nomtexte;
     const std::int16_t modifie = etat.textemodifie;
@@ -831,7 +836,7 @@ void Messages::retour()
     EtatPartage& etat = mdi_.etat();
     activerfeuille4(mdi_, true);
     etat.redessinencours = -1;
-    if (FeuilleTextes* f = feuilletextes()) {
+    if (FeuilleTextes* f = feuilletextes(mdi_)) {
         f->activer(true);
         f->rafraichir();
         f->placercurseur(f->boitecourante(), -1);

@@ -97,9 +97,11 @@ void definirfeuilletextes(FeuilleTextes* feuille)
     feuillecourante() = feuille;
 }
 
-FeuilleTextes* feuilletextes()
+FeuilleTextes* feuilletextes(MDI1& mdi)
 {
-    return feuillecourante();
+    if (FeuilleTextes* f = feuillecourante())
+        return f;
+    return textesfeuille4(mdi);
 }
 
 void remplacerchoixouverture(ChoixFichier choix)
@@ -121,7 +123,7 @@ void legendetexte(MDI1& mdi)
 
 Texte nomfichierlibre(MDI1& mdi)
 {
-    FeuilleTextes* f = feuilletextes();
+    FeuilleTextes* f = feuilletextes(mdi);
     if (f == nullptr)
         return {};
     Texte nom = nomfichier(f->lignes());
@@ -143,7 +145,7 @@ Texte nomfichierlibre(MDI1& mdi)
 void nouveautexte(MDI1& mdi)
 {
     EtatPartage& etat = mdi.etat();
-    FeuilleTextes* f = feuilletextes();
+    FeuilleTextes* f = feuilletextes(mdi);
     if (f == nullptr)
         return;
     if (!etat.fichieroptions.empty() && etat.sessionouverte == -1 && !f->boitevide(1))
@@ -161,7 +163,7 @@ void nouveautexte(MDI1& mdi)
 bool ouvrirtexte(MDI1& mdi)
 {
     EtatPartage& etat = mdi.etat();
-    FeuilleTextes* f = feuilletextes();
+    FeuilleTextes* f = feuilletextes(mdi);
     if (f == nullptr)
         return false;
     const TexteLu lu = liretexte(cheminfs(etat.dossierutilisateur + etat.nomtexte));
@@ -227,7 +229,7 @@ bool ouvrirtexte(MDI1& mdi)
 bool enregistretexte(MDI1& mdi, bool exportation)
 {
     EtatPartage& etat = mdi.etat();
-    FeuilleTextes* f = feuilletextes();
+    FeuilleTextes* f = feuilletextes(mdi);
     if (f == nullptr)
         return false;
     const TexteEtMarques contenu = construiretexte(f->lignes(), f->marqueslignes());
@@ -284,8 +286,8 @@ bool sauvetexteavecavis(MDI1& mdi)
 void sauvetexte(MDI1& mdi)
 {
     EtatPartage& etat = mdi.etat();
-    if (etat.ecrancourant == 4 && etat.textemodifie == -1 && feuilletextes() != nullptr) {
-        if (afficherMessage(feuilletextes()->fenetre(),
+    if (etat.ecrancourant == 4 && etat.textemodifie == -1 && feuilletextes(mdi) != nullptr) {
+        if (afficherMessage(feuilletextes(mdi)->fenetre(),
                             QString::fromUtf8("Désires-tu enregistrer le texte que tu viens de modifier?"),
                             IconeMessage::question, BoutonsMessage::ouinon) == ReponseMessage::oui) {
             if (etat.nomtexte.empty())
@@ -300,7 +302,7 @@ void sauvetexte(MDI1& mdi)
 void importer(MDI1& mdi)
 {
     EtatPartage& etat = mdi.etat();
-    FeuilleTextes* f = feuilletextes();
+    FeuilleTextes* f = feuilletextes(mdi);
     if (f == nullptr)
         return;
     if (etat.dossierimport.empty())
@@ -363,7 +365,7 @@ void importer(MDI1& mdi)
 void exporter(MDI1& mdi)
 {
     EtatPartage& etat = mdi.etat();
-    FeuilleTextes* f = feuilletextes();
+    FeuilleTextes* f = feuilletextes(mdi);
     if (f == nullptr)
         return;
     if (etat.dossierexport.empty())

@@ -53,8 +53,12 @@ public:
     virtual bool boitevide(std::int16_t boite) = 0;
 };
 
+// The sheet the text routines work on: the one given (tests), otherwise the
+// writing sheet `feuille4` of the main window, or nullptr when it is not there.
 void definirfeuilletextes(FeuilleTextes* feuille);
-FeuilleTextes* feuilletextes();
+FeuilleTextes* feuilletextes(MDI1& mdi);
+// The writing sheet `feuille4` seen by the text routines (feuille4_textes.cpp).
+FeuilleTextes* textesfeuille4(MDI1& mdi);
 
 // The system's file dialogs behind import and export; tests replace them.
 // Each gives the chosen path, or "" when cancelled.

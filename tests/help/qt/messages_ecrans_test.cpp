@@ -215,3 +215,12 @@ TEST_F(PanneauAide, ARightClickOnNoMarkMovesTheCaretSilently)
     EXPECT_TRUE(feuille->isEnabled());
     EXPECT_EQ(feuille->boites[0]->cursorPosition(), 9);
 }
+
+TEST_F(PanneauAide, APanelNotOfferedYetGivesTheSheetBackAtOnce)
+{
+    feuille->ecrire("Un xyz.\r\n");
+    clicdroit(1, 5); // a spelling mark: the dictionary search
+    ASSERT_TRUE(formepartie());
+    EXPECT_TRUE(feuille->isEnabled());
+    EXPECT_TRUE(feuille->boites[0]->hasFocus());
+}

@@ -74,7 +74,7 @@ TEST_F(PanneauFichiers, SaveReopenAndDeleteThroughThePanel)
     EXPECT_EQ(liste->item(0)->text(), QStringLiteral("monconte.txt"));
     EXPECT_TRUE(liste->item(0)->isSelected());
     capture("panneau-ouvrir");
-    QTest::mouseClick(enfant(m, "Command1(0)"), Qt::LeftButton);
+    QTest::keyClick(liste, Qt::Key_Return); // "&Ouvrir" is the default button
     ASSERT_TRUE(formepartie());
     EXPECT_EQ(feuille->verifications, 0);
     const TexteEtMarques relu = construiretexte(feuille->lignes(), feuille->marqueslignes());

@@ -40,7 +40,7 @@ public:
     }
     ~FeuilleEssai() override
     {
-        if (feuilletextes() == this)
+        if (feuilletextes(mdi_) == this)
             definirfeuilletextes(nullptr);
     }
 
