@@ -390,7 +390,8 @@ const std::set<std::string>& motsfrequents()
             "dix-sept", "dix-huit", "dix-neuf", "vingt-et-un", "garde-manger", "casse-tête", "taille-crayon",
             "ouvre-boîte", "porte-clés", "porte-clé", "ami", "amie", "famille", "oncle", "tante", "cousin",
             "cousine", "bébé", "roi", "reine", "prince", "princesse", "château", "dragon", "sorcière", "fée",
-            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson"};
+            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson",
+            "cool", "super", "sympa", "extra", "top", "marron", "orange", "kaki", "bof", "chic"};
         for (const char* m : liste) {
             std::string w;
             if (en1252(m, w))
@@ -1080,7 +1081,7 @@ int main(int argc, char** argv)
     for (const auto& k : d.ecartes)
         perdus.insert(k);
     // The readings each form really has: those of its held stems.
-    long formesamputees = 0;
+    long formesamputees = 0, formesperdues = 0;
     for (auto it = tenues.begin(); it != tenues.end();) {
         Terminaison t = terminaisonmot(it->first);
         std::string radical = it->first.substr(0, it->first.size() - static_cast<size_t>(t.longueur));
@@ -1095,13 +1096,15 @@ int main(int argc, char** argv)
         if (gardees.size() != it->second.size())
             ++formesamputees;
         if (gardees.empty()) {
+            ++formesperdues;
             it = tenues.erase(it);
         } else {
             it->second = gardees;
             ++it;
         }
     }
-    rapport << "formes qui perdent une lecture ou plus (modèle, fenêtre): " << formesamputees << "\n";
+    rapport << "formes qui perdent une lecture ou plus (modèle, fenêtre): " << formesamputees << ", dont "
+            << formesperdues << " toutes leurs lectures\n";
     rapport << "entrées: " << entrees.size() << ", cellules d'index: " << d.index.size() / 6
             << ", octets de bourrage: " << d.bourrage << ", radicaux écartés (fenêtre): " << d.ecartes.size() << "\n";
 
