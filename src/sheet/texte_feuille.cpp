@@ -324,7 +324,7 @@ void TexteFeuille::rewrapper(int debut, int16_t& lignecaret, int16_t& caret)
     std::function<bool(size_t)> arret;
     if (cible >= 0) {
         const size_t premieregardee = static_cast<size_t>(lignecaret - debut) + 2;
-        arret = [&](size_t pos) {
+        arret = [&debuts, &garde, premieregardee](size_t pos) {
             auto it = std::lower_bound(debuts.begin() + std::min(premieregardee, debuts.size()), debuts.end(), pos);
             if (it != debuts.end() && *it == pos) {
                 garde = static_cast<size_t>(it - debuts.begin());
