@@ -1,0 +1,161 @@
+#include "checker/analyse.h"
+
+#include <algorithm>
+
+namespace tavlin {
+
+Analyse::Analyse(const Dictionnaires* dictionnaires) : dico(dictionnaires)
+{
+    viderphrase();
+}
+
+std::string_view Analyse::ligne(int k) const
+{
+    if (!lignes || k < 1 || k >= static_cast<int>(lignes->size()))
+        return {};
+    return (*lignes)[static_cast<size_t>(k)];
+}
+
+Texte* Analyse::marques(int k) const
+{
+    if (!marqueslignes || k < 1 || k >= static_cast<int>(marqueslignes->size()))
+        return nullptr;
+    return &(*marqueslignes)[static_cast<size_t>(k)];
+}
+
+void Analyse::viderphrase()
+{
+    for (int i = 0; i < taillemots; ++i) {
+        motslignes_[i].clear();
+        classes_[i] = codes_[i] = colonnes_[i] = lignesmots_[i] = 0;
+        modeles_[i] = images_[i] = imagesverbes_[i] = 0;
+        lecturesmots_[i].clear();
+        lecturesessais_[i].clear();
+    }
+    motslignes_[0] = " ";
+    lecturesessais_[0] = Texte(1, '\0');
+}
+
+void Analyse::remplirfin()
+{
+    for (int i = nombremots + 1; i <= nombremots + 6 && i < taillemots; ++i) {
+        if (i < 1)
+            continue;
+        classes_[i] = codes_[i] = modeles_[i] = lignesmots_[i] = colonnes_[i] = 0;
+        images_[i] = imagesverbes_[i] = 0;
+        motslignes_[i] = " ";
+        lecturesmots_[i] = Texte(1, '\0');
+        lecturesessais_[i] = Texte(1, '\0');
+    }
+}
+
+bool Analyse::inserermot(int i)
+{
+    if (i < 1 || i > nombremots + 1 || nombremots + 1 + 6 >= taillemots)
+        return false;
+    for (int k = std::min(nombremots + 6, taillemots - 2); k >= i; --k) {
+        motslignes_[k + 1] = motslignes_[k];
+        classes_[k + 1] = classes_[k];
+        codes_[k + 1] = codes_[k];
+        lecturesmots_[k + 1] = lecturesmots_[k];
+        lecturesessais_[k + 1] = lecturesessais_[k];
+        colonnes_[k + 1] = colonnes_[k];
+        lignesmots_[k + 1] = lignesmots_[k];
+        modeles_[k + 1] = modeles_[k];
+        images_[k + 1] = images_[k];
+        imagesverbes_[k + 1] = imagesverbes_[k];
+    }
+    motslignes_[i].clear();
+    classes_[i] = codes_[i] = colonnes_[i] = lignesmots_[i] = 0;
+    modeles_[i] = images_[i] = imagesverbes_[i] = 0;
+    lecturesmots_[i].clear();
+    lecturesessais_[i].clear();
+    ++nombremots;
+    return true;
+}
+
+Texte Analyse::motmin(int i)
+{
+    if (i < 0 || i >= taillemots)
+        return {};
+    return minuscules(motslignes_[i]);
+}
+
+bool Analyse::offre(int i, int x)
+{
+    const Texte& l = lecturesmot(i);
+    return l.find(static_cast<char>(static_cast<unsigned char>(x))) != Texte::npos;
+}
+
+void Analyse::remettrephrase()
+{
+    personneverbe = accordsujet = formeverbale = 0;
+    sujettrouve = indexsujet = sujetjoint1 = sujetjoint2 = 0;
+    antecedentqui = verbequi = antecedentque = verbesuivant = 0;
+    apressi = typedoublesujet = classeresolue = coderesolu = 0;
+    for (auto& f : etatfamilles)
+        f.fill(0);
+}
+
+// ---- Marks -----------------------------------------------------------------
+
+Texte marqueorthographe(int longueur)
+{
+    longueur = std::clamp(longueur, 1, 43);
+    return Texte{static_cast<char>(34 + longueur), ' '};
+}
+
+Texte marqueregle(int longueur, int regle)
+{
+    longueur = std::clamp(longueur, 1, 39);
+    return Texte{static_cast<char>(79 + longueur), static_cast<char>(140 + std::clamp(regle, 1, 115))};
+}
+
+Texte marqueimage(int image)
+{
+    return Texte{static_cast<char>(120 + image / 100), static_cast<char>(140 + image % 100)};
+}
+
+Marque liremarque(std::string_view marques, int colonne)
+{
+    Marque m;
+    int c = caractere(marques, colonne);
+    int d = caractere(marques, colonne + 1);
+    if (c >= 35 && c <= 78) {
+        m.sorte = Marque::orthographe;
+        m.longueur = c - 34;
+    } else if (c >= 79 && c <= 119) {
+        m.sorte = Marque::regle;
+        m.longueur = c - 79;
+        m.valeur = d - 140;
+    } else if (c >= 120 && c <= 139) {
+        m.sorte = Marque::image;
+        m.valeur = (c - 120) * 100 + d - 140;
+    }
+    return m;
+}
+
+void ecriremarque(Texte& marques, int colonne, std::string_view marque)
+{
+    if (colonne < 1)
+        return;
+    size_t besoin = static_cast<size_t>(colonne) + marque.size() - 1;
+    if (marques.size() < besoin)
+        marques.resize(besoin, ' ');
+    for (size_t k = 0; k < marque.size(); ++k)
+        marques[static_cast<size_t>(colonne) - 1 + k] = marque[k];
+}
+
+Accent accentwindows1252(unsigned char c)
+{
+    Accent a;
+    if (c <= 122 || c == 127 || !estlettre(c))
+        return a;
+    unsigned char m = minuscule(c);
+    a.sorte = (m != c) ? Accent::majuscule : Accent::minuscule;
+    a.lettre = m;
+    a.simple = sansaccent(m);
+    return a;
+}
+
+} // namespace tavlin

@@ -1,0 +1,1104 @@
+// The checking pass: `correction` reads one sentence from the text lines,
+// cuts it into words, looks every word up, marks the unknown words and the
+// missing capitals, then drives the rule families word by word and writes a
+// mark on every faulty word. Also here: the marking step `revoirlecture`,
+// `analysermots`, `chargermot` and `chercherverbe`.
+#include "checker/analyse.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tavlin {
+
+namespace {
+
+bool estchiffre(int c) { return c >= '0' && c <= '9'; }
+
+// VB's Val() on two characters: the leading digits as a number.
+int valeurchiffres(int c1, int c2)
+{
+    if (!estchiffre(c1))
+        return 0;
+    int v = c1 - '0';
+    if (estchiffre(c2))
+        v = v * 10 + (c2 - '0');
+    return v;
+}
+
+// Guessed noun code for an unknown word after a determiner or adjective of
+// code d (the previous word ends in `fin`).
+int codedevine(int d, unsigned char fin)
+{
+    switch (d) {
+    case 99: case 128: case 138: case 155: case 171: case 196: return 93;
+    case 100: case 129: case 137: case 172: case 197: return 94;
+    case 101: case 109: case 126: case 173: case 198: return 95;
+    case 102: case 127: case 174: case 199: return 96;
+    case 103: case 130: case 163: case 176: return 97;
+    case 104: case 131: case 132: case 140: case 151: case 156: case 157:
+    case 164: case 175: case 180: case 201: return 98;
+    case 142:
+        if (fin == 'n')
+            return 93;
+        if (fin == 'a')
+            return 94;
+        return 97;
+    default: return 97;
+    }
+}
+
+// Reads one sentence into the per-word tables. Kept as an object so that the
+// character loop and the end-of-word steps share the state of the word
+// being read.
+class Lecteur {
+public:
+    explicit Lecteur(Analyse& a) : a_(a) {}
+    // Returns false when the sentence has more than 50 words in interactive
+    // checking (numeroregle = 83, nothing marked).
+    bool lire();
+
+private:
+    Analyse& a_;
+    // The word being read.
+    Texte brut_;    // as typed
+    Texte w_;       // lower case
+    Texte simple_;  // plain letters
+    int rangapostrophe_ = 0;
+    int ranghyphen_ = 0;
+    bool majuscule_ = false;
+    bool nombre_ = false;
+    bool abreviation_ = false;
+    int points_ = 0;
+    bool finphrase_ = false;
+    // Sentence flags as they were when the word started, put back when the
+    // word is cut and the rest read again.
+    int sauvemajuscule_ = 0, sauveterminee_ = 0, sauveponctuation_ = 0;
+    // Marks found while reading, written once the whole sentence is read
+    // (a sentence of more than 50 words writes none, and a later word's
+    // blanking never cuts a mark in two).
+    struct Attente {
+        int ligne, colonne;
+        Texte marque;
+    };
+    std::vector<Attente> attente_;
+
+public:
+    void ecrireattente()
+    {
+        for (const Attente& x : attente_)
+            if (Texte* m = a_.marques(x.ligne))
+                ecriremarque(*m, x.colonne, x.marque);
+        attente_.clear();
+    }
+
+private:
+
+    int car(int ligne, int colonne) const { return caractere(a_.ligne(ligne), colonne); }
+    void commencermot();
+    bool motcesure(int i);
+    void blanchir(int ligne, int colonne, int longueur);
+    void ecrire(int ligne, int colonne, const Texte& marque);
+    void lirecaracteres();
+    bool examinerpoint();
+    void finmot(int i);
+    bool chercher(int i, const Texte& mot);
+    void reprendre(int colonne);
+    void capitales(int i);
+    void inconnu(int i);
+};
+
+void Lecteur::blanchir(int ligne, int colonne, int longueur)
+{
+    Texte* m = a_.marques(ligne);
+    if (!m)
+        return;
+    for (int c = colonne; c < colonne + longueur; ++c) {
+        if (c >= 1 && c <= static_cast<int>(m->size()))
+            (*m)[static_cast<size_t>(c) - 1] = ' ';
+    }
+}
+
+void Lecteur::ecrire(int ligne, int colonne, const Texte& marque)
+{
+    if (ligne < 1 || colonne < 1)
+        return;
+    attente_.push_back({ligne, colonne, marque});
+}
+
+void Lecteur::commencermot()
+{
+    brut_.clear();
+    w_.clear();
+    simple_.clear();
+    rangapostrophe_ = ranghyphen_ = 0;
+    majuscule_ = nombre_ = abreviation_ = false;
+    points_ = 0;
+    a_.rangdansmot = 1;
+    sauvemajuscule_ = a_.majusculeattendue;
+    sauveterminee_ = a_.phraseterminee;
+    sauveponctuation_ = a_.ponctuationfinale;
+}
+
+// The previous word may take a hyphen as a word of its own after it.
+bool Lecteur::motcesure(int i)
+{
+    const Texte& l = a_.lecturesessai(i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2)
+        if (static_cast<unsigned char>(l[k]) == 12)
+            return true;
+    int c = a_.classemot(i), d = a_.codemot(i);
+    return (c >= 11 && c <= 13) || d == 120 || d == 121 || d == 132 || d == 156 || d == 157 ||
+           (d >= 159 && d <= 162);
+}
+
+bool Lecteur::lire()
+{
+    Analyse& a = a_;
+    for (;;) {
+        // ---- A new word.
+        ++a.nombremots;
+        if (a.nombremots > motsmaximum) {
+            if (!a.verificationcomplete) {
+                a.numeroregle = 83;
+                return false;
+            }
+            // The 51st word stays empty; the rule phase checks the first 50.
+            a.debutderniermot = a.colonnelecture;
+            return true;
+        }
+        int i = a.nombremots;
+        commencermot();
+        a.lignemot(i) = a.lignelecture;
+        a.colonnemot(i) = a.colonnelecture + 1;
+        a.debutderniermot = a.colonnelecture;
+        a.lecturesessai(i).clear();
+        a.lecturesmot(i).clear();
+        a.classemot(i) = a.codemot(i) = 0;
+        blanchir(a.lignelecture, a.colonnemot(i), 2);
+
+        // The hyphen just read may be a word of its own.
+        if (i > 1 && car(a.lignelecture, a.colonnelecture) == '-' && motcesure(i - 1)) {
+            a.motsligne(i) = "-";
+            a.classemot(i) = 3;
+            a.codemot(i) = 248;
+            if (a.colonnemot(i) > 1)
+                --a.colonnemot(i);
+            continue;
+        }
+
+        lirecaracteres();
+        finmot(i);
+        if (finphrase_)
+            return true;
+    }
+}
+
+// Where the next character to read is, after a cut: `colonne` is the last
+// column taken by the word kept.
+void Lecteur::reprendre(int colonne)
+{
+    a_.colonnelecture = colonne;
+    a_.lignelecture = a_.lignemot(a_.nombremots);
+    finphrase_ = false;
+    a_.majusculeattendue = sauvemajuscule_;
+    a_.phraseterminee = sauveterminee_;
+    a_.ponctuationfinale = sauveponctuation_;
+}
+
+void Lecteur::lirecaracteres()
+{
+    Analyse& a = a_;
+    const bool premiermot = a.nombremots == 1;
+    for (;;) {
+        // Past the stretch to check.
+        if (!a.verificationcomplete && a.lignelecture == a.lignefin && a.colonnelecture + 1 > a.colonnefin &&
+            a.lignelecture >= a.lignefin) {
+            finphrase_ = true;
+            return;
+        }
+        std::string_view ligne = a.ligne(a.lignelecture);
+        // End of the line: the word ends, reading goes on at the next line.
+        if (a.colonnelecture + 1 >= a.longueurligne || a.colonnelecture + 1 > static_cast<int>(ligne.size())) {
+            if (a.lignelecture + 1 > a.lignefin || a.lignelecture + 1 > a.nombrelignes()) {
+                finphrase_ = true;
+                return;
+            }
+            ++a.lignelecture;
+            a.colonnelecture = 0;
+            if (a.rangdansmot > 1)
+                return;
+            // Nothing read yet: the word starts on the new line.
+            a.lignemot(a.nombremots) = a.lignelecture;
+            a.colonnemot(a.nombremots) = 1;
+            a.debutderniermot = 0;
+            continue;
+        }
+        ++a.colonnelecture;
+        const int c = caractere(ligne, a.colonnelecture);
+        const int suivant = caractere(ligne, a.colonnelecture + 1);
+        const bool debut = a.rangdansmot == 1;
+        auto sauter = [&] {
+            // Nothing read yet: the word starts after this character.
+            a.colonnemot(a.nombremots) = a.colonnelecture + 1;
+            a.lignemot(a.nombremots) = a.lignelecture;
+            a.debutderniermot = a.colonnelecture;
+        };
+        auto ajouter = [&](int lettre, int plain) {
+            brut_ += static_cast<char>(c);
+            w_ += static_cast<char>(lettre);
+            simple_ += static_cast<char>(plain);
+            ++a.rangdansmot;
+        };
+
+        if (c == ' ' || c == '#') {
+            if (debut) {
+                sauter();
+                continue;
+            }
+            if (c == ' ')
+                return;
+            return; // "#" after letters: a separator
+        }
+        if (c >= 'a' && c <= 'z') {
+            ajouter(c, c);
+            continue;
+        }
+        if (c >= 'A' && c <= 'Z') {
+            if (debut) {
+                majuscule_ = true;
+                if (premiermot)
+                    a.majusculeinitiale = 1;
+            }
+            ajouter(c + 32, c + 32);
+            continue;
+        }
+        if (c > 122 && c != marqueparagraphe) {
+            Accent x = a.dico ? a.dico->accent(static_cast<unsigned char>(c)) : accentwindows1252(static_cast<unsigned char>(c));
+            if (x.sorte == Accent::separateur) {
+                if (debut) {
+                    sauter();
+                    continue;
+                }
+                return;
+            }
+            if (x.sorte == Accent::majuscule && debut) {
+                majuscule_ = true;
+                if (premiermot)
+                    a.majusculeinitiale = 1;
+            }
+            ajouter(x.lettre, x.simple ? x.simple : x.lettre);
+            continue;
+        }
+        if (c >= '[' && c <= '`') {
+            if (debut) {
+                sauter();
+                continue;
+            }
+            return;
+        }
+        if (c == '\'') {
+            if (debut) {
+                sauter();
+                continue;
+            }
+            if (rangapostrophe_ == 0) {
+                rangapostrophe_ = a.rangdansmot;
+                ajouter(c, c);
+                continue;
+            }
+            return;
+        }
+        if (c == '-') {
+            a.majusculeattendue = 0;
+            if (debut) {
+                sauter();
+                continue;
+            }
+            if (w_ == "t" && rangapostrophe_ == 0) {
+                rangapostrophe_ = 2;
+                ajouter(c, c);
+                continue;
+            }
+            if (ranghyphen_ == 0)
+                ranghyphen_ = a.rangdansmot;
+            ajouter(c, c);
+            continue;
+        }
+        if (c == '(' || c == ')' || c == ',') {
+            a.majusculeattendue = 0;
+            if (debut && premiermot) {
+                sauter();
+                continue;
+            }
+            if (c == ',' && nombre_ && estchiffre(suivant)) {
+                ajouter(c, c);
+                continue;
+            }
+            if (debut) {
+                ajouter(c, c); // a word by itself
+                return;
+            }
+            --a.colonnelecture; // read again as the next word
+            return;
+        }
+        if (estchiffre(c)) {
+            a.majusculeattendue = 0;
+            if (premiermot && debut) {
+                sauter();
+                continue;
+            }
+            if (premiermot) {
+                // Digits end the sentence's first word and are dropped.
+                return;
+            }
+            int i = a.nombremots;
+            int v;
+            if (suivant > '9') {
+                v = 0;
+                a.codemot(i) = 130;
+            } else {
+                v = valeurchiffres(c, suivant);
+            }
+            int code = (v > 1 || a.codemot(i) == 131 || a.codemot(i - 1) == 131) ? 131 : 130;
+            nombre_ = true;
+            a.classemot(i) = 2;
+            a.codemot(i) = code;
+            a.lecturesessai(i) = paire(2, code);
+            ajouter(c, c);
+            continue;
+        }
+        if (c == ':' || c == ';' || c == '!' || (c == '"' && !premiermot)) {
+            a.majusculeattendue = 0;
+            a.ponctuationfinale = 1;
+            finphrase_ = true;
+            return;
+        }
+        if (c == '.' || c == '?' || c == marqueparagraphe) {
+            if (debut && premiermot) {
+                sauter();
+                continue;
+            }
+            if (c == '.' && nombre_ && estchiffre(suivant)) {
+                ajouter(c, c);
+                continue;
+            }
+            if (c == '.' && !debut && suivant != 0 && suivant != ' ' &&
+                (w_.size() == 1 || abreviation_) && examinerpoint())
+                continue;
+            a.phraseterminee = -1;
+            a.majusculeattendue = 2;
+            a.ponctuationfinale = 1;
+            finphrase_ = true;
+            return;
+        }
+        // Any other character.
+        if (!debut) {
+            if (c == '&')
+                ++a.colonnelecture;
+            return;
+        }
+        a.majusculeattendue = 1;
+        finphrase_ = true;
+        return;
+    }
+}
+
+// A full stop directly followed by a non-blank character, after a one-letter
+// word or inside an abbreviation: true when it belongs to the word.
+bool Lecteur::examinerpoint()
+{
+    Analyse& a = a_;
+    if (points_ >= 8)
+        return false;
+    std::string_view ligne = a.ligne(a.lignelecture);
+    const int col = a.colonnelecture;
+    int prochain = position(col + 1, ligne, ".");
+    bool appartient;
+    if (w_.size() == 1 || prochain == 0 || prochain - col < 4) {
+        appartient = true;
+    } else {
+        int k = col + 1;
+        while (k < a.longueurligne && caractere(ligne, k) == ' ')
+            ++k;
+        int x = (k < a.longueurligne) ? caractere(ligne, k) : 0;
+        bool fin = (x >= 'A' && x <= 'Z' && w_.size() >= 3) || x == 17 || x == '.' || x == '?' || x == ';' ||
+                   x == ':' || x == '!' || x == marqueparagraphe || x == '"' || x == 0;
+        appartient = !fin;
+    }
+    if (!appartient)
+        return false;
+    ++points_;
+    abreviation_ = true;
+    brut_ += '.';
+    w_ += '.';
+    simple_ += '.';
+    ++a.rangdansmot;
+    return true;
+}
+
+bool Lecteur::chercher(int i, const Texte& mot)
+{
+    if (!a_.dico)
+        return false;
+    blanchir(a_.lignemot(i), a_.colonnemot(i), static_cast<int>(brut_.size()));
+    Recherche r;
+    int n = static_cast<int>(mot.size());
+    if (n >= 1 && n <= 3)
+        r = a_.dico->chercherlecturescourtes(mot, n);
+    if (!r.trouve && n >= 2)
+        r = a_.dico->chercherlectureslexique(mot);
+    if (!r.trouve)
+        return false;
+    a_.lecturesessai(i) = r.lectures;
+    a_.lecturesmot(i) = r.lectures;
+    a_.classemot(i) = r.classe;
+    a_.codemot(i) = r.code;
+    a_.modelemot(i) = r.modele;
+    a_.imagemot(i) = r.image;
+    a_.imageverbe(i) = r.imageverbe;
+    return true;
+}
+
+void Lecteur::finmot(int i)
+{
+    Analyse& a = a_;
+    // Full stops at the end of the word are removed.
+    while (!w_.empty() && w_.back() == '.') {
+        w_.pop_back();
+        brut_.pop_back();
+        simple_.pop_back();
+    }
+    if (w_.empty()) {
+        a.classemot(i) = a.codemot(i) = 0;
+        a.lecturesessai(i).clear();
+        --a.nombremots;
+        return;
+    }
+    if (nombre_) {
+        // A number: class 2, already coded; no lookup, no spelling mark.
+        a.lecturesmot(i) = a.lecturesessai(i);
+        a.motsligne(i) = brut_;
+        capitales(i);
+        return;
+    }
+
+    bool trouve = false;
+    bool decide = false;   // the lookup below is done
+    bool elide = false;
+    int hyphenautre = 0;   // a hyphen other than the joining one
+    if (ranghyphen_ > 0 && !(rangapostrophe_ == 2 && ranghyphen_ == 2))
+        hyphenautre = ranghyphen_;
+
+    auto elision = [&]() {
+        // The word is cut after its apostrophe (or the hyphen of a lone "t").
+        if (rangapostrophe_ == 2) {
+            if (a.dico) {
+                blanchir(a.lignemot(i), a.colonnemot(i), static_cast<int>(brut_.size()));
+                Recherche r = a.dico->chercherlecturescourtes(w_, 1);
+                if (r.trouve) {
+                    a.lecturesessai(i) = a.lecturesmot(i) = r.lectures;
+                    a.classemot(i) = r.classe;
+                    a.codemot(i) = r.code;
+                    a.imagemot(i) = r.image;
+                    trouve = decide = true;
+                    return;
+                }
+            }
+        }
+        if (gauche(w_, 3) == "que" || gauche(w_, 3) == "auj")
+            return;
+        const int r = rangapostrophe_;
+        Texte premier = gauche(w_, r);
+        reprendre(a.colonnemot(i) + r - 1);
+        brut_ = gauche(brut_, r);
+        w_ = premier;
+        simple_ = gauche(simple_, r);
+        elide = true;
+        Texte cle = premier == "l'" ? premier : gauche(premier, r - 1) + "e";
+        trouve = chercher(i, cle);
+        decide = true;
+    };
+
+    // 1. Elision.
+    if ((rangapostrophe_ > 0) && hyphenautre == 0) {
+        elision();
+    } else if (hyphenautre > 0) {
+        // 2. A hyphen joining a word of motstrait to the word before.
+        Texte apres = milieu(w_, hyphenautre + 1) + " ";
+        if (Analyse::motstrait.find(apres) != std::string_view::npos) {
+            reprendre(a.colonnemot(i) + hyphenautre - 1);
+            w_ = gauche(w_, hyphenautre - 1);
+            brut_ = gauche(brut_, hyphenautre - 1);
+            simple_ = gauche(simple_, hyphenautre - 1);
+            hyphenautre = 0;
+            if (rangapostrophe_ > 0 && rangapostrophe_ < static_cast<int>(w_.size()) + 1)
+                elision();
+            else
+                rangapostrophe_ = 0;
+        }
+    }
+
+    if (!decide) {
+        const int n = static_cast<int>(w_.size());
+        // 3. A bare ending alone is no word.
+        bool nu = n < 5 && Analyse::terminaisonsseules.find(" " + simple_ + " ") != std::string_view::npos;
+        if (nu) {
+            trouve = false;
+        } else if (n == 1) {
+            // 4. One character.
+            unsigned char c = static_cast<unsigned char>(w_[0]);
+            int suivant = caractere(a.ligne(a.lignemot(i)), a.colonnemot(i) + 1);
+            if (c == ',' || c == 0xE0 || (c == 'a' && suivant != ')')) {
+                if (a.dico) {
+                    blanchir(a.lignemot(i), a.colonnemot(i), 1);
+                    Recherche r = a.dico->chercherlecturescourtes(w_ + static_cast<char>(200), 2);
+                    if (r.trouve) {
+                        a.lecturesessai(i) = a.lecturesmot(i) = r.lectures;
+                        a.classemot(i) = r.classe;
+                        a.codemot(i) = r.code;
+                        trouve = true;
+                    }
+                }
+            } else {
+                // A letter standing alone.
+                a.classemot(i) = 3;
+                a.codemot(i) = 105;
+                a.lecturesessai(i) = a.lecturesmot(i) = paire(3, 105);
+                a.motsligne(i) = brut_;
+                if (c > 'a' && c != 'y')
+                    inconnu(i);
+                return;
+            }
+        } else {
+            // 5. The dictionaries.
+            trouve = chercher(i, w_);
+            if (!trouve && ranghyphen_ > 1 && hyphenautre > 0) {
+                // Not found whole: the part before the first hyphen.
+                reprendre(a.colonnemot(i) + hyphenautre - 1);
+                w_ = gauche(w_, hyphenautre - 1);
+                brut_ = gauche(brut_, hyphenautre - 1);
+                simple_ = gauche(simple_, hyphenautre - 1);
+                trouve = chercher(i, w_);
+            }
+        }
+        // 6. The pupil's proper names.
+        if (!trouve && !nu && a.dico) {
+            int code = a.dico->cherchernompropre(w_);
+            if (code != 0) {
+                int avant = a.classemot(i - 1);
+                if (avant == 4 || avant == 6 || avant == 7) {
+                    a.classemot(i) = 10;
+                    a.codemot(i) = code + 6;
+                } else {
+                    a.classemot(i) = 5;
+                    a.codemot(i) = code;
+                }
+                a.lecturesessai(i) = a.lecturesmot(i) = paire(a.classemot(i), a.codemot(i));
+                trouve = true;
+            }
+        }
+    }
+
+    // An elided word keeps its apostrophe and is held in lower case.
+    a.motsligne(i) = elide ? w_ : brut_;
+    if (!trouve) {
+        inconnu(i);
+        return;
+    }
+    capitales(i);
+}
+
+// The capitals of a found word.
+void Lecteur::capitales(int i)
+{
+    Analyse& a = a_;
+    int regle = 0;
+    if (i == 1 && a.majusculeattendue == 1 && !majuscule_) {
+        regle = 73;
+        a.majusculeattendue = 0;
+    } else {
+        if (a.majusculeattendue == 2)
+            a.majusculeattendue = 1;
+        if (a.classemot(i) == 5) {
+            int code = a.codemot(i);
+            if (code < 99 || code > 104) {
+                if (!majuscule_)
+                    regle = 15;
+            } else {
+                bool avecdeterminant = (i == 1);
+                const Texte& l = a.lecturesessai(i - 1);
+                for (size_t k = 0; k + 1 < l.size(); k += 2) {
+                    unsigned char cl = static_cast<unsigned char>(l[k]);
+                    if (cl == 2 || cl == 10)
+                        avecdeterminant = true;
+                }
+                if (!avecdeterminant) {
+                    if (majuscule_)
+                        regle = 88;
+                } else if (majuscule_) {
+                    a.classemot(i) = 10;
+                    Texte& e = a.lecturesessai(i);
+                    for (size_t k = 0; k + 1 < e.size(); k += 2)
+                        if (static_cast<unsigned char>(e[k]) == 5)
+                            e[k] = 10;
+                } else {
+                    regle = 14;
+                }
+            }
+        }
+    }
+    if (regle != 0) {
+        a.numeroregle = regle;
+        ecrire(a.lignemot(i), a.colonnemot(i), marqueregle(static_cast<int>(a.motsligne(i).size()), regle));
+        a.numeroregle = 0;
+    }
+}
+
+// A word that no dictionary knows: the spelling mark and a guessed reading.
+void Lecteur::inconnu(int i)
+{
+    Analyse& a = a_;
+    a.motsligne(i) = brut_;
+    ecrire(a.lignemot(i), a.colonnemot(i), marqueorthographe(static_cast<int>(brut_.size())));
+    if (w_.size() < 2) {
+        if (a.lecturesessai(i).empty()) {
+            a.classemot(i) = 0;
+            a.codemot(i) = 0;
+        }
+        return;
+    }
+    int classe = 3, code = 0;
+    if (majuscule_) {
+        classe = 5;
+        code = 97;
+    } else {
+        int cp = a.classemot(i - 1);
+        int d = a.codemot(i - 1);
+        bool apresdeterminant = cp == 2 || cp == 10;
+        if (cp == 300) {
+            // Its first reading of class 2, else of class 10.
+            const Texte& l = a.lecturesessai(i - 1);
+            int trouve2 = -1, trouve10 = -1;
+            for (size_t k = 0; k + 1 < l.size(); k += 2) {
+                int cl = static_cast<unsigned char>(l[k]);
+                if (cl == 2 && trouve2 < 0)
+                    trouve2 = static_cast<unsigned char>(l[k + 1]);
+                if (cl == 10 && trouve10 < 0)
+                    trouve10 = static_cast<unsigned char>(l[k + 1]);
+            }
+            if (trouve2 >= 0) {
+                apresdeterminant = true;
+                d = trouve2;
+            } else if (trouve10 >= 0) {
+                apresdeterminant = true;
+                d = trouve10;
+            }
+        }
+        if (apresdeterminant) {
+            classe = 4;
+            const Texte& avant = a.motsligne(i - 1);
+            unsigned char fin = avant.empty() ? 0 : minuscule(static_cast<unsigned char>(avant.back()));
+            code = codedevine(d, fin);
+        }
+    }
+    a.classemot(i) = classe;
+    a.codemot(i) = code;
+    a.lecturesessai(i) = a.lecturesmot(i) = paire(classe, code);
+}
+
+// ---- The rule phase ----------------------------------------------------------
+
+void marqueimagecourante(Analyse& a, int derniermarque)
+{
+    int i = a.motcourant;
+    if (i < 1 || i > a.nombremots || i == derniermarque)
+        return;
+    int image = 0;
+    if (a.imagemot(i) != 0 && (a.imageverbe(i) == 0 || a.classemot(i) < 12))
+        image = a.imagemot(i);
+    else if (a.imageverbe(i) != 0)
+        image = a.imageverbe(i);
+    if (image <= 0 || image > 1999)
+        return;
+    Texte* m = a.marques(a.lignemot(i));
+    int col = a.colonnemot(i);
+    if (!m || col < 1 || col >= static_cast<int>(m->size()))
+        return;
+    int premier = caractere(*m, col);
+    if (premier >= 35 && premier <= 119)
+        return; // never over a spelling or rule mark
+    ecriremarque(*m, col, marqueimage(image));
+}
+
+void phasedesregles(Analyse& a)
+{
+    a.motcourant = 0;
+    a.remettrephrase();
+    a.lectureessai = 0;
+    a.premiermotarevoir = 1;
+    a.derniermotarevoir = a.nombremots;
+    a.remplirfin();
+    departager(a);
+
+    int derniermarque = -1;
+    int etape = 1;
+    // A bound on the steps of one sentence, so that no combination of rule
+    // outcomes can loop for ever.
+    long reste = 400L * (a.nombremots + 2);
+    int appelsspeciaux = 0;
+    while (reste-- > 0) {
+        switch (etape) {
+        case 1:
+            if (a.relecturesuivants) {
+                a.premiermotarevoir = a.motcourant + 1;
+                a.derniermotarevoir = a.motcourant + 4;
+                analysermots(a);
+            }
+            a.reprise = 0;
+            etape = 2;
+            break;
+        case 2:
+            marqueimagecourante(a, derniermarque);
+            etape = 3;
+            break;
+        case 3:
+            examinermot(a);
+            switch (a.reprise) {
+            case 1: etape = 1; break;
+            case 2: etape = 5; break;
+            case 3: etape = 6; break;
+            case 4: a.reprise = 8; etape = 4; break;
+            case 5: a.numeroregle = 0; return;
+            default: a.reprise = 0; etape = 4; break;
+            }
+            appelsspeciaux = 0;
+            break;
+        case 4:
+            examinerspecial(a);
+            switch (a.reprise) {
+            case 1: case 7: case 8: etape = 2; break;
+            case 2: etape = 5; break;
+            case 3: etape = 6; break;
+            case 4: case 5: case 6: etape = 1; break;
+            default:
+                a.reprise = 8;
+                if (++appelsspeciaux > 8)
+                    etape = 1; // a special word that never decides is accepted
+                break;
+            }
+            break;
+        case 5:
+            if (a.lectureessai != 0) {
+                a.reprise = 6;
+                etape = 2;
+            } else {
+                etape = 6;
+            }
+            break;
+        case 6: {
+            a.reprise = 0;
+            a.etatdemande = 0;
+            const int i = a.motcourant;
+            int ligne = 0, colonne = 0, longueur = 0;
+            Texte mot;
+            try {
+                ligne = a.lignemot(i);
+                colonne = a.colonnemot(i);
+                mot = a.motsligne(i);
+                longueur = static_cast<int>(mot.size());
+            } catch (const HorsTable&) {
+            }
+            revoirlecture(a);
+            if (a.motcourant < i) {
+                etape = 1;
+                break;
+            }
+            if (a.numeroregle != 0 && !mot.empty() && mot != " " && ligne > 0) {
+                Texte* m = a.marques(ligne);
+                bool ecrire = m != nullptr;
+                if (ecrire) {
+                    int premier = caractere(*m, colonne);
+                    if (premier >= 35 && premier <= 119)
+                        ecrire = false;
+                    if (minuscules(mot) == "t")
+                        ecrire = false;
+                    try {
+                        if (ecrire && i > 1 && a.lignemot(i - 1) == ligne && a.colonnemot(i - 1) >= colonne - 2 &&
+                            colonne >= 3) {
+                            int avant = caractere(*m, colonne - 1);
+                            if (avant >= 34 && avant != 169)
+                                ecrire = false;
+                        }
+                    } catch (const HorsTable&) {
+                    }
+                }
+                if (ecrire) {
+                    ecriremarque(*m, colonne, marqueregle(longueur, a.numeroregle));
+                    derniermarque = i;
+                    a.lignederniereregle = ligne;
+                    a.colonnederniereregle = colonne;
+                    a.motderniereregle = i;
+                }
+            }
+            if (a.etatdemande != 0) {
+                a.reprise = a.etatdemande;
+                etape = 2;
+            } else {
+                etape = 1;
+            }
+            break;
+        }
+        default:
+            return;
+        }
+    }
+    a.numeroregle = 0;
+}
+
+} // namespace
+
+void correction(Analyse& a)
+{
+    try {
+        // After ":" or ";" the sentence needs no capital.
+        int avant = 0;
+        if (a.colonnelecture == 0 && a.lignedebut > 1) {
+            std::string_view l = a.ligne(a.lignedebut - 1);
+            for (int k = static_cast<int>(l.size()); k >= 1; --k)
+                if (caractere(l, k) != ' ') {
+                    avant = caractere(l, k);
+                    break;
+                }
+        } else {
+            avant = caractere(a.ligne(a.lignedebut), a.colonnelecture);
+        }
+        if (avant == ':' || avant == ';')
+            a.majusculeattendue = 0;
+        a.relecturesuivants = 0;
+        a.lignelecture = a.lignedebut;
+        a.numeroregle = 0;
+        a.viderphrase();
+        a.phraseterminee = 0;
+        a.dernierrelu = 0;
+        a.majusculeinitiale = 0;
+        a.nombremots = 0;
+        a.ponctuationfinale = 0;
+
+        Lecteur lecteur(a);
+        if (!lecteur.lire())
+            return; // rule 83: more than 50 words, nothing marked
+        lecteur.ecrireattente();
+        if (a.nombremots > motsmaximum) {
+            // Whole-text check: the 51st word stays empty.
+            a.nombremots = motsmaximum + 1;
+            int i = a.nombremots;
+            a.motsligne(i).clear();
+            a.classemot(i) = a.codemot(i) = 0;
+            a.lecturesmot(i).clear();
+            a.lecturesessai(i).clear();
+        }
+        if (a.nombremots < 1)
+            return;
+        phasedesregles(a);
+    } catch (const HorsTable&) {
+        a.numeroregle = 0;
+    }
+}
+
+// ---- Context, verbs ahead, settling ------------------------------------------
+
+void chargermot(Analyse& a)
+{
+    try {
+        const int i = a.motcourant;
+        int classe = a.classemot(i), code = a.codemot(i);
+        int classep = a.classemot(i - 1), codep = a.codemot(i - 1);
+        int classes = a.classemot(i + 1), codes = a.codemot(i + 1);
+        Texte m = minuscules(a.motsligne(i));
+        Texte mp = minuscules(a.motsligne(i - 1));
+        Texte ms = minuscules(a.motsligne(i + 1));
+        a.classecourante = classe;
+        a.codecourant = code;
+        a.classeprecedente = classep;
+        a.codeprecedent = codep;
+        a.classesuivante = classes;
+        a.codesuivant = codes;
+        a.premierelettre = m.empty() ? 0 : static_cast<unsigned char>(m.front());
+        a.dernierelettre = m.empty() ? 0 : static_cast<unsigned char>(m.back());
+        a.motcourantmin = std::move(m);
+        a.motprecedentmin = std::move(mp);
+        a.motsuivantmin = std::move(ms);
+    } catch (const HorsTable&) {
+        // The context stays as it was.
+    }
+}
+
+void chercherverbe(Analyse& a)
+{
+    try {
+        int vus = 0;
+        for (int i = a.motcourant + 1; i <= a.nombremots; ++i) {
+            int d = a.codemot(i);
+            bool verbe = (d >= 33 && d <= 50) || d == 90 || d == 91 || d == 133 || d == 136 || d == 139 ||
+                         (d >= 143 && d <= 153 && d != 149 && d != 151);
+            if (verbe && ++vus == 2) {
+                a.verbesuivant = i;
+                return;
+            }
+        }
+    } catch (const HorsTable&) {
+    }
+}
+
+void analysermots(Analyse& a)
+{
+    try {
+        if (a.derniermotarevoir > a.nombremots)
+            a.derniermotarevoir = a.nombremots;
+        for (int i = std::max(a.premiermotarevoir, 0); i <= a.derniermotarevoir; ++i) {
+            Texte& l = a.lecturesmot(i);
+            if (l.size() < 2)
+                continue;
+            if (l.size() % 2 == 1)
+                l.pop_back();
+            a.lecturesessai(i) = l;
+            int classe = static_cast<unsigned char>(l[0]);
+            bool meme = true;
+            for (size_t k = 0; k + 1 < l.size(); k += 2)
+                if (static_cast<unsigned char>(l[k]) != classe)
+                    meme = false;
+            if (meme) {
+                a.classemot(i) = classe;
+                a.codemot(i) = static_cast<unsigned char>(l[l.size() - 1]);
+            } else {
+                a.classemot(i) = 300;
+                a.codemot(i) = 0;
+            }
+        }
+    } catch (const HorsTable&) {
+    }
+    departager(a);
+}
+
+// ---- The marking step ----------------------------------------------------------
+
+void revoirlecture(Analyse& a)
+{
+    const int repriseentree = a.reprise;
+    a.etatdemande = 0;
+    a.reprise = 0;
+    if (repriseentree == 1)
+        return;
+    try {
+        const int i = a.motcourant;
+        if (i < 1)
+            return;
+        Texte mot = a.motsligne(i);
+        if (mot.empty()) {
+            a.classemot(i) = 3;
+            a.codemot(i) = 0;
+            return;
+        }
+        if (minuscules(mot) == "t" && a.numeroregle != 69)
+            return;
+
+        // Narrowing: a noun or adjective that may be a verb is read as the
+        // verb, a verb that may be a noun or adjective as that.
+        const Texte lectures = a.lecturesmot(i);
+        const int classe = a.classemot(i);
+        bool passer = a.numeroregle == 76 || i == a.dernierrelu || lectures.size() < 4;
+        if (!passer && classe == 4 && (a.classemot(i - 1) == 2 || a.classemot(i + 1) == 9 || a.classemot(i + 1) == 10))
+            passer = true;
+        if (!passer && classe == 10 &&
+            (a.classemot(i - 1) > 11 || (a.classemot(i - 1) == 3 && a.codemot(i - 1) != 250)))
+            passer = true;
+        if (!passer && (classe == 4 || classe == 10 || classe == 12)) {
+            Texte gardees;
+            const Texte& essai = a.lecturesessai(i);
+            bool marque30 = !essai.empty() && static_cast<unsigned char>(essai.back()) == 30;
+            bool avecregle26 = false;
+            for (size_t k = 0; k + 1 < lectures.size(); k += 2) {
+                int cl = static_cast<unsigned char>(lectures[k]);
+                int cd = static_cast<unsigned char>(lectures[k + 1]);
+                if (cl > 11 && cd >= 53 && cd <= 88 && !marque30 && a.numeroregle != 8 && a.numeroregle != 9 &&
+                    a.numeroregle != 10) {
+                    a.numeroregle = 26;
+                    avecregle26 = true;
+                }
+                bool garder = (classe == 12) ? (cl == 4 || cl == 10) : (cl == 12 || cl == 13);
+                if (garder)
+                    gardees += lectures.substr(k, 2);
+            }
+            if (!gardees.empty()) {
+                int cl = static_cast<unsigned char>(gardees[gardees.size() - 2]);
+                int cd = static_cast<unsigned char>(gardees[gardees.size() - 1]);
+                int avant = a.classemot(i - 1);
+                bool refuse = avecregle26 && (classe == 10 || (cl == 12 && avant >= 4 && avant <= 8));
+                if (!refuse) {
+                    a.classemot(i) = cl;
+                    a.codemot(i) = cd;
+                    a.classecourante = cl;
+                    a.codecourant = cd;
+                    a.dernierrelu = i;
+                    a.classerelue = cl;
+                    a.lecturesmot(i) = gardees;
+                    a.lecturesessai(i) = gardees;
+                    a.motcourant = std::max(0, i - 2);
+                    a.premiermotarevoir = a.motcourant + 1;
+                    a.derniermotarevoir = a.motcourant + 4;
+                    analysermots(a);
+                    return;
+                }
+            }
+        }
+
+        // No narrowing: settle what the report says about the word.
+        if (a.numeroregle == 90) {
+            a.etatdemande = 9;
+            return;
+        }
+        a.relecturesuivants = 1;
+        const int code = a.codecourant;
+        if (code == 140 || code == 142)
+            return;
+        const Texte& essai = a.lecturesessai(i);
+        if (code == 104 && essai.size() >= 2) {
+            a.classemot(i) = static_cast<unsigned char>(essai[0]);
+            a.codemot(i) = static_cast<unsigned char>(essai[essai.size() % 2 ? essai.size() - 2 : essai.size() - 1]);
+        }
+        if (a.numeroregle == 76) {
+            if (a.typedoublesujet == 1)
+                a.etatdemande = 2;
+            else if (a.typedoublesujet == 4)
+                a.etatdemande = 3;
+            else if (a.typedoublesujet == 3)
+                a.etatdemande = 4;
+        }
+        auto dans = [&](int b, int h) { return code >= b && code <= h; };
+        if (dans(143, 148) || code == 153 || code == 200 || code == 183 || dans(133, 139) || code == 150 ||
+            code == 154 || code == 155 || dans(163, 176))
+            return;
+        if (dans(105, 108) || dans(159, 162) || dans(196, 199)) {
+            a.classemot(i) = 3;
+            return;
+        }
+        if (code == 152) {
+            a.codemot(i) = 119;
+            a.motsligne(i) = "s'";
+            return;
+        }
+        if (code > 50) {
+            a.premiermotarevoir = i + 1;
+            a.derniermotarevoir = i + 4;
+            analysermots(a);
+            return;
+        }
+        // A conjugated verb: its person gives the subject for the summary.
+        a.sujettrouve = ((((code - 33) % 6 + 6) % 6) / 3) + 97;
+        a.etatdemande = 5;
+    } catch (const HorsTable&) {
+        // The step ends here.
+    }
+}
+
+} // namespace tavlin

@@ -1,0 +1,87 @@
+// The hand-over points between the word examination (`examinermot`,
+// `examinerspecial`) and the rule families. Each family lives in its own
+// file and fills only the functions declared for it here:
+//
+//   sujetverbe.cpp     verb block: subject and verb agreement, imperatives,
+//                      infinitives, "si" + conditional (rules 2, 3, 12, 21,
+//                      53, 80, 81, 90); also sujetsjoints, noyaunominal
+//   participes.cpp     past participles and the attribute test (rules 3, 8,
+//                      9, 10, 25, 26, 85, 86, 88)
+//   groupenominal.cpp  noun group: determiner, noun and adjective agreement
+//                      (rules 5, 6, 7, 11, 22, 23, 24, 26, 27, 28, 62, 68,
+//                      76, 87)
+//   homophones.cpp     examinerspecial's frame and the homophones of codes
+//                      133 to 174 (rules 16, 18, 19, 29, 30, 31, 34, 37,
+//                      38, 39, 44, 45, 46, 47, 71, 76, 93, 94, 95, 103)
+//   motsspeciaux.cpp   codes 140, 142 to 148, 151 to 153 and 175 to 202:
+//                      contractions, relatives, leur/leurs and the other
+//                      special words
+//
+// The contract of a block (every function returning an int here):
+// - On entry the context of the current word (`motcourant`) is loaded
+//   (chargermot) and `numeroregle` is 0, unless the block is entered again
+//   after a report (entries 2 to 5 and 9).
+// - It returns an outcome: issue::accepte (1) the word is accepted;
+//   issue::rejete (2) the reading under trial is rejected, `numeroregle` may
+//   hold the rule (the next reading is then tried); issue::signale (3) the
+//   rule in `numeroregle` is reported on the current word (0: readings are
+//   only settled). Any other value is handed to the checking pass as the
+//   `reprise` of `examinermot` (e.g. a code 133 to 202 to go to
+//   examinerspecial).
+// - A block may read and write every per-word table and the sentence state
+//   of `Analyse` (personneverbe, accordsujet, ...), and keep its own
+//   sentence state in `a.etatfamilles[k]` (k: 0 verb, 1 participles, 2 noun
+//   group, 3 homophones, 4 special words), cleared at each sentence.
+// - A look outside the per-word tables throws HorsTable: the frame catches
+//   it and ends the word's examination the way a failure ends it (accepted;
+//   for a special word, the report outcome with the rule found so far).
+//   Blocks need not catch it themselves.
+// - examinerspecial's blocks return its outcomes (issuespecial::...).
+#pragma once
+
+#include "checker/analyse.h"
+
+namespace tavlin {
+
+// ---- sujetverbe.cpp --------------------------------------------------------
+// Class 12 and 13 words (every verb reading), from the class dispatch.
+int examinerverbe(Analyse& a);
+// Entry 9: the subject search from its start.
+int recherchesujet(Analyse& a);
+// Entry 5: the subject summary (sujettrouve already set).
+int resumesujet(Analyse& a);
+// Two subjects joined by "et" (see the verb block); all four in and out.
+void sujetsjoints(Analyse& a, int& compte, int& index, int& sens, int& tete);
+// The head noun of the noun group ending at `index`; all three in and out.
+void noyaunominal(Analyse& a, int& index, int& tete, int& absent);
+
+// ---- participes.cpp --------------------------------------------------------
+// Past participles (codes 53 and above), from the verb block.
+int examinerparticipe(Analyse& a);
+// Where the attribute test was asked from: the participle used alone, the
+// participle-adjective step of the noun group, or the noun block's
+// attribute case.
+enum class OrigineAttribut { participe, adjectif, attributnom };
+// The attribute test of a class 9 or 10 word against its subject, with the
+// rule prepared (9, 25 or 26) and a subject code already known (0: search).
+int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet = 0);
+
+// ---- groupenominal.cpp -----------------------------------------------------
+// Classes 0, 2 and 4 to 10, from the class dispatch.
+int examinergroupenominal(Analyse& a);
+// Entry 3: the noun block after its double-subject test.
+int groupenominalnom(Analyse& a);
+// Entry 4: the determiner block after its double-subject test.
+int groupenominaldeterminant(Analyse& a);
+
+// ---- homophones.cpp ----------------------------------------------------------
+// examinerspecial's work for the current word: returns the outcome that
+// examinerspecial puts in `reprise` (issuespecial::...). It dispatches on
+// codecourant and hands codes 140, 142 to 148, 151 to 153 and 175 to 202 to
+// examinermotsspeciaux.
+int examinerhomophone(Analyse& a);
+
+// ---- motsspeciaux.cpp --------------------------------------------------------
+int examinermotsspeciaux(Analyse& a);
+
+} // namespace tavlin
