@@ -10,6 +10,7 @@
 // contracted words (t'ont, l'a, c'est...), leur/leurs, qui/que and the other
 // function words.
 #include "checker/familles.h"
+#include "checker/lexique.h"
 #include "checker/motsspeciaux.h"
 
 namespace tavlin {
@@ -56,6 +57,22 @@ bool acode(Analyse& a, int i, int d)
         if (static_cast<unsigned char>(l[k + 1]) == d)
             return true;
     return false;
+}
+
+int codenominal(Analyse& a, int i)
+{
+    const int c = C(a, i);
+    if (c >= 4 && c <= 8)
+        return K(a, i);
+    if (c != classeindecise)
+        return 0;
+    const Texte& l = a.lecturesessai(i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int lc = static_cast<unsigned char>(l[k]);
+        if (lc >= 4 && lc <= 8)
+            return static_cast<unsigned char>(l[k + 1]);
+    }
+    return 0;
 }
 
 int premiereclasse(Analyse& a, int i)
@@ -490,8 +507,8 @@ void auouaux(Analyse& a)
         ++k;
     }
     int pris = retenu;
-    if (entre(C(a, k), 4, 9)) {
-        pris = K(a, k);
+    if (entre(C(a, k), 4, 9) || nominal(a, k)) {
+        pris = entre(C(a, k), 4, 9) ? K(a, k) : codenominal(a, k);
         if (a.lecturesessai(k).size() > 3)
             pris = acode(a, k, 93) ? 93 : acode(a, k, 94) ? 94 : 0;
     }
@@ -607,7 +624,7 @@ void quel(Analyse& a)
                 return;
             }
             const int c = C(a, k);
-            if (entre(c, 4, 8)) {
+            if (nominal(a, k)) {
                 nom = k;
                 break;
             }
@@ -617,18 +634,13 @@ void quel(Analyse& a)
             }
         }
     }
-    const int d = K(a, nom);
+    const int d = C(a, nom) == 11 ? K(a, nom) : codenominal(a, nom);
     bool accord = false;
     switch (code) {
     case 171: accord = d == 93 || d == 97 || d == 109 || d == 135; break;
     case 172: accord = d == 97 || d == 94 || d == 110 || d == 169; break;
     case 173: accord = d == 95 || d == 98 || d == 114; break;
     default: accord = d == 98 || d == 96 || d == 115 || d == 170; break;
-    }
-    // A noun read both ways ("souris", "bras") agrees through any of its readings.
-    if (!accord && a.lecturesessai(nom).size() > 3) {
-        static constexpr int accords[4][2] = {{93, 97}, {94, 97}, {95, 98}, {96, 98}};
-        accord = acode(a, nom, accords[code - 171][0]) || acode(a, nom, accords[code - 171][1]);
     }
     if (accord)
         regler(a, 2, lecture);

@@ -39,6 +39,11 @@ int dernieroctet(Analyse& a, int i);
 // of code d.
 bool aclasse(Analyse& a, int i, int c);
 bool acode(Analyse& a, int i, int d);
+// Word i as a noun: its code when it is a noun-group word (class 4 to 8),
+// or, while its readings are still undecided (class 300), the code of its
+// first nominal reading; 0 otherwise.
+int codenominal(Analyse& a, int i);
+inline bool nominal(Analyse& a, int i) { return codenominal(a, i) != 0; }
 // The class of the first reading of word i (0 when none).
 int premiereclasse(Analyse& a, int i);
 
