@@ -73,6 +73,7 @@ private:
     // Sentence flags as they were when the word started, put back when the
     // word is cut and the rest read again.
     int sauvemajuscule_ = 0, sauveterminee_ = 0, sauveponctuation_ = 0;
+    bool nompropre_ = false; // found in the pupil's proper names
     // Marks found while reading, written once the whole sentence is read
     // (a sentence of more than 50 words writes none, and a later word's
     // blanking never cuts a mark in two).
@@ -96,6 +97,7 @@ private:
     int car(int ligne, int colonne) const { return caractere(a_.ligne(ligne), colonne); }
     void commencermot();
     bool motcesure(int i);
+    bool cinquanteetunieme();
     void blanchir(int ligne, int colonne, int longueur);
     void ecrire(int ligne, int colonne, const Texte& marque);
     void lirecaracteres();
@@ -131,7 +133,7 @@ void Lecteur::commencermot()
     w_.clear();
     simple_.clear();
     rangapostrophe_ = ranghyphen_ = 0;
-    majuscule_ = nombre_ = abreviation_ = false;
+    majuscule_ = nombre_ = abreviation_ = nompropre_ = false;
     points_ = 0;
     a_.rangdansmot = 1;
     sauvemajuscule_ = a_.majusculeattendue;
@@ -157,15 +159,8 @@ bool Lecteur::lire()
     for (;;) {
         // ---- A new word.
         ++a.nombremots;
-        if (a.nombremots > motsmaximum) {
-            if (!a.verificationcomplete) {
-                a.numeroregle = 83;
-                return false;
-            }
-            // The 51st word stays empty; the rule phase checks the first 50.
-            a.debutderniermot = a.colonnelecture;
-            return true;
-        }
+        if (a.nombremots > motsmaximum)
+            return cinquanteetunieme();
         int i = a.nombremots;
         commencermot();
         a.lignemot(i) = a.lignelecture;
@@ -190,6 +185,42 @@ bool Lecteur::lire()
         finmot(i);
         if (finphrase_)
             return true;
+    }
+}
+
+// A 51st word begins. Only a word that really holds characters makes the
+// sentence too long (a blank before the final "!" does not): in interactive
+// checking it ends the pass with rule 83; in a whole-text check the word is
+// left empty and reading stops there.
+bool Lecteur::cinquanteetunieme()
+{
+    Analyse& a = a_;
+    const int i = a.nombremots;
+    const size_t marquesavant = attente_.size();
+    for (;;) {
+        commencermot();
+        a.lignemot(i) = a.lignelecture;
+        a.colonnemot(i) = a.colonnelecture + 1;
+        a.debutderniermot = a.colonnelecture;
+        lirecaracteres();
+        if (!brut_.empty()) {
+            attente_.resize(marquesavant);
+            a.motsligne(i).clear();
+            a.classemot(i) = a.codemot(i) = 0;
+            a.lecturesmot(i).clear();
+            a.lecturesessai(i).clear();
+            if (!a.verificationcomplete) {
+                a.numeroregle = 83;
+                return false;
+            }
+            return true;
+        }
+        if (finphrase_) {
+            a.nombremots = motsmaximum;
+            a.classemot(i) = a.codemot(i) = 0;
+            a.lecturesessai(i).clear();
+            return true;
+        }
     }
 }
 
@@ -309,7 +340,8 @@ void Lecteur::lirecaracteres()
             return;
         }
         if (c == '-') {
-            a.majusculeattendue = 0;
+            if (premiermot && debut)
+                a.majusculeattendue = 0; // before the first word only
             if (debut) {
                 sauter();
                 continue;
@@ -325,7 +357,8 @@ void Lecteur::lirecaracteres()
             continue;
         }
         if (c == '(' || c == ')' || c == ',') {
-            a.majusculeattendue = 0;
+            if (premiermot && debut)
+                a.majusculeattendue = 0; // before the first word only
             if (debut && premiermot) {
                 sauter();
                 continue;
@@ -342,7 +375,8 @@ void Lecteur::lirecaracteres()
             return;
         }
         if (estchiffre(c)) {
-            a.majusculeattendue = 0;
+            if (premiermot && debut)
+                a.majusculeattendue = 0; // before the first word only
             if (premiermot && debut) {
                 sauter();
                 continue;
@@ -595,6 +629,7 @@ void Lecteur::finmot(int i)
                 }
                 a.lecturesessai(i) = a.lecturesmot(i) = paire(a.classemot(i), a.codemot(i));
                 trouve = true;
+                nompropre_ = true;
             }
         }
     }
@@ -619,7 +654,9 @@ void Lecteur::capitales(int i)
     } else {
         if (a.majusculeattendue == 2)
             a.majusculeattendue = 1;
-        if (a.classemot(i) == 5) {
+        // A proper noun: of class 5, or one of the pupil's names (class 10
+        // after a noun, which is what the codes 99 to 104 below stand for).
+        if (a.classemot(i) == 5 || nompropre_) {
             int code = a.codemot(i);
             if (code < 99 || code > 104) {
                 if (!majuscule_)
