@@ -201,6 +201,9 @@ void Departage::mot(int i)
     i_ = i;
     premierexamen = true;
     lm = indice = depuis33 = ac = offert = ae = false;
+    // A settled word has an empty summary: nothing is left from the word
+    // examined before it.
+    RP = RD = RI = RZ = RR = R5 = N = n = A = av = V = v = PP = 0;
     j = i - 1;
     C2 = K2 = 0;
     P = classe(i - 1);

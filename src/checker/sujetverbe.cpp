@@ -1,45 +1,1090 @@
-// Subject and verb agreement: the verb block of the word examination.
-// Catches a verb that does not agree with its subject ("Les enfants mange."
-// rule 2), an infinitive where a conjugated form or participle is needed
-// ("il a manger", rule 12), two conjugated verbs in a row ("vous allez
-// mangez", rule 3), "peut être" / "peu" confusions (rules 21, 53), the
-// hyphen of "vas-y" (rule 80), the imperative (rule 81) and the conditional
-// after "si" (rule 90).
-//
-// Not written yet: every verb reading is accepted, except that past
-// participles go on to their own block.
-#include "checker/familles.h"
+// Subject and verb: a conjugated verb must agree in person with its subject
+// ("Les enfants mange." -> rule 2 on "mange"), an imperative must be written
+// as one, an infinitive must stand where an infinitive can stand ("il a
+// manger" -> rule 12), two conjugated verbs in a row ("vous allez mangez" ->
+// rule 3), and no conditional after "si" (rule 90). The subject found here
+// (person and gender-number) stays in the sentence state for the
+// participles and the special words that come after the verb.
+#include "checker/accords.h"
 
 namespace tavlin {
 
+namespace accord {
+
+int accepter(Analyse& a)
+{
+    a.numeroregle = 0;
+    return issue::accepte;
+}
+
+int rejeter(Analyse& a, int regle)
+{
+    a.numeroregle = regle;
+    return issue::rejete;
+}
+
+int signaler(Analyse& a, int regle)
+{
+    a.numeroregle = regle;
+    return issue::signale;
+}
+
+void changer(Analyse& a, int i, int classe, int code)
+{
+    a.classemot(i) = classe;
+    a.codemot(i) = code;
+    if (i == a.motcourant) {
+        a.classecourante = classe;
+        a.codecourant = code;
+    } else if (i == a.motcourant - 1) {
+        a.classeprecedente = classe;
+        a.codeprecedent = code;
+    } else if (i == a.motcourant + 1) {
+        a.classesuivante = classe;
+        a.codesuivant = code;
+    }
+}
+
+bool commence(std::string_view mot, std::string_view debut)
+{
+    return mot.size() >= debut.size() && mot.substr(0, debut.size()) == debut;
+}
+
+bool finit(std::string_view mot, std::string_view fin)
+{
+    return mot.size() >= fin.size() && mot.substr(mot.size() - fin.size()) == fin;
+}
+
+bool alecture(Analyse& a, int i)
+{
+    return a.lecturesessai(i).size() >= 2;
+}
+
+int premiereclasse(Analyse& a, int i)
+{
+    const Texte& l = a.lecturesessai(i);
+    return l.size() >= 2 ? static_cast<unsigned char>(l[0]) : 0;
+}
+
+bool alectureclasse(Analyse& a, int i, int c)
+{
+    const Texte& l = a.lecturesessai(i);
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2)
+        if (static_cast<unsigned char>(l[k]) == c)
+            return true;
+    return false;
+}
+
+bool marque(Analyse& a, int i)
+{
+    Texte* m = a.marques(a.lignemot(i));
+    if (!m)
+        return false;
+    const int c = a.colonnemot(i);
+    const unsigned char c1 = caractere(*m, c);
+    const unsigned char c2 = caractere(*m, c + 1);
+    return (c1 != 0 && c1 != ' ') || (c2 != 0 && c2 != ' ');
+}
+
+} // namespace accord
+
+using namespace accord;
+
+namespace {
+
+// Sentence state of this block kept in the family's free room.
+// [0]: the verb in hand was found coordinated to the previous one.
+// [1]: sujetsjoints gave the subject (a second search is made without).
+constexpr int famille = 0;
+
+// The subject pronouns that match person p (row of the table), and the
+// stressed pronoun that does not count after the verb.
+struct Ligne {
+    int a, b, c, d;
+    std::string_view s;
+};
+Ligne lignepersonne(int p)
+{
+    switch (p) {
+    case 1: return {107, 107, 107, 107, "moi"};
+    case 2: return {108, 108, 108, 108, "toi"};
+    case 3: return {110, 169, 135, 109, ""};
+    case 4: return {112, 112, 112, 112, ""};
+    case 5: return {113, 113, 113, 113, ""};
+    default: return {115, 170, 114, 114, ""};
+    }
+}
+bool dansligne(const Ligne& l, int code)
+{
+    return code == l.a || code == l.b || code == l.c || code == l.d;
+}
+
+// A name read as an adjective-like word (codes 99 to 104) stands for the
+// noun code six below as a subject.
+int codenom(int c) { return c >= 99 && c <= 104 ? c - 6 : c; }
+
+int personne(int code) { return ((code - 33) % 6 + 6) % 6 + 1; }
+
+bool joignant(int code) { return code == 251 || code == 252 || code == 179 || code == 181; }
+
+// Object pronouns as the walks pass them: class 11 with a code above 116,
+// and "nous", "vous".
+bool pronomobjet(Analyse& a, int j)
+{
+    if (a.classemot(j) != 11)
+        return false;
+    const int c = a.codemot(j);
+    return c > 116 || c == 112 || c == 113;
+}
+
+// The agreement table of the subject summary.
+bool sujetaccorde(int p, int s)
+{
+    switch (p) {
+    case 1: return s == 107;
+    case 2: return s == 108;
+    case 3: return s == 109 || s == 110 || s == 169 || s == 135 || s == 120 || s == 93 || s == 94 || s == 97;
+    case 4: return s == 112;
+    case 5: return s == 113;
+    case 6: return s == 114 || s == 115 || s == 170 || s == 121 || s == 95 || s == 96 || s == 98;
+    default: return false;
+    }
+}
+
+int accordde(int s)
+{
+    switch (s) {
+    case 107: case 108: case 97: case 120: return 97;
+    case 109: case 135: case 93: return 93;
+    case 110: case 169: case 94: return 94;
+    case 112: case 113: case 121: case 98: return 98;
+    case 114: case 95: return 95;
+    case 115: case 170: case 96: return 96;
+    default: return 0;
+    }
+}
+
+// Accepting a conjugated verb with the subject it agrees with.
+int accepterverbe(Analyse& a, int p, int sujet)
+{
+    a.personneverbe = p;
+    a.formeverbale = 0;
+    const int g = accordde(sujet);
+    if (g)
+        a.accordsujet = g;
+    return accepter(a);
+}
+
+// --- Rule 90: a conditional form after "si" ---------------------------------
+bool conditionnelapressi(Analyse& a, int i)
+{
+    const Texte modele = a.dico ? a.dico->modele(a.modelemot(i)) : Texte{};
+    bool a243 = false, a236 = false;
+    for (std::size_t k = 0; k + 1 < modele.size(); k += 2) {
+        const int fin = static_cast<unsigned char>(modele[k]);
+        a243 |= fin == 243;
+        a236 |= fin == 236;
+    }
+    if (!a243 || !a236)
+        return false;
+    const Texte mot = a.motmin(i);
+    auto fin = [&](int n, int k) {
+        const Texte t = a.dico->textecode(k);
+        return !t.empty() && droite(mot, n) == t && static_cast<int>(t.size()) == n;
+    };
+    return fin(5, 252) || fin(4, 254) || fin(3, 256) || fin(3, 260) || fin(3, 264);
+}
+
+// --- Step 3: second person and imperatives ----------------------------------
+int imperatif(Analyse& a, int i, int code);
+
+// Count test of the imperatives.
+bool testcompte(Analyse& a, int i)
+{
+    int n = 0, k = 0;
+    bool verbeavant = false, zeroavant = false;
+    for (int j = 1; j < i; ++j) {
+        if (a.codemot(j) == 251) {
+            ++n;
+            k = j;
+        }
+        if (a.classemot(j) > 11)
+            verbeavant = true;
+        if (a.classemot(j) == 0)
+            zeroavant = true;
+    }
+    if (n == 1 && !verbeavant && !zeroavant && a.personneverbe == 0)
+        return true;
+    return n == 1 && a.classemot(1) == 0 && (a.personneverbe == 12 || a.personneverbe == 14) && k >= i - 2;
+}
+
+int accepterimperatif(Analyse& a, int code)
+{
+    a.personneverbe = code == 90 ? 14 : 12;
+    a.accordsujet = code == 90 ? 98 : 97;
+    a.formeverbale = 0;
+    return accepter(a);
+}
+
+int imperatif(Analyse& a, int i, int code)
+{
+    const Texte mot = a.motmin(i);
+    int suivant = i + 1;
+    if (a.codemot(suivant) == 248)
+        ++suivant;
+    const int N = a.codemot(suivant);
+    const Texte motN = a.motmin(suivant);
+    if (code == 90) {
+        if (((finit(mot, "es") || finit(mot, "ez")) && N == 113) || (finit(mot, "ns") && N == 112))
+            return rejeter(a, 2);
+    } else {
+        if ((N >= 107 && N <= 110 && !finit(motN, "i")) || N == 114 || N == 115 || N == 135 || N == 169 || N == 170)
+            return rejeter(a, 2);
+    }
+    const int c1 = a.codemot(i - 1);
+    const bool imperatifavant = a.personneverbe == 12 || a.personneverbe == 14;
+    if (i == 1)
+        return accepterimperatif(a, code);
+    if (i == 2 && c1 == 250)
+        return accepterimperatif(a, code);
+    if (i == 3 && a.codemot(1) == 250 && a.classemot(2) == 11)
+        return accepterimperatif(a, code);
+    if (i == 2 && a.classemot(1) == 3 && a.codemot(i + 1) != 248 && a.classemot(i + 1) != 11)
+        return accepterimperatif(a, code);
+    if (c1 == 251 && code == 90)
+        return accepterimperatif(a, code);
+    if (imperatifavant && (c1 == 251 || c1 == 252 || c1 == 181
+                           || (c1 == 250 && i >= 3 && (a.codemot(i - 2) == 251 || a.codemot(i - 2) == 252 || a.codemot(i - 2) == 181))))
+        return accepterimperatif(a, code);
+    if (c1 == 251 && !(a.codemot(i + 2) >= 107 && a.codemot(i + 2) <= 115))
+        return accepterimperatif(a, code);
+    if (imperatifavant && i <= 9)
+        return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, 2);
+    if (i <= 6) {
+        int j = i - 1;
+        while (j >= 1 && a.classemot(j) == 3 && a.codemot(j) != 251)
+            --j;
+        if (j < 1)
+            return accepterimperatif(a, code);
+        if (a.codemot(j) == 251 && j > 1)
+            return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, 2);
+    }
+    return rejeter(a, 2);
+}
+
+// Rule 80 and the imperative written with "-y" or "-en" (first word only).
+// Returns 0 when the verb goes on with the ordinary checks.
+int traitdunion(Analyse& a, int i, int code, int& codeimperatif)
+{
+    codeimperatif = code == 90 || code == 91 ? code : 0;
+    if (i != 1)
+        return 0;
+    const Texte s1 = a.motmin(2);
+    if (s1 == "y" || s1 == "en") {
+        // "Va en classe": "en" is then a preposition before its noun, not
+        // the pronoun that the hyphen would join.
+        if (s1 == "en" && nominal(a.classemot(3)))
+            return 0;
+        if (!infinitif(a.codemot(3)))
+            return signaler(a, 80);
+        return 0;
+    }
+    if (a.codemot(2) == 248 && (a.motmin(3) == "y" || a.motmin(3) == "en")) {
+        if (infinitif(a.codemot(4))) {
+            a.motcourant = 2;
+            a.motsligne(2) = "y";
+            chargermot(a);
+            return signaler(a, 80);
+        }
+        const Texte mot = a.motmin(1);
+        if (!finit(mot, "s") && !finit(mot, "z"))
+            return signaler(a, 80);
+        codeimperatif = finit(mot, "z") ? 90 : 91;
+    }
+    return 0;
+}
+
+// --- Step 4: "peut", "peut-être", "importe" ---------------------------------
+// Returns 0 when the ordinary check goes on.
+int peutimporte(Analyse& a, int i)
+{
+    const Texte mot = a.motmin(i);
+    if (mot == "peut") {
+        if (a.motmin(i - 1) == "un" || a.codemot(i + 1) == 249)
+            return signaler(a, 53);
+        if (a.codemot(i + 1) == 248 && a.motmin(i + 2) == "\xEAtre") {
+            const int cp = a.codemot(i - 1);
+            const int kp = a.classemot(i - 1);
+            if (cp != 250 && !(cp >= 107 && cp <= 110) && !nominal(kp)) {
+                a.motcourant = i + 2;
+                chargermot(a);
+                return accepter(a);
+            }
+            return signaler(a, 21);
+        }
+        if (a.motmin(i + 1) == "\xEAtre") {
+            const int kp = a.classemot(i - 1);
+            const int cp = a.codemot(i - 1);
+            int apres = i + 2;
+            if (a.codemot(apres) == 250)
+                ++apres;
+            if ((kp > 10 && cp != 109 && cp != 110) || a.classemot(apres) == 0 || i == 1 || kp < 3 || cp == 251)
+                return signaler(a, 21);
+        }
+    } else if (mot == "importe") {
+        const int cs = a.codemot(i + 1);
+        if (a.codemot(i - 1) == 250 && ((cs >= 171 && cs <= 174) || a.classemot(i + 1) == 0)) {
+            changer(a, i, 3, a.codemot(i));
+            return accepter(a);
+        }
+    }
+    return 0;
+}
+
+// --- Step 9: agreement test -------------------------------------------------
+int testaccord(Analyse& a, int i, int p);
+
+// Rule 81: a second-person form where an imperative was meant.
+bool imperatifvoulu(Analyse& a, int i)
+{
+    const Texte mot = a.motmin(i);
+    if (!(mot == "vas" || finit(mot, "es")) || a.codemot(i + 1) == 248)
+        return false;
+    if (i == 1)
+        return true;
+    if (i == 2 && a.codemot(1) == 250)
+        return true;
+    if (a.classemot(1) == 5 && a.codemot(2) == 251 && (i == 3 || (i == 4 && a.codemot(3) == 250)))
+        return true;
+    return false;
+}
+
+int echec(Analyse& a, int i, int p)
+{
+    int regle = 2;
+    if (p == 2 && imperatifvoulu(a, i))
+        regle = 81;
+    return rejeter(a, regle);
+}
+
+// --- Step 7: the subject to the left and to the right ------------------------
+enum class Trouve { rien, sujet, accepte, rejete };
+
+// The search to the right of the verb (persons 3 to 6).
+Trouve chercheradroite(Analyse& a, int i, int p)
+{
+    int j = i + 1;
+    if (a.codemot(j) == 248)
+        return Trouve::rien;
+    if (participe(a.codemot(j)) || infinitif(a.codemot(j)))
+        ++j;
+    for (; j <= a.nombremots; ++j) {
+        const int k = a.classemot(j);
+        const int c = a.codemot(j);
+        const Texte m = a.motmin(j);
+        if (k == 2) {
+            if (m.size() <= 3 && caractere(m, 2) == 'u' && a.motmin(j + 1).size() <= 3)
+                return Trouve::rien;
+            continue;
+        }
+        if (k == 3 || k == 9 || k == 10)
+            continue;
+        if ((nominal(k) || k == 11) && m != "t") {
+            int n = 0, ind = j, sens = 1, tete = 0;
+            sujetsjoints(a, n, ind, sens, tete);
+            a.sujettrouve = n == 1 && a.sujettrouve ? a.sujettrouve : codenom(c);
+            a.indexsujet = j;
+            if (p == 3 || p == 6) {
+                int av = i - 1;
+                if (a.codemot(av) == 250)
+                    --av;
+                if (a.classemot(av) == 11 && av >= 1)
+                    return Trouve::rejete;
+            }
+            return Trouve::sujet;
+        }
+        return Trouve::rien;
+    }
+    return Trouve::rien;
+}
+
+// A noun-group head preceded by a preposition, "au" or "aux" is a complement;
+// returns the index of that word, 0 when the group is no complement.
+int complement(Analyse& a, int tete)
+{
+    int j = tete - 1;
+    while (j >= 1) {
+        const int k = a.classemot(j);
+        const Texte m = a.motmin(j);
+        if (k == 2 && m != "au" && m != "aux") {
+            --j;
+            continue;
+        }
+        if (k == 9 || k == 10) {
+            --j;
+            continue;
+        }
+        break;
+    }
+    if (j < 1)
+        return 0;
+    const Texte m = a.motmin(j);
+    return a.classemot(j) == 1 || m == "au" || m == "aux" ? j : 0;
+}
+
+Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
+{
+    // 7.6: walking left again.
+    for (int j = i - 1; j >= 1; --j) {
+        const int k = a.classemot(j);
+        const int c = a.codemot(j);
+        const Texte m = a.motmin(j);
+        const bool apreset = a.codemot(j - 1) == 252;
+        const bool pronomapreset = apreset && (m == "moi" || m == "toi" || (c >= 110 && c <= 113) || c == 115 || c == 120 || c == 121);
+        if (nominal(k) || (k == 11 && pronomapreset)) {
+            if (a.codemot(j - 1) == 249 && j >= 3 && a.classemot(j - 2) < 2 && a.classemot(j - 3) < 2) {
+                a.sujettrouve = c;
+                a.indexsujet = j;
+                return Trouve::sujet;
+            }
+            int n = 0, ind = j, sens = -1, tete = 0;
+            sujetsjoints(a, n, ind, sens, tete);
+            if (n == 1 && a.sujettrouve) {
+                joint = true;
+                a.indexsujet = j;
+                return Trouve::sujet;
+            }
+            int ind2 = j, tete2 = j, absent = 1;
+            noyaunominal(a, ind2, tete2, absent);
+            int code = a.coderesolu;
+            if (absent == 0) {
+                // "Dans la cour jouent les enfants": a complement that opens
+                // the sentence leaves the subject after the verb.
+                const int prep = complement(a, tete2);
+                if (prep) {
+                    if (tete2 == 1 || prep == 1)
+                        return chercheradroite(a, i, p);
+                    return Trouve::rien;
+                }
+            }
+            if (absent == 1)
+                code = c;
+            a.sujettrouve = codenom(code);
+            a.indexsujet = tete2;
+            return Trouve::sujet;
+        }
+        if ((k == 9 || k == 10) && a.classemot(j - 1) == 2) {
+            changer(a, j, 4, c - 6);
+            ++j; // examine it again as a noun
+            continue;
+        }
+        if (k == 11) {
+            if (c != 112 && c != 113 && !(c > 116 && c < 126) && a.codemot(j - 1) != 248) {
+                a.sujettrouve = c >= 254 ? c - 145 : c;
+                a.indexsujet = j;
+                return Trouve::sujet;
+            }
+            return Trouve::rien;
+        }
+        if (c == 251) {
+            // Go on to the left of the clause it opens, past its verb.
+            int v = j + 1;
+            while (v < i && !(a.classemot(v) > 11 && conjugue(a.codemot(v))))
+                ++v;
+            for (int g = j - 1; g >= 1; --g) {
+                const int kg = a.classemot(g);
+                const int cg = a.codemot(g);
+                const Texte mg = a.motmin(g);
+                if (kg == 0 || !alecture(a, g))
+                    return Trouve::rien;
+                const bool et = a.codemot(g - 1) == 252;
+                if (nominal(kg) || (kg == 11 && et && (mg == "moi" || mg == "toi" || (cg >= 110 && cg <= 113) || cg == 115 || cg == 120 || cg == 121))) {
+                    int ind2 = g, tete2 = g, absent = 1;
+                    noyaunominal(a, ind2, tete2, absent);
+                    a.sujettrouve = codenom(absent == 0 ? a.coderesolu : cg);
+                    a.indexsujet = tete2;
+                    return Trouve::sujet;
+                }
+            }
+            return Trouve::rien;
+        }
+        if (k > 11 && conjugue(c)) {
+            if (a.accordsujet != 0 && sujetaccorde(p, a.accordsujet))
+                return Trouve::accepte;
+            if (a.antecedentqui) {
+                a.sujettrouve = a.antecedentqui;
+                return Trouve::sujet;
+            }
+            if (a.antecedentque) {
+                a.sujettrouve = a.antecedentque;
+                return Trouve::sujet;
+            }
+            return Trouve::rien;
+        }
+        if (k == 3 || k == 2 || k == 1 || k == 9 || k == 10 || c == 249 || infinitif(c) || participe(c) || c == 250)
+            continue;
+        return Trouve::rien;
+    }
+    return Trouve::rien;
+}
+
+int recherche(Analyse& a, bool sansjoints);
+
+int apresrecherche(Analyse& a, int i, int p, Trouve t)
+{
+    if (t == Trouve::accepte)
+        return accepterverbe(a, p, 0);
+    if (t == Trouve::rejete)
+        return rejeter(a, 2);
+    if (t == Trouve::sujet)
+        return testaccord(a, i, p);
+    return 0;
+}
+
+int recherche(Analyse& a, bool sansjoints)
+{
+    const int i = a.motcourant;
+    const int code = a.codemot(i);
+    const int p = personne(code);
+    const Ligne ligne = lignepersonne(p);
+    a.etatfamilles[famille][1] = 0;
+
+    // 5. The pronoun just after the verb.
+    {
+        int s = i + 1;
+        if (a.codemot(s) == 248)
+            ++s;
+        const Texte ms = a.motmin(s);
+        const int cs = a.codemot(s);
+        if ((ms == "je" || ms == "tu") && cs - p != 106)
+            return rejeter(a, 2);
+        const int candidat = cs > 253 ? cs - 145 : cs;
+        if (a.classemot(s) == 11 && dansligne(ligne, candidat) && (ligne.s.empty() || ms != ligne.s)) {
+            a.sujettrouve = candidat;
+            a.indexsujet = s;
+            return testaccord(a, i, p);
+        }
+    }
+
+    // 6. Two verbs in a row.
+    if (finit(a.motmin(i), "z") && i >= 3 && !joignant(a.codemot(i - 1)) && !joignant(a.codemot(i - 2))) {
+        const int k1 = a.classemot(i - 1), k2 = a.classemot(i - 2), k3 = i >= 4 ? a.classemot(i - 3) : 0;
+        const bool v1 = k1 == 12 || k1 == 13;
+        const bool v2 = k2 == 12 || k2 == 13;
+        const bool v3 = k3 == 12 || k3 == 13;
+        // A subject pronoun before the second verb makes it a verb of its own
+        // ("vous lisez, vous écrivez").
+        const bool sujet1 = k1 == 11 && a.codemot(i - 1) >= 107 && a.codemot(i - 1) <= 115 && !v2;
+        if (!sujet1 && (v1 || ((k1 == 11 || k1 == 3) && v2) || (k1 == 11 && (v2 || k2 == 3) && v3)))
+            return signaler(a, 3);
+    }
+
+    // 7.1 Walk left for a subject pronoun.
+    if (!sansjoints && a.sujetjoint2 && dansligne(ligne, a.sujettrouve)) {
+        a.indexsujet = a.sujetjoint2;
+        return testaccord(a, i, p);
+    }
+    int joint = 0;
+    bool pronomtrouve = false;
+    bool deuxiemevu = false;
+    for (int j = i - 1; j >= 1; --j) {
+        if (!sansjoints && j == a.sujetjoint2 && a.sujetjoint2 && !deuxiemevu && a.sujettrouve) {
+            deuxiemevu = true;
+            a.etatfamilles[famille][1] = 1;
+            a.indexsujet = j;
+            return testaccord(a, i, p);
+        }
+        const int c = a.codemot(j);
+        const int k = a.classemot(j);
+        const Texte m = a.motmin(j);
+        if (c == 251 || c == 252 || c == 179) {
+            joint = j;
+            break;
+        }
+        const int cc = c > 253 ? c - 145 : c;
+        if (k == 11 && dansligne(ligne, cc) && (ligne.s.empty() || m != ligne.s)) {
+            if (cc > 111) {
+                const int kav = a.classemot(j - 1);
+                if (kav == 1 || a.codemot(j - 1) == 249)
+                    return rejeter(a, 2);
+                if (cc == 112 && finit(a.motmin(i), "rons") && a.motmin(j - 1) != "nous") {
+                    int g = j - 1;
+                    bool passe = false;
+                    while (g >= 1 && a.classemot(g) >= 2 && a.classemot(g) <= 10 && a.classemot(g) != 3) {
+                        passe = true;
+                        --g;
+                    }
+                    if (passe) {
+                        const int kg = a.classemot(g);
+                        if (!(kg == 1 || a.codemot(g) == 251 || kg == 0))
+                            return rejeter(a, 2);
+                    }
+                }
+            }
+            a.sujettrouve = cc;
+            a.indexsujet = j;
+            pronomtrouve = true;
+            break;
+        }
+        if (pronomobjet(a, j) || (k == 11 && a.codemot(j - 1) == 248))
+            continue;
+        if (k == 2 && commence(m, "l"))
+            continue;
+        if (k == 3)
+            continue;
+        break;
+    }
+    if (pronomtrouve)
+        return testaccord(a, i, p);
+
+    // 7.2 Coordination with the verb before.
+    {
+        int j = i - 1;
+        while (j >= 1 && ((a.classemot(j) == 3 && !joignant(a.codemot(j))) || pronomobjet(a, j)))
+            --j;
+        if (j >= 2 && joignant(a.codemot(j)) && p == a.personneverbe) {
+            bool conjugueavant = false;
+            for (int g = 1; g < j; ++g)
+                if (a.classemot(g) > 11 && conjugue(a.codemot(g)))
+                    conjugueavant = true;
+            if (conjugueavant) {
+                a.etatfamilles[famille][0] = 1;
+                return accepterverbe(a, p, 0);
+            }
+        }
+    }
+
+    // 7.3 Persons 1 and 2 need their pronoun.
+    if (p <= 2)
+        return echec(a, i, p);
+
+    // 7.4 The noun subject.
+    for (int j = i - 1;; --j) {
+        if (j < 0)
+            break;
+        const int k = a.classemot(j);
+        const int c = a.codemot(j);
+        const Texte m = a.motmin(j);
+        if (c == 177 || m == "qui")
+            break;
+        if ((m == "mieux" && j == i - 1) || (c == 178 && a.motmin(j - 1) == a.motmin(i))) {
+            a.sujettrouve = 93;
+            return testaccord(a, i, p);
+        }
+        if (infinitif(c))
+            continue;
+        if ((k == 3 && c != 251) || pronomobjet(a, j))
+            continue;
+        if (c == 251) {
+            const int ks = a.classemot(j + 1);
+            const Texte ms = a.motmin(j + 1);
+            const bool courtu = ms.size() <= 3 && caractere(ms, 2) == 'u';
+            if ((ks == 5 || (ks == 2 && !courtu))) {
+                bool autre = false;
+                for (int g = i + 1; g <= i + 4 && g <= a.nombremots; ++g) {
+                    if (a.codemot(g) == 251) {
+                        autre = true;
+                        break;
+                    }
+                    if (a.classemot(g) < 2 || a.classemot(g) > 10)
+                        break;
+                }
+                if (autre) {
+                    const Trouve t = chercheradroite(a, i, p);
+                    if (t != Trouve::rien)
+                        return apresrecherche(a, i, p, t);
+                }
+            }
+            break;
+        }
+        if (k == 2 || (k == 0 && m != "et") || !alecture(a, j) || (k == 10 && commence(m, "quel"))) {
+            const Trouve t = chercheradroite(a, i, p);
+            if (t != Trouve::rien)
+                return apresrecherche(a, i, p, t);
+            break;
+        }
+        break;
+    }
+
+    // 7.5 The verb that follows a "que".
+    if (i == a.verbesuivant && a.antecedentque) {
+        a.sujettrouve = a.antecedentque;
+        return testaccord(a, i, p);
+    }
+
+    // 7.6 Walking left for a noun.
+    {
+        bool parjoints = false;
+        const Trouve t = sujetgauche(a, i, p, parjoints);
+        if (parjoints && !sansjoints)
+            a.etatfamilles[famille][1] = 1;
+        if (t != Trouve::rien)
+            return apresrecherche(a, i, p, t);
+    }
+
+    // 7.7 Nothing found.
+    if (i == a.verbequi && a.antecedentqui) {
+        a.sujettrouve = a.antecedentqui;
+        return testaccord(a, i, p);
+    }
+    if (a.verbequi && a.verbequi < i && a.antecedentqui && p == a.personneverbe) {
+        bool autre = false;
+        for (int g = 1; g < a.verbequi; ++g)
+            if (a.classemot(g) > 11 && conjugue(a.codemot(g)))
+                autre = true;
+        if (!autre) {
+            a.sujettrouve = a.antecedentqui;
+            return testaccord(a, i, p);
+        }
+    }
+    if (a.motmin(1) == "qui" && p == a.personneverbe) {
+        a.sujettrouve = 93;
+        return testaccord(a, i, p);
+    }
+    if (joint && p == a.personneverbe && p >= 1 && p <= 6)
+        return accepterverbe(a, p, 0);
+    return echec(a, i, p);
+}
+
+int testaccord(Analyse& a, int i, int p)
+{
+    if (sujetaccorde(p, a.sujettrouve))
+        return accepterverbe(a, p, a.sujettrouve);
+    if (p == 2 && imperatifvoulu(a, i))
+        return rejeter(a, 81);
+    if (a.etatfamilles[famille][1]) {
+        // The joined subjects did not agree: search once more without them.
+        a.etatfamilles[famille][1] = 0;
+        a.sujetjoint2 = 0;
+        a.sujettrouve = 0;
+        return recherche(a, true);
+    }
+    return rejeter(a, 2);
+}
+
+// --- Step 8: the infinitive ---------------------------------------------------
+int infinitifverbe(Analyse& a, int i)
+{
+    // A joining word after an infinitive: coordinated infinitives.
+    {
+        int j = i - 1;
+        while (j >= 1 && ((a.classemot(j) == 3 && !joignant(a.codemot(j)) && !(a.codemot(j) >= 179 && a.codemot(j) <= 182)) || pronomobjet(a, j)))
+            --j;
+        if (j >= 2 && joignant(a.codemot(j)) && a.formeverbale == 1)
+            return accepter(a);
+    }
+    // "vous" before with nothing before it: a conjugated form was meant.
+    if (a.codemot(i - 1) == 113 && a.classemot(i - 2) == 0)
+        return rejeter(a, 2);
+    if (i >= 3 && a.codemot(i - 2) == 113 && (a.classemot(i - 1) == 11 || a.codemot(i - 1) == 250) && a.classemot(i - 3) == 0)
+        return rejeter(a, 2);
+
+    auto accepteravant = [&](void) {
+        a.formeverbale = 1;
+        if (i <= 2 || a.codemot(i - 1) == 252)
+            changer(a, i, 8, 93);
+        return accepter(a);
+    };
+    for (int j = i - 1; j >= i - 4 && j >= 0; --j) {
+        const int k = a.classemot(j);
+        const int c = a.codemot(j);
+        const Texte m = a.motmin(j);
+        if (k == 0)
+            return accepter(a);
+        if ((c == 177 || m == "qui") && (a.classemot(j - 1) == 0 || a.classemot(j - 1) == 1))
+            return accepter(a);
+        if (m == "avoir" || m == "\xEAtre" || m == "ayant" || k == 13 || (c >= 39 && c <= 50 && k > 11))
+            return rejeter(a, 12);
+        if (k < 3 || k == 11 || k == 12)
+            return accepteravant();
+        if ((c >= 179 && c <= 182) || c == 251 || c == 252) {
+            for (int g = j - 1; g >= 1; --g) {
+                if (a.classemot(g) > 11) {
+                    if (participe(a.codemot(g)))
+                        return rejeter(a, 12);
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    bool conjugueephrase = false;
+    for (int g = 1; g <= a.nombremots; ++g) {
+        const int cg = a.codemot(g);
+        if (a.classemot(g) > 11 && (cg < 51 || cg > 131))
+            conjugueephrase = true;
+    }
+    if (!conjugueephrase)
+        return accepter(a);
+    for (int g = i + 1; g <= a.nombremots; ++g) {
+        const int kg = a.classemot(g);
+        if (kg == 3 || kg == 11)
+            continue;
+        if (kg > 11)
+            return accepteravant();
+        break;
+    }
+    return rejeter(a, 12);
+}
+
+} // namespace
+
+// ---- The verb block ---------------------------------------------------------------
+
 int examinerverbe(Analyse& a)
 {
-    const int code = a.codecourant;
-    if (code >= 53 && code != 90 && code != 91 && code != 92)
-        return examinerparticipe(a);
-    return issue::accepte;
+    const int i = a.motcourant;
+    const int code = a.codemot(i);
+    a.etatfamilles[famille][0] = 0;
+
+    // 1. Preparation.
+    {
+        const Texte mp = a.motmin(i - 1);
+        const int cp = a.codemot(i - 1);
+        if (a.classemot(i - 1) == 2 && cp >= 128 && cp <= 131 && (mp == "le" || mp == "la" || mp == "l'" || mp == "les"))
+            changer(a, i - 1, 11, cp - 6);
+    }
+    if (code == 92) {
+        a.formeverbale = 1;
+        return accepter(a);
+    }
+    if (code == 51) {
+        a.numeroregle = 12;
+        return infinitifverbe(a, i);
+    }
+    if (code != 90 && code != 91) {
+        if (code >= 53)
+            return examinerparticipe(a);
+        if (a.motmin(i - 1) == "en")
+            changer(a, i - 1, 3, a.codemot(i - 1));
+        if (code < 33)
+            return accepter(a);
+        if (a.apressi && conditionnelapressi(a, i)) {
+            a.apressi = 0;
+            return signaler(a, 90);
+        }
+    }
+    return recherchesujet(a);
 }
 
-int recherchesujet(Analyse& /*a*/)
+int recherchesujet(Analyse& a)
 {
-    return issue::accepte;
+    const int i = a.motcourant;
+    const int code = a.codemot(i);
+    // 2. Set-up.
+    a.apressi = 0;
+    a.sujetjoint2 = 0;
+    a.sujettrouve = 0;
+    a.numeroregle = 2;
+    {
+        int n = 0, ind = i, sens = -1, tete = 0;
+        sujetsjoints(a, n, ind, sens, tete);
+        if (n != 1)
+            a.sujettrouve = 0;
+    }
+    const int p = personne(code);
+    if (code != 90 && code != 91 && i >= 3 && a.codemot(i - 1) == 181) {
+        const int c2 = a.codemot(i - 2);
+        if (c2 >= 33 && c2 <= 50 && personne(c2) == p && !marque(a, i - 2))
+            return accepter(a);
+    }
+
+    // 3. Second person and imperatives.
+    if (p == 2 || code == 90 || code == 91) {
+        int codeimperatif = 0;
+        if (const int r = traitdunion(a, i, code, codeimperatif))
+            return r;
+        if (codeimperatif)
+            return imperatif(a, i, codeimperatif);
+    }
+    // 4. "peut" and "importe".
+    if (p == 3 && code != 90 && code != 91)
+        if (const int r = peutimporte(a, i))
+            return r;
+    return recherche(a, false);
 }
 
-int resumesujet(Analyse& /*a*/)
+int resumesujet(Analyse& a)
 {
-    return issue::accepte;
+    // After a report on a conjugated verb the checking pass gives the
+    // verb's own person as its subject: only the summary is made.
+    const int code = a.codemot(a.motcourant);
+    if (code < 33 || code > 50)
+        return accepter(a);
+    return accepterverbe(a, personne(code), a.sujettrouve);
 }
 
-void sujetsjoints(Analyse& a, int& /*compte*/, int& /*index*/, int& /*sens*/, int& /*tete*/)
+// ---- sujetsjoints -------------------------------------------------------------------
+
+void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
 {
     a.sujettrouve = 0;
+    if (sens != 1 && sens != -1)
+        return;
+    int j = indice;
+    // Step over words that are read and are not conjugated forms, up to "et".
+    for (;;) {
+        j += sens;
+        if (j < 1 || j > a.nombremots) {
+            indice = j - sens;
+            return;
+        }
+        const int k = a.classemot(j);
+        const int c = a.codemot(j);
+        if (c == 252)
+            break;
+        if (k == 0 || !alecture(a, j) || conjugue(c) || (c <= 50 && k > 11)) {
+            indice = j;
+            return;
+        }
+    }
+    const int et = j;
+    indice = et;
+    // Two clauses joined by "et": a conjugated verb on each side.
+    auto verbede = [&](int depart, int pas) {
+        for (int g = depart + pas; g >= 1 && g <= a.nombremots; g += pas) {
+            if (a.classemot(g) == 0)
+                return false;
+            if (a.classemot(g) > 11 && conjugue(a.codemot(g)))
+                return true;
+        }
+        return false;
+    };
+    if (verbede(et, -1) && verbede(et, 1) && a.classemot(a.motcourant) > 11) {
+        a.classemot(et) = 0;
+        return;
+    }
+    // The second subject: the first noun or pronoun after "et".
+    int second = 0;
+    for (int g = et + 1; g <= a.nombremots; ++g) {
+        const int k = a.classemot(g);
+        if (k == 1 || k == 0 || (k > 11 && conjugue(a.codemot(g))))
+            return;
+        if (nominal(k) || k == 11) {
+            second = g;
+            break;
+        }
+    }
+    if (!second)
+        return;
+    // The first subject: the head noun of the first noun or pronoun before.
+    int premier = 0;
+    for (int g = et - 1; g >= 1; --g) {
+        const int k = a.classemot(g);
+        if (k == 0 || a.codemot(g) <= 50)
+            return;
+        if (nominal(k) || k == 11) {
+            premier = g;
+            break;
+        }
+    }
+    if (!premier)
+        return;
+    int ind = premier, t = premier, absent = 1;
+    const int gardecode = a.coderesolu;
+    noyaunominal(a, ind, t, absent);
+    const int S = absent == 0 ? a.coderesolu : a.codemot(premier);
+    a.coderesolu = gardecode;
+    const int T = a.codemot(second);
+    const int somme = S + T;
+    int combine;
+    if (somme < 197) {
+        combine = 95;
+        if (somme == 188 || (somme == 192 && (S == 96 || T == 96)) || (somme == 190 && (S == 94 || T == 94)))
+            combine = 96;
+        if (somme > 194 || (somme == 194 && (S == 97 || T == 97)))
+            combine = 98;
+    } else {
+        auto un = [&](int x) { return S == x || T == x; };
+        auto fem = [](int x) { return x == 110 || x == 115 || x == 169 || x == 170; };
+        if (un(107) || un(112))
+            combine = 112;
+        else if (un(108) || un(113))
+            combine = 113;
+        else if ((fem(S) && (T == 94 || T == 96)) || (fem(T) && (S == 94 || S == 96)))
+            combine = 96;
+        else
+            combine = 95;
+    }
+    a.sujettrouve = combine;
+    a.sujetjoint1 = t;
+    a.sujetjoint2 = second;
+    tete = t;
+    nombre = 1;
 }
 
-void noyaunominal(Analyse& a, int& index, int& tete, int& absent)
+// ---- noyaunominal -------------------------------------------------------------------
+
+void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
 {
-    tete = index;
+    const int depart = indice;
+    tete = depart;
+    absent = 1;
+    try {
+        int j = depart;
+        bool continuer = false; // the walk goes on over classes 1 to 10
+        for (;;) {
+            const int jp = j - 1;
+            if (jp < 1)
+                break;
+            indice = jp;
+            const int k = a.classemot(jp);
+            const int c = a.codemot(jp);
+            const Texte m = a.motmin(jp);
+            if (k == 0 || c == 179 || c == 251)
+                break;
+            if (c == 249 && (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || a.classemot(jp - 1) == 6)) {
+                a.coderesolu = a.codemot(depart);
+                absent = 1;
+                return;
+            }
+            if (k == 3 || (k >= 9 && k <= 11) || (c >= 53 && c <= 89)) {
+                j = jp;
+                continue;
+            }
+            if (k == 2) {
+                if (!commence(m, "d") && !commence(m, "a")) {
+                    if (a.classemot(jp - 1) == 1) {
+                        j = jp;
+                        continue;
+                    }
+                    break;
+                }
+                continuer = true;
+            } else if (k == 1) {
+                continuer = true;
+            } else if (nominal(k)) {
+                const int kav = a.classemot(jp - 1);
+                bool devient = (kav != 3 && kav != 11) || m == "peu";
+                if (k == 5 && !(kav == 4 || kav == 6 || kav == 7 || kav == 8))
+                    devient = false;
+                if (devient) {
+                    tete = jp;
+                    j = jp;
+                    continue;
+                }
+                continuer = true;
+            } else {
+                break;
+            }
+            if (continuer) {
+                const int kav = a.classemot(jp - 1);
+                const int cav = a.codemot(jp - 1);
+                if ((kav >= 1 && kav <= 10) || (cav >= 53 && cav <= 89)) {
+                    j = jp;
+                    continuer = false;
+                    continue;
+                }
+                break;
+            }
+        }
+    } catch (const HorsTable&) {
+    }
+    try {
+        a.coderesolu = a.codemot(tete);
+    } catch (const HorsTable&) {
+    }
     absent = 0;
-    a.coderesolu = a.codemot(index);
 }
 
 } // namespace tavlin
