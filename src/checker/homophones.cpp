@@ -75,6 +75,25 @@ int codenominal(Analyse& a, int i)
     return 0;
 }
 
+int classevue(Analyse& a, int i)
+{
+    const int c = C(a, i);
+    return c == classeindecise && codenominal(a, i) ? 4 : c;
+}
+
+bool conjugue(Analyse& a, int i)
+{
+    if (C(a, i) < 12)
+        return false;
+    const Texte& l = a.lecturesessai(i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int lc = static_cast<unsigned char>(l[k]), d = static_cast<unsigned char>(l[k + 1]);
+        if (lc >= 12 && ((d >= 33 && d <= 50) || d == 90 || d == 91))
+            return true;
+    }
+    return false;
+}
+
 int premiereclasse(Analyse& a, int i)
 {
     const Texte& l = a.lecturesessai(i);
@@ -136,6 +155,18 @@ bool pronomsujetsingulier(int code)
     return code == 108 || code == 109 || code == 110 || code == 169;
 }
 
+// The nouns that "avoir" takes with no determiner: "le chat a faim" is the
+// verb, although a noun follows a noun.
+bool avoirnom(const Texte& w)
+{
+    static const char* const noms[] = {"faim", "soif", "peur", "froid", "chaud", "mal", "raison", "tort",
+                                       "besoin", "envie", "honte", "sommeil", "lieu", "confiance", "horreur"};
+    for (const char* n : noms)
+        if (w == n)
+            return true;
+    return false;
+}
+
 } // namespace
 
 // ---- a / à (rule 29) ---------------------------------------------------------
@@ -148,7 +179,7 @@ void aoua(Analyse& a)
     const Texte wp = W(a, m - 1), ws = W(a, m + 1);
     int v = 0;
     if (wp == "y" || wp == "en" || pc == 250 || (pronomsujetsingulier(pc) && wp != "ce") || pc == 192
-        || ws == "tu" || nc == 248 || nc > 253 || entre(nc, 69, 88)) {
+        || ws == "tu" || nc == 248 || nc > 253 || entre(nc, 69, 88) || avoirnom(ws)) {
         v = 1;
     } else if (m == a.majusculeinitiale) {
         // "A" opening a sentence: pupils leave the accent off capitals.
@@ -207,7 +238,7 @@ void onouont(Analyse& a)
         v = 1;
     } else if (nc != 250 && ws != "en" && nc != 112 && nc != 113) {
         bool sauf = (nC > 11 && nc > 132) || ws == "y" || (nC == 11 && (nc == 112 || nc == 113 || nc > 116))
-                    || entre(nc, 189, 194) || nc < 51 || nc == 90 || nc == 91 || pc == 248
+                    || entre(nc, 189, 194) || nc < 51 || nc == 90 || nc == 91 || conjugue(a, m + 1) || pc == 248
                     || dernieroctet(a, m + 1) == 30;
         if (!sauf) {
             if (entre(nC, 3, 10) || entre(nc, 51, 88)
@@ -244,7 +275,7 @@ void caousa(Analyse& a)
     // "y" and "en" are pronouns for this test: "ça y est", "ça en vaut la peine".
     const bool nominal = entre(nC, 3, 10) && nc != 250 && ws != "y" && ws != "en";
     if (a.premierelettre == 's' || commence(W(a, m), "s")) {
-        if (nominal)
+        if (nominal || classevue(a, m + 1) == 4)
             resoudre(a, 2, 129);
         else
             signaler(a, 71);
@@ -288,7 +319,7 @@ void sonousont(Analyse& a)
     int n = m + 1;
     while (n <= a.nombremots && C(a, n) == 3 && K(a, n) != 251)
         ++n;
-    const int NC = C(a, n), NK = K(a, n);
+    const int NC = classevue(a, n), NK = NC == C(a, n) ? K(a, n) : codenominal(a, n);
     int v = 0;
     bool resolu = false;
     if (pc == 114 || pc == 115 || pc == 109 || pc == 110 || pc == 169 || pc == 170 || NC == 11 || NC < 3
@@ -383,7 +414,7 @@ void seelide(Analyse& a)
 void ce(Analyse& a)
 {
     const int m = a.motcourant;
-    const int nC = C(a, m + 1), nc = K(a, m + 1);
+    const int nC = classevue(a, m + 1), nc = K(a, m + 1);
     if ((nC == 3 && nc != 250) || entre(nC, 4, 10) || nC == 2) {
         resoudre(a, 2, 128);
         return;

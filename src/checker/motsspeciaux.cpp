@@ -65,6 +65,21 @@ int reglecontraction(int code, const Texte& w)
 
 bool conjugue(int code) { return (code >= 33 && code <= 50) || code == 90 || code == 91; }
 
+// Word k as a verb: a verb class, unless a determiner stands before it and it
+// also reads as a noun ("une pomme" that the settling left a verb).
+bool verbe(Analyse& a, int k)
+{
+    if (C(a, k) < 12)
+        return false;
+    if (k > 1 && C(a, k - 1) == 2) {
+        const Texte& l = a.lecturesmot(k);
+        for (size_t p = 0; p + 1 < l.size(); p += 2)
+            if (entre(static_cast<unsigned char>(l[p]), 4, 8))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- The look-ahead ----------------------------------------------------------------------
@@ -253,7 +268,7 @@ void avecest(Analyse& a)
         const int c = C(a, n), d = K(a, n);
         if (n > a.nombremots || d == 183 || d == 184 || c == 5 || (c < 3 && d != 132) || c == 11)
             signaler(a, 36);
-        else if (d == 132 || entre(c, 4, 10))
+        else if (d == 132 || entre(c, 4, 10) || nominal(a, n))
             accepter(a);
         else
             signaler(a, 36);
@@ -548,7 +563,7 @@ void ouououu(Analyse& a)
     bool faute = false;
     if (code == 181) {
         faute = nC == 0 || (nC >= 12 && nc < 89 && nc != 51) || ((pC == 11 || pC == 3) && nC != pC)
-                || (pC >= 12 && (nC == 2 || nC == 5));
+                || (verbe(a, m - 1) && (nC == 2 || nC == 5));
     } else {
         faute = nC == 3 || ((pC == 9 || pC == 10) && (nC == 9 || nC == 10));
         if (!faute && a.phraseterminee) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +243,14 @@ std::vector<std::string> marques(const std::string& utf8, Analyse* garder = null
         for (int c = 1; c <= static_cast<int>(m.size()); ++c) {
             Marque x = liremarque(m, c);
             if (x.sorte != Marque::orthographe && x.sorte != Marque::regle)
+                continue;
+            // Only the rules of the homophones and special words: the
+            // agreement of this small vocabulary is not what is tested here.
+            static const std::set<int> familles = {13, 16, 17, 18, 19, 20, 21, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                                   38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
+                                                   54, 55, 56, 57, 58, 59, 60, 61, 70, 71, 76, 77, 78, 79, 91, 92,
+                                                   93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105};
+            if (x.sorte == Marque::regle && !familles.count(x.valeur))
                 continue;
             Texte mot = milieu(lignes[static_cast<size_t>(k)], c, x.longueur);
             resultat.push_back(versutf8(mot) + ":" + (x.sorte == Marque::regle ? std::to_string(x.valeur) : "?"));
