@@ -354,7 +354,9 @@ void nonounont(Analyse& a)
     int v = 0;
     if (pc == 114 || pc == 115 || pc == 170) {
         v = 1;
-    } else {
+    } else if (code == 150 || entre(C(a, m - 1), 4, 11)) {
+        // "non pas un frisson" after a comma is right: for "non" the words
+        // after count only when a subject may stand before it.
         int n = m + 1;
         if (C(a, n) == 3 && K(a, n) != 251 && W(a, n) != "pas" && W(a, n) != "jamais")
             ++n;
@@ -698,6 +700,10 @@ int examinerhomophone(Analyse& a)
 {
     using namespace special;
     a.reprise = suivant;
+    // A sentence cut at its 50th word (whole-text check): the words that
+    // follow are unknown, so the last words are not judged.
+    if (a.nombremots > motsmaximum && a.motcourant >= motsmaximum - 1)
+        return suivant;
     switch (K(a, a.motcourant)) {
     case 133: case 134: aoua(a); break;
     case 135: case 136: onouont(a); break;

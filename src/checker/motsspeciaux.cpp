@@ -207,7 +207,8 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
         if (code >= 143) {
             // The elided pronoun and its verb: "t'ont vu" is "t'" + "ont".
             // (At the start of a sentence too: "M'a-t-il vu ?", "T'as vu ?".)
-            if (NC >= 12 && NK > 52 && !entre(NK, 90, 92)) {
+            // At the end of the sentence too: "je l'ai.", "il me l'a…".
+            if ((NC >= 12 && NK > 52 && !entre(NK, 90, 92)) || n > a.nombremots) {
                 static constexpr int verbes[][2] = {{12, 45}, {13, 40}, {12, 46}, {13, 41}, {12, 47}, {12, 50}};
                 const int pronomcode = commence(w, "m") ? 117 : commence(w, "t") ? 118 : 124;
                 scinder(a, 11, pronomcode, {}, verbes[code - 143][0], verbes[code - 143][1]);
