@@ -75,6 +75,15 @@ int codenominal(Analyse& a, int i)
     return 0;
 }
 
+bool alecturenominale(Analyse& a, int i)
+{
+    const Texte& l = a.lecturesmot(i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2)
+        if (entre(static_cast<unsigned char>(l[k]), 4, 8))
+            return true;
+    return false;
+}
+
 int classevue(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -174,9 +183,21 @@ void aoua(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    const int pC = C(a, m - 1), pc = K(a, m - 1);
+    // A comma before is no invariable word that asks for "à": what follows
+    // decides ("qui, frôlant ma peau, a ébranlé mes nerfs").
+    const int avant = m - 1;
+    const bool virgule = W(a, m - 1) == ",";
+    const int pC = C(a, avant), pc = K(a, avant);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
-    const Texte wp = W(a, m - 1), ws = W(a, m + 1);
+    const Texte wp = W(a, avant), ws = W(a, m + 1);
+    if (wp == "tout" && ws == "fait") {
+        // "tout à fait"
+        if (code == 133)
+            signaler(a, 29);
+        else
+            resoudre(a, 1, 134);
+        return;
+    }
     int v = 0;
     if (wp == "y" || wp == "en" || pc == 250 || (pronomsujetsingulier(pc) && wp != "ce") || pc == 192
         || ws == "tu" || nc == 248 || nc > 253 || entre(nc, 69, 88) || avoirnom(ws)) {
@@ -185,9 +206,9 @@ void aoua(Analyse& a)
         // "A" opening a sentence: pupils leave the accent off capitals.
         resoudre(a, 1, 134);
         return;
-    } else if ((pC > 11 && (nC > 13 || nC == 1)) || (pC == 11 && K(a, m - 2) == 248)
+    } else if ((pC > 11 && (nC > 13 || nC == 1)) || (pC == 11 && K(a, avant - 1) == 248)
                || (m < a.nombremots && nC == 0) || nc == 146 || nC == 11
-               || (entre(nC, 4, 8) && pC != 11 && pC != 5) || pC == 3
+               || (entre(nC, 4, 8) && pC != 11 && pC != 5) || (pC == 3 && !virgule)
                || ((pC == 0 || pC == 1) && nc != 248 && nc <= 253)) {
         v = 2;
     } else {
@@ -204,12 +225,14 @@ void aoua(Analyse& a)
                     break;
             }
             // What follows: an infinitive wants the preposition, a verb the verb.
+            // A word that also reads as a noun ("une armoire à glace") is no
+            // evidence of a verb.
             for (int k = m + 1, n = 0; n < 4; ++k, ++n) {
                 if (C(a, k) == 3 && K(a, k) != 251)
                     continue;
                 if (K(a, k) == 51 || K(a, k) == 92)
                     v = 2;
-                else if (C(a, k) == 12 || C(a, k) == 13)
+                else if ((C(a, k) == 12 || C(a, k) == 13) && !alecturenominale(a, k))
                     v = 1;
                 break;
             }

@@ -559,12 +559,18 @@ void ouououu(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    const int pC = C(a, m - 1);
+    const int avant = W(a, m - 1) == "," && m > 2 ? m - 2 : m - 1;
+    const int pC = C(a, avant);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     bool faute = false;
     if (code == 181) {
-        faute = nC == 0 || (nC >= 12 && nc < 89 && nc != 51) || ((pC == 11 || pC == 3) && nC != pC)
-                || (verbe(a, m - 1) && (nC == 2 || nC == 5));
+        // "où" is needed before a conjugated verb, or before a subject
+        // pronoun after an adverb ("je ne sais pas ou il est"); a participle
+        // after "ou" is right ("rôdant autour de lui ou rêvés par lui"), and
+        // so is a comma before it ("des nuages, ou la couleur du jour").
+        const bool sujet = nC == 11 && (entre(nc, 107, 115) || nc == 135 || nc == 169 || nc == 170);
+        faute = nC == 0 || (conjugue(a, m + 1) && !alecturenominale(a, m + 1)) || (pC == 3 && sujet)
+                || (verbe(a, avant) && (nC == 2 || nC == 5));
     } else {
         faute = nC == 3 || ((pC == 9 || pC == 10) && (nC == 9 || nC == 10));
         if (!faute && a.phraseterminee) {
@@ -696,7 +702,7 @@ void siouni(Analyse& a)
         k = m + 2;
     // A conjugated verb follows ("il n'y va pas", "il s'y trouve").
     const int d = K(a, k);
-    const bool f = (C(a, k) >= 12 && (d < 53 || entre(d, 90, 92))) || d == 133 || d == 139;
+    const bool f = conjugue(a, k) || d == 133 || d == 139;
     if (code == 192) {
         if (f)
             resoudre(a, w == "s'y" ? 11 : 3, w == "s'y" ? 119 : 250);

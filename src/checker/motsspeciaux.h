@@ -44,6 +44,8 @@ bool acode(Analyse& a, int i, int d);
 // first nominal reading; 0 otherwise.
 int codenominal(Analyse& a, int i);
 inline bool nominal(Analyse& a, int i) { return codenominal(a, i) != 0; }
+// Word i has a nominal reading (class 4 to 8) among all its readings.
+bool alecturenominale(Analyse& a, int i);
 // The class of word i as the homophones read it: a word still undecided
 // (class 300) that has a nominal reading counts as a noun (4).
 int classevue(Analyse& a, int i);
