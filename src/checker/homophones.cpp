@@ -75,13 +75,48 @@ int codenominal(Analyse& a, int i)
     return 0;
 }
 
-bool alecturenominale(Analyse& a, int i)
+Texte touteslectures(Analyse& a, int i)
 {
-    const Texte& l = a.lecturesmot(i);
-    for (size_t k = 0; k + 1 < l.size(); k += 2)
-        if (entre(static_cast<unsigned char>(l[k]), 4, 8))
+    // The settling keeps only the reading it chose; the dictionaries still
+    // know the others.
+    Texte l = a.lecturesmot(i);
+    const Texte w = W(a, i);
+    if (a.dico && w.size() >= 2 && w.find('\'') == Texte::npos) {
+        Recherche r;
+        if (w.size() <= 3)
+            r = a.dico->chercherlecturescourtes(w, static_cast<int>(w.size()));
+        if (!r.trouve)
+            r = a.dico->chercherlectureslexique(w);
+        if (r.trouve)
+            l += r.lectures;
+    }
+    return l;
+}
+
+namespace {
+
+bool alecture(Analyse& a, int i, int classemin, int classemax, int codemin = 0, int codemax = 255)
+{
+    const Texte l = touteslectures(a, i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int c = static_cast<unsigned char>(l[k]), d = static_cast<unsigned char>(l[k + 1]);
+        if (entre(c, classemin, classemax) && entre(d, codemin, codemax))
             return true;
+    }
     return false;
+}
+
+} // namespace
+
+bool alecturenominale(Analyse& a, int i) { return alecture(a, i, 4, 8); }
+bool alectureparticipe(Analyse& a, int i) { return alecture(a, i, 12, 13, 53, 88); }
+
+bool alectureverbe(Analyse& a, int i) { return alecture(a, i, 12, 13); }
+
+bool sujetavant(Analyse& a, int i)
+{
+    const int d = K(a, i - 1);
+    return C(a, i - 1) == 11 && (entre(d, 107, 115) || d == 135 || d == 169 || d == 170);
 }
 
 int classevue(Analyse& a, int i)
@@ -296,7 +331,11 @@ void caousa(Analyse& a)
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     const Texte ws = W(a, m + 1);
     // "y" and "en" are pronouns for this test: "ça y est", "ça en vaut la peine".
-    const bool nominal = entre(nC, 3, 10) && nc != 250 && ws != "y" && ws != "en";
+    bool nominal = entre(nC, 3, 10) && nc != 250 && ws != "y" && ws != "en";
+    // After a verb or a preposition "ça" is no subject: a word that may be a
+    // noun is one ("elle prend ça trousse").
+    if (classevue(a, m + 1) == 4 && (C(a, m - 1) >= 12 || C(a, m - 1) == 1))
+        nominal = true;
     if (a.premierelettre == 's' || commence(W(a, m), "s")) {
         if (nominal || classevue(a, m + 1) == 4)
             resoudre(a, 2, 129);
@@ -417,6 +456,12 @@ void seelide(Analyse& a)
         signaler(a, 37);
         return;
     }
+    // "Se livre est à moi": with no subject before, a word that may be a noun
+    // after "se" is one.
+    if (alecturenominale(a, m + 1) && nc != 51 && nc != 92 && !(pC == 11 || entre(pC, 4, 8) || pc == 250)) {
+        signaler(a, 37);
+        return;
+    }
     if (nc < 39 || entre(nc, 51, 52) || entre(nc, 90, 92) || pc == 250
         || (((pC == 11 && entre(pc, 109, 114)) || entre(pC, 3, 10)) && entre(nc, 53, 88))) {
         resoudre(a, 11, 119);
@@ -439,7 +484,11 @@ void seelide(Analyse& a)
 void ce(Analyse& a)
 {
     const int m = a.motcourant;
-    const int nC = classevue(a, m + 1), nc = K(a, m + 1);
+    int nC = classevue(a, m + 1);
+    const int nc = K(a, m + 1);
+    // "il ce lave": after a subject pronoun, a word that may be a verb is one.
+    if (sujetavant(a, m) && alectureverbe(a, m + 1))
+        nC = 12;
     if ((nC == 3 && nc != 250) || entre(nC, 4, 10) || nC == 2) {
         resoudre(a, 2, 128);
         return;
@@ -509,7 +558,7 @@ void demi(Analyse& a)
         return;
     }
     if (nc == 248) {
-        if (entre(C(a, m + 2), 4, 10)) {
+        if (entre(C(a, m + 2), 4, 10) || alecturenominale(a, m + 2)) {
             if (code == 159)
                 regler(a, 3, 105);
             else
@@ -672,7 +721,7 @@ void quel(Analyse& a)
     if (nom == 0) {
         // "Quel est ton nom ?": a form of "être" just after brings the noun.
         int k = debut;
-        while (k <= a.nombremots && C(a, k) == 13)
+        while (k <= a.nombremots && (C(a, k) == 13 || aclasse(a, k, 13)))
             ++k;
         for (;; ++k) {
             if (k > a.nombremots) {

@@ -71,13 +71,7 @@ bool verbe(Analyse& a, int k)
 {
     if (C(a, k) < 12)
         return false;
-    if (k > 1 && C(a, k - 1) == 2) {
-        const Texte& l = a.lecturesmot(k);
-        for (size_t p = 0; p + 1 < l.size(); p += 2)
-            if (entre(static_cast<unsigned char>(l[p]), 4, 8))
-                return false;
-    }
-    return true;
+    return !(k > 1 && C(a, k - 1) == 2 && alecturenominale(a, k));
 }
 
 } // namespace
@@ -196,7 +190,9 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     if (!(NK == 200 || (NC == 2 && C(a, m + 2) == 3))) {
         if (code == 140 && pc == 251)
             verdict = determinant;
-        else if (((entre(NC, 2, 8) || nominal(a, n)) && r != 20) || pC == 1)
+        else if (((entre(NC, 2, 8) || nominal(a, n)) && !(NC != 2 && sujetavant(a, m) && alectureverbe(a, n))
+                  && r != 20)
+                 || pC == 1)
             verdict = determinant;
         else if ((NC == 9 || NC == 10) && pC != 11 && pc != 250
                  && (code == 140 || code == 142 || C(a, n + 1) == 4 || entre(C(a, n + 1), 6, 8)))
@@ -296,7 +292,9 @@ void avecest(Analyse& a)
             if ((k == m + 1 && wk == "pas") || (C(a, k) == 3 && K(a, k) != 251) || wk == "on" || wk == "il"
                 || wk == "elle" || K(a, k) == 169)
                 continue;
-            if (C(a, k) >= 12) {
+            // A verb, but not a noun that the settling read as a verb ("il
+            // prend s'est livres").
+            if (C(a, k) >= 12 && !(alecturenominale(a, k) && !alectureparticipe(a, k))) {
                 scinder(a, 11, 119, "est", 13, 41);
                 return;
             }
@@ -875,7 +873,8 @@ void mille(Analyse& a)
 void notre(Analyse& a)
 {
     const int m = a.motcourant;
-    a.codemot(m) = 128;
+    // "notre", "votre" are singular of either gender ("notre maison").
+    a.codemot(m) = 130;
     int k = m - 1;
     while (k >= 1 && (C(a, k) == 3 || W(a, k) == "pas"))
         --k;
