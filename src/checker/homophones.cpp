@@ -93,9 +93,7 @@ Texte touteslectures(Analyse& a, int i)
     return l;
 }
 
-namespace {
-
-bool alecture(Analyse& a, int i, int classemin, int classemax, int codemin = 0, int codemax = 255)
+bool alecture(Analyse& a, int i, int classemin, int classemax, int codemin, int codemax)
 {
     const Texte l = touteslectures(a, i);
     for (size_t k = 0; k + 1 < l.size(); k += 2) {
@@ -106,8 +104,6 @@ bool alecture(Analyse& a, int i, int classemin, int classemax, int codemin = 0, 
     return false;
 }
 
-} // namespace
-
 bool alecturenominale(Analyse& a, int i) { return alecture(a, i, 4, 8); }
 bool alectureparticipe(Analyse& a, int i) { return alecture(a, i, 12, 13, 53, 88); }
 
@@ -116,7 +112,9 @@ bool alectureverbe(Analyse& a, int i) { return alecture(a, i, 12, 13); }
 bool sujetavant(Analyse& a, int i)
 {
     const int d = K(a, i - 1);
-    return C(a, i - 1) == 11 && (entre(d, 107, 115) || d == 135 || d == 169 || d == 170);
+    const Texte w = W(a, i - 1);
+    return C(a, i - 1) == 11 && (entre(d, 107, 115) || d == 135 || d == 169 || d == 170) && w != "moi"
+           && w != "toi";
 }
 
 int classevue(Analyse& a, int i)
@@ -223,7 +221,11 @@ void aoua(Analyse& a)
     const int avant = m - 1;
     const bool virgule = W(a, m - 1) == ",";
     const int pC = C(a, avant), pc = K(a, avant);
-    const int nC = C(a, m + 1), nc = K(a, m + 1);
+    // A capitalised word inside the sentence is a name ("à Limoges"), even
+    // when the lexicon also knows a verb written the same.
+    const unsigned char initiale = caractere(a.motsligne(m + 1), 1);
+    const int nC = minuscule(initiale) != initiale ? 5 : C(a, m + 1);
+    const int nc = K(a, m + 1);
     const Texte wp = W(a, avant), ws = W(a, m + 1);
     if (wp == "tout" && ws == "fait") {
         // "tout à fait"
@@ -443,9 +445,16 @@ void seelide(Analyse& a)
 {
     const int m = a.motcourant;
     const int pC = C(a, m - 1), pc = K(a, m - 1);
-    const int nC = C(a, m + 1), nc = K(a, m + 1);
+    // "s'en va", "s'y trouve": the verb comes after "en" or "y".
+    const int n = (W(a, m + 1) == "en" || W(a, m + 1) == "y") ? m + 2 : m + 1;
+    int nC = C(a, n);
+    const int nc = K(a, n);
+    // A word the settling read as a noun may still be the verb ("se fût
+    // élancé"); after a subject the verb reading is tried.
+    if (nC < 12 && m > 1 && alectureverbe(a, n))
+        nC = 12;
     a.numeroregle = 37;
-    if (nc == 109 || nc == 114) {
+    if (K(a, m + 1) == 109 || K(a, m + 1) == 114) {
         // "s'il": the elided "si".
         a.apressi = -1;
         a.classemot(m) = 0;
@@ -456,9 +465,9 @@ void seelide(Analyse& a)
         signaler(a, 37);
         return;
     }
-    // "Se livre est à moi": with no subject before, a word that may be a noun
-    // after "se" is one.
-    if (alecturenominale(a, m + 1) && nc != 51 && nc != 92 && !(pC == 11 || entre(pC, 4, 8) || pc == 250)) {
+    // "Se livre est à moi": at the start of a sentence, a word that may be a
+    // noun after "se" is one.
+    if (m == 1 && alecturenominale(a, n) && nc != 51 && nc != 92) {
         signaler(a, 37);
         return;
     }
@@ -467,7 +476,7 @@ void seelide(Analyse& a)
         resoudre(a, 11, 119);
         return;
     }
-    for (int k = m + 2; k <= a.nombremots + 1; ++k) {
+    for (int k = n + 1; k <= a.nombremots + 1; ++k) {
         const int c = C(a, k), d = K(a, k);
         if ((c == 3 && d != 251) || d == 109 || d == 110 || d == 114 || d == 115 || d == 135 || d == 169 || d == 170)
             continue;
@@ -633,8 +642,11 @@ void meme(Analyse& a)
     a.numeroregle = 45;
     bool adjectif = false;
     if (m > 1) {
-        if (pC == 11) {
-            // "moi même": the hyphen is missing.
+        const Texte wp = W(a, m - 1);
+        if (pC == 11
+            && (wp == "moi" || wp == "toi" || wp == "lui" || wp == "elle" || wp == "nous" || wp == "vous"
+                || wp == "eux" || wp == "elles" || wp == "soi")) {
+            // "moi même": the hyphen is missing ("en même temps" is right).
             signaler(a, 45);
             return;
         }
@@ -729,7 +741,8 @@ void quel(Analyse& a)
                 return;
             }
             const int c = C(a, k);
-            if (nominal(a, k)) {
+            if (nominal(a, k) || (k > debut && c == 11 && aclasse(a, debut, 13))) {
+                // "Quel est-il ?": the pronoun after "être" is what "quel" asks.
                 nom = k;
                 break;
             }

@@ -204,7 +204,8 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             // The elided pronoun and its verb: "t'ont vu" is "t'" + "ont".
             // (At the start of a sentence too: "M'a-t-il vu ?", "T'as vu ?".)
             // At the end of the sentence too: "je l'ai.", "il me l'a…".
-            if ((NC >= 12 && NK > 52 && !entre(NK, 90, 92)) || n > a.nombremots) {
+            if ((NC >= 12 && NK > 52 && !entre(NK, 90, 92)) || n > a.nombremots
+                || (NC == 11 && (entre(NK, 107, 115) || NK == 135))) {
                 static constexpr int verbes[][2] = {{12, 45}, {13, 40}, {12, 46}, {13, 41}, {12, 47}, {12, 50}};
                 const int pronomcode = commence(w, "m") ? 117 : commence(w, "t") ? 118 : 124;
                 scinder(a, 11, pronomcode, {}, verbes[code - 143][0], verbes[code - 143][1]);
@@ -294,7 +295,7 @@ void avecest(Analyse& a)
                 continue;
             // A verb, but not a noun that the settling read as a verb ("il
             // prend s'est livres").
-            if (C(a, k) >= 12 && !(alecturenominale(a, k) && !alectureparticipe(a, k))) {
+            if ((C(a, k) >= 12 && !(alecturenominale(a, k) && !alectureparticipe(a, k))) || alectureparticipe(a, k)) {
                 scinder(a, 11, 119, "est", 13, 41);
                 return;
             }
@@ -322,7 +323,17 @@ void avecest(Analyse& a)
             continue;
         }
         if (entre(c, 4, 8)) {
-            signaler(a, 35); // "c'est livres": ces
+            // "c'est livres": ces. A word that is also a participle is right
+            // after "c'est" ("C'est fait").
+            if (alectureparticipe(a, k)) {
+                // "il c'est levé": s'est; "C'est fait… c'est fait": right.
+                if (sujetavant(a, m) || (entre(pC, 4, 8) && !alectureparticipe(a, m - 1)))
+                    signaler(a, 36);
+                else
+                    break;
+                return;
+            }
+            signaler(a, 35);
             return;
         }
         if (c == 9 || c == 10) {
@@ -334,7 +345,7 @@ void avecest(Analyse& a)
         if (c >= 12) {
             // "il c'est blessé": s'est. "C'est fini", "c'est cassé" are right:
             // a participle after "c'est" is wrong only with a subject before.
-            if (conjugue(d) || pC == 11 || entre(pC, 4, 8))
+            if (conjugue(d) || sujetavant(a, m) || (entre(pC, 4, 8) && !alectureparticipe(a, m - 1)))
                 signaler(a, 36);
             else
                 break;
@@ -621,7 +632,8 @@ void plutot(Analyse& a)
     const int m = a.motcourant;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     if (W(a, m) != "t\xF4t") {
-        if (nC >= 12 || nC == 9 || nC == 10 || (nC == 3 && nc != 251) || nc == 178 || nc == 249)
+        // "ou plutôt" (or rather) is right wherever it stands.
+        if (W(a, m - 1) == "ou" || nC >= 12 || nC == 9 || nC == 10 || (nC == 3 && nc != 251) || nc == 178 || nc == 249)
             suivre(a);
         else
             signaler(a, 54);
@@ -700,7 +712,13 @@ void siouni(Analyse& a)
         k = m + 2;
     // A conjugated verb follows ("il n'y va pas", "il s'y trouve").
     const int d = K(a, k);
-    const bool f = conjugue(a, k) || d == 133 || d == 139;
+    bool f = conjugue(a, k) || d == 133 || d == 139;
+    if (code == 192 && (d == 51 || d == 52 || d == 92 || alecture(a, k, 12, 13, 51, 52) || alecture(a, k, 12, 13, 92, 92)))
+        f = true; // "pour s'y noyer"
+    // "si infirmes", "si ignorants": a word that is also an adjective or a
+    // noun is no verb after "si" or "ni".
+    if (code != 192 && f && (alecture(a, k, 9, 10) || alecturenominale(a, k)) && d != 133 && d != 139)
+        f = false;
     if (code == 192) {
         if (f)
             resoudre(a, w == "s'y" ? 11 : 3, w == "s'y" ? 119 : 250);
@@ -753,9 +771,14 @@ void tout(Analyse& a)
             else if (C(a, m + 2) >= 12 && conjugue(K(a, m + 2)))
                 v = m + 2;
             if (v) {
-                const int personne = (K(a, v) - 33) % 6 + 1;
+                // The verb agrees when one of its conjugated readings has the
+                // number of "tout" ("Tout va bien": va is also an imperative).
                 const bool singulier = code <= 197;
-                if ((singulier && personne >= 4 && personne <= 6) || (!singulier && personne <= 3)) {
+                const bool accord = singulier ? alecture(a, v, 12, 13, 33, 35) || alecture(a, v, 12, 13, 39, 41)
+                                                    || alecture(a, v, 12, 13, 45, 47)
+                                              : alecture(a, v, 12, 13, 36, 38) || alecture(a, v, 12, 13, 42, 44)
+                                                    || alecture(a, v, 12, 13, 48, 50);
+                if (!accord) {
                     signaler(a, 78);
                     return;
                 }
@@ -785,6 +808,11 @@ void tout(Analyse& a)
                 return;
             }
             regler(a, 8, nom);
+            return;
+        }
+        if (code == 196 && alecture(a, m + 1, 9, 10)) {
+            // "tout entière", "tout petit": the adverb.
+            resoudre(a, 3, 105);
             return;
         }
         if (K(a, m + 2) != 249) {

@@ -51,6 +51,8 @@ Texte touteslectures(Analyse& a, int i);
 // all its readings.
 bool alecturenominale(Analyse& a, int i);
 bool alectureparticipe(Analyse& a, int i);
+// Word i has a reading of a class in [cmin, cmax] with a code in [dmin, dmax].
+bool alecture(Analyse& a, int i, int cmin, int cmax, int dmin = 0, int dmax = 255);
 // Word i has a verb reading (class 12 or more) among all its readings.
 bool alectureverbe(Analyse& a, int i);
 // The word before word i is a subject pronoun (je, tu, il, elle, on, nous,
