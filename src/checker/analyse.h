@@ -230,6 +230,11 @@ void ecriremarque(Texte& marques, int colonne, std::string_view marque);
 // ---- The checking pass -----------------------------------------------------
 // Reads and checks one sentence (see correction.cpp).
 void correction(Analyse& a);
+// The first half of correction: reads one sentence into the word tables,
+// looks its words up and writes the spelling and capital marks. False when
+// the sentence has more than 50 words in interactive checking (numeroregle
+// is then 83 and nothing is marked).
+bool lirephrase(Analyse& a);
 // Checks every sentence from the start of line `premiere` to line
 // `derniere` (the caller sets lignefin to the text's last line).
 void verifier(Analyse& a, int& premiere, int derniere);

@@ -102,6 +102,7 @@ private:
     void ecrire(int ligne, int colonne, const Texte& marque);
     void lirecaracteres();
     bool examinerpoint();
+    bool initiale(std::string_view ligne);
     void finmot(int i);
     bool chercher(int i, const Texte& mot);
     void reprendre(int colonne);
@@ -145,8 +146,10 @@ void Lecteur::commencermot()
 bool Lecteur::motcesure(int i)
 {
     const Texte& l = a_.lecturesessai(i);
+    // A reading of "être" counts as a verb reading too: "est" is also a
+    // noun, yet "est-il" is the verb and its pronoun.
     for (size_t k = 0; k + 1 < l.size(); k += 2)
-        if (static_cast<unsigned char>(l[k]) == 12)
+        if (static_cast<unsigned char>(l[k]) == 12 || static_cast<unsigned char>(l[k]) == 13)
             return true;
     int c = a_.classemot(i), d = a_.codemot(i);
     return (c >= 11 && c <= 13) || d == 120 || d == 121 || d == 132 || d == 156 || d == 157 ||
@@ -303,6 +306,18 @@ void Lecteur::lirecaracteres()
             ajouter(c + 32, c + 32);
             continue;
         }
+        if (c == 0x85) {
+            // The ellipsis of pasted text ends a sentence after which no
+            // capital is needed ("je l'ai... je l'ai vu").
+            if (debut && premiermot) {
+                sauter();
+                continue;
+            }
+            a.majusculeattendue = 0;
+            a.ponctuationfinale = 1;
+            finphrase_ = true;
+            return;
+        }
         if (c > 122 && c != marqueparagraphe) {
             Accent x = a.dico ? a.dico->accent(static_cast<unsigned char>(c)) : accentwindows1252(static_cast<unsigned char>(c));
             if (x.sorte == Accent::separateur) {
@@ -419,6 +434,8 @@ void Lecteur::lirecaracteres()
             if (c == '.' && !debut && suivant != 0 && suivant != ' ' &&
                 (w_.size() == 1 || abreviation_) && examinerpoint())
                 continue;
+            if (c == '.' && initiale(ligne))
+                continue;
             a.phraseterminee = -1;
             a.majusculeattendue = 2;
             a.ponctuationfinale = 1;
@@ -467,6 +484,29 @@ bool Lecteur::examinerpoint()
     w_ += '.';
     simple_ += '.';
     ++a.rangdansmot;
+    return true;
+}
+
+// "M. le professeur": a capital letter alone, its full stop, blanks and a
+// lower-case letter. The sentence does not end there: the full stop belongs
+// to the abbreviation (or initial), as "M." for "Monsieur".
+bool Lecteur::initiale(std::string_view ligne)
+{
+    if (brut_.size() != 1 || !majuscule_)
+        return false;
+    int k = a_.colonnelecture + 1;
+    if (caractere(ligne, k) != ' ')
+        return false;
+    while (caractere(ligne, k) == ' ')
+        ++k;
+    int x = caractere(ligne, k);
+    if (!((x >= 'a' && x <= 'z') || (x > 127 && estlettre(static_cast<unsigned char>(x)) && minuscule(static_cast<unsigned char>(x)) == x)))
+        return false;
+    brut_ += '.';
+    w_ += '.';
+    simple_ += '.';
+    ++a_.rangdansmot;
+    abreviation_ = true;
     return true;
 }
 
@@ -572,10 +612,13 @@ void Lecteur::finmot(int i)
         }
     }
 
-    if (!decide) {
+    bool nu = false;
+    // A word not found whole is cut before its first hyphen and its first
+    // part classed again (elision included: "qu'est-ce", "c'est-à-dire").
+    for (int tour = 0; tour < 2 && !decide; ++tour) {
         const int n = static_cast<int>(w_.size());
         // 3. A bare ending alone is no word.
-        bool nu = n < 5 && Analyse::terminaisonsseules.find(" " + simple_ + " ") != std::string_view::npos;
+        nu = n < 5 && Analyse::terminaisonsseules.find(" " + simple_ + " ") != std::string_view::npos;
         if (nu) {
             trouve = false;
         } else if (n == 1) {
@@ -599,7 +642,9 @@ void Lecteur::finmot(int i)
                 a.codemot(i) = 105;
                 a.lecturesessai(i) = a.lecturesmot(i) = paire(3, 105);
                 a.motsligne(i) = brut_;
-                if (c > 'a' && c != 'y')
+                // An initial ("M.", "J. Verne") is no unknown letter.
+                const bool initiale = majuscule_ && (abreviation_ || suivant == '.');
+                if (c > 'a' && c != 'y' && !initiale)
                     inconnu(i);
                 return;
             }
@@ -612,9 +657,17 @@ void Lecteur::finmot(int i)
                 w_ = gauche(w_, hyphenautre - 1);
                 brut_ = gauche(brut_, hyphenautre - 1);
                 simple_ = gauche(simple_, hyphenautre - 1);
-                trouve = chercher(i, w_);
+                hyphenautre = 0;
+                if (rangapostrophe_ > 0 && rangapostrophe_ <= static_cast<int>(w_.size()))
+                    elision();
+                else
+                    rangapostrophe_ = 0;
+                continue;
             }
         }
+        break;
+    }
+    {
         // 6. The pupil's proper names.
         if (!trouve && !nu && a.dico) {
             int code = a.dico->cherchernompropre(w_);
@@ -894,7 +947,7 @@ void phasedesregles(Analyse& a)
 
 } // namespace
 
-void correction(Analyse& a)
+bool lirephrase(Analyse& a)
 {
     try {
         // After ":" or ";" the sentence needs no capital.
@@ -909,7 +962,9 @@ void correction(Analyse& a)
         } else {
             avant = caractere(a.ligne(a.lignedebut), a.colonnelecture);
         }
-        if (avant == ':' || avant == ';')
+        // After ":" or ";" the sentence needs no capital; nor after "!",
+        // as when the sentence is read on ("Ah ! si nous avions...").
+        if (avant == ':' || avant == ';' || avant == '!' || avant == 0x85)
             a.majusculeattendue = 0;
         a.relecturesuivants = 0;
         a.lignelecture = a.lignedebut;
@@ -923,19 +978,20 @@ void correction(Analyse& a)
 
         Lecteur lecteur(a);
         if (!lecteur.lire())
-            return; // rule 83: more than 50 words, nothing marked
+            return false; // rule 83: more than 50 words, nothing marked
         lecteur.ecrireattente();
-        if (a.nombremots > motsmaximum) {
-            // Whole-text check: the 51st word stays empty.
-            a.nombremots = motsmaximum + 1;
-            int i = a.nombremots;
-            a.motsligne(i).clear();
-            a.classemot(i) = a.codemot(i) = 0;
-            a.lecturesmot(i).clear();
-            a.lecturesessai(i).clear();
-        }
-        if (a.nombremots < 1)
-            return;
+        return true;
+    } catch (const HorsTable&) {
+        a.numeroregle = 0;
+        return a.nombremots >= 0 && a.nombremots < taillemots - 6;
+    }
+}
+
+void correction(Analyse& a)
+{
+    if (!lirephrase(a) || a.nombremots < 1)
+        return;
+    try {
         phasedesregles(a);
     } catch (const HorsTable&) {
         a.numeroregle = 0;

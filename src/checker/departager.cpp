@@ -201,8 +201,7 @@ void Departage::mot(int i)
     i_ = i;
     premierexamen = true;
     lm = indice = depuis33 = ac = offert = ae = false;
-    // A settled word has an empty summary: nothing is left from the word
-    // examined before it.
+    // A settled word has no summary (every value 0).
     RP = RD = RI = RZ = RR = R5 = N = n = A = av = V = v = PP = 0;
     j = i - 1;
     C2 = K2 = 0;
@@ -556,19 +555,22 @@ int Departage::etape21(bool gerondif, int c)
     bool g = false;
     int retenu = 0;
     const bool articleapres = entre(classe(i_ + 2), 4, 10) && (ws == "la" || ws == "le" || ws == "l'" || ws == "les");
+    // P and p stay those of the word before; the walk only looks for the
+    // first word that is not a determiner beginning with "l".
     for (int k = i_ - 1; k >= 0; --k) {
-        P = classe(k);
-        p = code(k);
-        if (a_.motmin(k) == "en" || p == 250 || (S == 2 && P != 2 && P != 10) || articleapres) {
+        const int pk = code(k);
+        if (a_.motmin(k) == "en" || pk == 250 || (S == 2 && P != 2 && P != 10) || articleapres) {
             g = false;
             break;
         }
-        if (entre(p, 122, 125)) {
-            determinant(k, p + 6, false);
-            p += 6;
-            P = 2;
+        if (entre(pk, 122, 125)) {
+            determinant(k, pk + 6, false);
+            if (k == i_ - 1) {
+                P = 2;
+                p = pk + 6;
+            }
         }
-        if (!(P == 2 && caractere(a_.motmin(k), 1) == 'l')) {
+        if (!(classe(k) == 2 && caractere(a_.motmin(k), 1) == 'l')) {
             bool offre2 = offre(i_ + 1, 2);
             g = !((P == 11 && i_ > 2) || P == 0 || (ws != "au" && ws != "du" && entre(P, 4, 8) && offre2));
             break;

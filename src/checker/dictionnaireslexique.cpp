@@ -33,9 +33,18 @@ Recherche DictionnairesLexique::chercherlectureslexique(std::string_view mot) co
     return depuis(trouve && !m.lecturesessai.empty(), m);
 }
 
+// A name of the pupil's lists matches only whole: "ai" is not the end of
+// "hokusai", so each list is searched with a blank before the name too.
 int DictionnairesLexique::cherchernompropre(std::string_view mot) const
 {
-    return lexique_.cherchernompropre(mot);
+    if (mot.empty())
+        return 0;
+    const Texte cle = " " + minuscules(mot) + " ";
+    if ((" " + lexique_.nomspropres(0)).find(cle) != Texte::npos)
+        return 93;
+    if ((" " + lexique_.nomspropres(1)).find(cle) != Texte::npos)
+        return 94;
+    return 0;
 }
 
 Accent DictionnairesLexique::accent(unsigned char c) const

@@ -28,7 +28,8 @@ bool restevide(const Analyse& a, int k, int c, int longueur)
 
 bool finphrase(int x)
 {
-    return x == ':' || x == ';' || x == '!' || x == '.' || x == '?' || x == marqueparagraphe || x == '"';
+    return x == ':' || x == ';' || x == '!' || x == '.' || x == '?' || x == marqueparagraphe || x == '"' ||
+           x == 0x85; // the ellipsis ends a sentence too
 }
 
 } // namespace

@@ -1,0 +1,222 @@
+// The command-line checker as users run it: the built tavlin-verifier on
+// the data files of the repository, its output lines and exit status.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Resultat {
+    int statut = -1;
+    std::vector<std::string> lignes;
+};
+
+fs::path commande()
+{
+    const char* bin = std::getenv("TAVLIN_TESTS_BIN");
+    return fs::path(bin ? bin : ".") / "tools" / "tavlin-verifier" / "tavlin-verifier";
+}
+
+fs::path donnees() { return fs::path(TAVLIN_DONNEES_SOURCE); }
+
+std::string guillemets(const std::string& s)
+{
+    std::string r = "'";
+    for (char c : s)
+        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return r + "'";
+}
+
+// Runs the command with `arguments` on a file holding `texte` (bytes as
+// given) and returns its output lines and exit status.
+Resultat lancer(const std::string& texte, const std::string& arguments = "", bool avecfichier = true)
+{
+    fs::path fichier = fs::temp_directory_path() / ("tavlin-verifier-essai-" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream f(fichier, std::ios::binary);
+        f << texte;
+    }
+    std::string ligne = guillemets(commande().string()) + " --dossier " + guillemets(donnees().string()) + " " +
+                        arguments + (avecfichier ? " " + guillemets(fichier.string()) : "") + " 2>/dev/null";
+    Resultat r;
+    FILE* p = ::popen(ligne.c_str(), "r");
+    if (!p)
+        return r;
+    std::string sortie;
+    std::array<char, 4096> tampon;
+    size_t n;
+    while ((n = std::fread(tampon.data(), 1, tampon.size(), p)) > 0)
+        sortie.append(tampon.data(), n);
+    int s = ::pclose(p);
+    r.statut = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    std::istringstream in(sortie);
+    for (std::string l; std::getline(in, l);)
+        r.lignes.push_back(l);
+    fs::remove(fichier);
+    return r;
+}
+
+class Commande : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(commande()))
+            GTEST_SKIP() << "tavlin-verifier is not built";
+        if (!fs::exists(donnees() / "mots.dic"))
+            GTEST_SKIP() << "no data files";
+    }
+};
+
+// The marks of a text, as "paragraph position word kind rule" (the title
+// left out).
+std::vector<std::string> marques(const Resultat& r)
+{
+    std::vector<std::string> m;
+    for (const std::string& l : r.lignes) {
+        if (!l.empty() && l[0] == '#')
+            continue;
+        std::vector<std::string> champs;
+        std::istringstream in(l);
+        for (std::string c; std::getline(in, c, '\t');)
+            champs.push_back(c);
+        while (champs.size() < 6)
+            champs.emplace_back();
+        m.push_back(champs[0] + " " + champs[1] + " " + champs[2] + " " + champs[3] + " " + champs[4]);
+    }
+    return m;
+}
+
+using Lignes = std::vector<std::string>;
+
+TEST_F(Commande, MarquesDesCasConnus)
+{
+    const std::string longmot(44, 'z');
+    struct {
+        std::string texte;
+        Lignes attendu;
+    } cas[] = {
+        {"Le chat dort.\n", {}},
+        {"Le chat dort. le chien dort.\n", {"1 15 le règle 73"}},
+        {"Le chat dort : le chien dort.\n", {}},
+        {"Le chat b dort. Le chat y dort. Il a a) un chat.\n", {"1 9 b orthographe "}},
+        {"Le chat " + longmot + " dort.\n", {"1 9 " + longmot + " orthographe "}},
+        {"L’arbre et l'arbre.\n", {}},
+        {"Il a 3 chats et 1 chat, 1,5 litre.\n", {}},
+        {"Ce jour-là il dort. Ce jour là il dort.\n", {"1 29 là règle 77"}},
+        {"Le chat il dort.\n", {"1 9 il règle 76"}},
+        {"Viens-tu ? Viens tu ?\n", {"1 18 tu règle 1"}},
+        {"Il dort presqu'île.\n", {}},
+        {"Il est parti puisqu'il dort.\n", {}},
+    };
+    for (auto& c : cas) {
+        Resultat r = lancer(c.texte);
+        EXPECT_EQ(marques(r), c.attendu) << c.texte;
+        EXPECT_EQ(r.statut, c.attendu.empty() ? 0 : 1) << c.texte;
+    }
+}
+
+TEST_F(Commande, MotsElides)
+{
+    // Rule 82 on "presqu'" before anything but "île".
+    Resultat r = lancer("Il dort presqu'elle.\n");
+    ASSERT_FALSE(marques(r).empty());
+    EXPECT_EQ(marques(r)[0], "1 9 presqu' règle 82");
+}
+
+TEST_F(Commande, TitreDeLaRegleEtParagraphes)
+{
+    Resultat r = lancer("Le chat dort.\n\nle chien dort.\n");
+    ASSERT_EQ(r.lignes.size(), 1u);
+    EXPECT_EQ(r.lignes[0], "3\t1\tle\trègle\t73\tLa phrase commence par une majuscule");
+}
+
+TEST_F(Commande, Windows1252Reconnu)
+{
+    // "zorgluté" written in Windows-1252 comes out in UTF-8.
+    Resultat r = lancer("Le chat zorglut\xE9 dort.\r\n");
+    EXPECT_EQ(marques(r), Lignes{"1 9 zorgluté orthographe "});
+    Resultat u = lancer("Le chat zorgluté dort.\r\n");
+    EXPECT_EQ(marques(u), Lignes{"1 9 zorgluté orthographe "});
+}
+
+TEST_F(Commande, NiveauDeLEleve)
+{
+    // Rule 73 applies from the age of its letter: a pupil of level 1 (A)
+    // sees it only when its letter is A.
+    std::ifstream f(donnees() / "niveaux.ecr", std::ios::binary);
+    std::string ages;
+    std::getline(f, ages);
+    if (ages.size() < 105)
+        ages = "KFHKGGBLJQBHKMAMMMMMMKBBRDMMFHFKIMJJJMMKHHHDMMMLIGGLKMMOOQQOOMMKOINEKKIABAAKIJMRKOAFQQMMAKKKMMMHHHHKKKMKK";
+    const char lettre = ages[72];
+    const std::string texte = "Le chat dort. le chat zorglu.\n";
+    Resultat tous = lancer(texte, "--niveau 18");
+    EXPECT_EQ(marques(tous), (Lignes{"1 15 le règle 73", "1 23 zorglu orthographe "}));
+    Resultat debutant = lancer(texte, "--niveau 1");
+    if (lettre == 'A')
+        EXPECT_EQ(marques(debutant).size(), 2u);
+    else
+        EXPECT_EQ(marques(debutant), Lignes{"1 23 zorglu orthographe "});
+    Resultat juste = lancer(texte, "--niveau " + std::to_string(lettre - 'A' + 1));
+    EXPECT_EQ(marques(juste).size(), 2u);
+}
+
+TEST_F(Commande, DetailsDesMots)
+{
+    Resultat r = lancer("L'arbre dort.\n", "--details");
+    ASSERT_GE(r.lignes.size(), 3u);
+    EXPECT_EQ(r.lignes[0].rfind("#\tl'\t", 0), 0u) << r.lignes[0];
+    EXPECT_EQ(r.lignes[1].rfind("#\tarbre\t4\t", 0), 0u) << r.lignes[1];
+    EXPECT_EQ(r.statut, 0);
+}
+
+TEST_F(Commande, NomsPropresEtPlusieursFichiers)
+{
+    fs::path noms = fs::temp_directory_path() / "tavlin-verifier-noms.ecr";
+    {
+        std::ofstream f(noms, std::ios::binary);
+        f << "zorglub \r\nzorglubette \r\n";
+    }
+    Resultat r = lancer("Zorglub dort. Il voit zorglubette.\n", "--noms " + guillemets(noms.string()));
+    EXPECT_EQ(marques(r), Lignes{"1 23 zorglubette règle 15"});
+    fs::remove(noms);
+    // Two files: each line starts with the file's name.
+    Resultat deux = lancer("Le chat b dort.\n", guillemets((donnees() / "propre.ecr").string()) + " ");
+    EXPECT_EQ(deux.statut, 1);
+    ASSERT_FALSE(deux.lignes.empty());
+    EXPECT_NE(deux.lignes.back().find("tavlin-verifier-essai-"), std::string::npos);
+}
+
+TEST_F(Commande, ErreursDUsage)
+{
+    EXPECT_EQ(lancer("x", "--niveau 0").statut, 2);
+    EXPECT_EQ(lancer("x", "--niveau 19").statut, 2);
+    EXPECT_EQ(lancer("x", "--inconnue").statut, 2);
+    EXPECT_EQ(lancer("x", "/nonexistent/texte.txt", false).statut, 2);
+    EXPECT_EQ(lancer("x", "--noms /nonexistent/noms.ecr").statut, 2);
+    EXPECT_EQ(lancer("x", "--dossier /nonexistent").statut, 2);
+}
+
+TEST_F(Commande, EntreeStandard)
+{
+    std::string ligne = "printf 'le chat dort.\\n' | " + guillemets(commande().string()) + " --dossier " +
+                        guillemets(donnees().string());
+    FILE* p = ::popen(ligne.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char tampon[512] = {};
+    size_t n = std::fread(tampon, 1, sizeof tampon - 1, p);
+    int s = ::pclose(p);
+    EXPECT_EQ(std::string(tampon, n).rfind("1\t1\tle\trègle\t73", 0), 0u);
+    EXPECT_EQ(WEXITSTATUS(s), 1);
+}
+
+} // namespace
