@@ -10,6 +10,7 @@
 // contracted words (t'ont, l'a, c'est...), leur/leurs, qui/que and the other
 // function words.
 #include "checker/familles.h"
+#include "checker/lexique.h"
 #include "checker/motsspeciaux.h"
 
 namespace tavlin {
@@ -55,6 +56,41 @@ bool acode(Analyse& a, int i, int d)
     for (size_t k = 0; k + 1 < l.size(); k += 2)
         if (static_cast<unsigned char>(l[k + 1]) == d)
             return true;
+    return false;
+}
+
+int codenominal(Analyse& a, int i)
+{
+    const int c = C(a, i);
+    if (c >= 4 && c <= 8)
+        return K(a, i);
+    if (c != classeindecise)
+        return 0;
+    const Texte& l = a.lecturesessai(i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int lc = static_cast<unsigned char>(l[k]);
+        if (lc >= 4 && lc <= 8)
+            return static_cast<unsigned char>(l[k + 1]);
+    }
+    return 0;
+}
+
+int classevue(Analyse& a, int i)
+{
+    const int c = C(a, i);
+    return c == classeindecise && codenominal(a, i) ? 4 : c;
+}
+
+bool conjugue(Analyse& a, int i)
+{
+    if (C(a, i) < 12)
+        return false;
+    const Texte& l = a.lecturesessai(i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int lc = static_cast<unsigned char>(l[k]), d = static_cast<unsigned char>(l[k + 1]);
+        if (lc >= 12 && ((d >= 33 && d <= 50) || d == 90 || d == 91))
+            return true;
+    }
     return false;
 }
 
@@ -119,6 +155,18 @@ bool pronomsujetsingulier(int code)
     return code == 108 || code == 109 || code == 110 || code == 169;
 }
 
+// The nouns that "avoir" takes with no determiner: "le chat a faim" is the
+// verb, although a noun follows a noun.
+bool avoirnom(const Texte& w)
+{
+    static const char* const noms[] = {"faim", "soif", "peur", "froid", "chaud", "mal", "raison", "tort",
+                                       "besoin", "envie", "honte", "sommeil", "lieu", "confiance", "horreur"};
+    for (const char* n : noms)
+        if (w == n)
+            return true;
+    return false;
+}
+
 } // namespace
 
 // ---- a / à (rule 29) ---------------------------------------------------------
@@ -131,7 +179,7 @@ void aoua(Analyse& a)
     const Texte wp = W(a, m - 1), ws = W(a, m + 1);
     int v = 0;
     if (wp == "y" || wp == "en" || pc == 250 || (pronomsujetsingulier(pc) && wp != "ce") || pc == 192
-        || ws == "tu" || nc == 248 || nc > 253 || entre(nc, 69, 88)) {
+        || ws == "tu" || nc == 248 || nc > 253 || entre(nc, 69, 88) || avoirnom(ws)) {
         v = 1;
     } else if (m == a.majusculeinitiale) {
         // "A" opening a sentence: pupils leave the accent off capitals.
@@ -190,7 +238,7 @@ void onouont(Analyse& a)
         v = 1;
     } else if (nc != 250 && ws != "en" && nc != 112 && nc != 113) {
         bool sauf = (nC > 11 && nc > 132) || ws == "y" || (nC == 11 && (nc == 112 || nc == 113 || nc > 116))
-                    || entre(nc, 189, 194) || nc < 51 || nc == 90 || nc == 91 || pc == 248
+                    || entre(nc, 189, 194) || nc < 51 || nc == 90 || nc == 91 || conjugue(a, m + 1) || pc == 248
                     || dernieroctet(a, m + 1) == 30;
         if (!sauf) {
             if (entre(nC, 3, 10) || entre(nc, 51, 88)
@@ -227,7 +275,7 @@ void caousa(Analyse& a)
     // "y" and "en" are pronouns for this test: "ça y est", "ça en vaut la peine".
     const bool nominal = entre(nC, 3, 10) && nc != 250 && ws != "y" && ws != "en";
     if (a.premierelettre == 's' || commence(W(a, m), "s")) {
-        if (nominal)
+        if (nominal || classevue(a, m + 1) == 4)
             resoudre(a, 2, 129);
         else
             signaler(a, 71);
@@ -271,7 +319,7 @@ void sonousont(Analyse& a)
     int n = m + 1;
     while (n <= a.nombremots && C(a, n) == 3 && K(a, n) != 251)
         ++n;
-    const int NC = C(a, n), NK = K(a, n);
+    const int NC = classevue(a, n), NK = NC == C(a, n) ? K(a, n) : codenominal(a, n);
     int v = 0;
     bool resolu = false;
     if (pc == 114 || pc == 115 || pc == 109 || pc == 110 || pc == 169 || pc == 170 || NC == 11 || NC < 3
@@ -366,7 +414,7 @@ void seelide(Analyse& a)
 void ce(Analyse& a)
 {
     const int m = a.motcourant;
-    const int nC = C(a, m + 1), nc = K(a, m + 1);
+    const int nC = classevue(a, m + 1), nc = K(a, m + 1);
     if ((nC == 3 && nc != 250) || entre(nC, 4, 10) || nC == 2) {
         resoudre(a, 2, 128);
         return;
@@ -490,8 +538,8 @@ void auouaux(Analyse& a)
         ++k;
     }
     int pris = retenu;
-    if (entre(C(a, k), 4, 9)) {
-        pris = K(a, k);
+    if (entre(C(a, k), 4, 9) || nominal(a, k)) {
+        pris = entre(C(a, k), 4, 9) ? K(a, k) : codenominal(a, k);
         if (a.lecturesessai(k).size() > 3)
             pris = acode(a, k, 93) ? 93 : acode(a, k, 94) ? 94 : 0;
     }
@@ -607,7 +655,7 @@ void quel(Analyse& a)
                 return;
             }
             const int c = C(a, k);
-            if (entre(c, 4, 8)) {
+            if (nominal(a, k)) {
                 nom = k;
                 break;
             }
@@ -617,18 +665,13 @@ void quel(Analyse& a)
             }
         }
     }
-    const int d = K(a, nom);
+    const int d = C(a, nom) == 11 ? K(a, nom) : codenominal(a, nom);
     bool accord = false;
     switch (code) {
     case 171: accord = d == 93 || d == 97 || d == 109 || d == 135; break;
     case 172: accord = d == 97 || d == 94 || d == 110 || d == 169; break;
     case 173: accord = d == 95 || d == 98 || d == 114; break;
     default: accord = d == 98 || d == 96 || d == 115 || d == 170; break;
-    }
-    // A noun read both ways ("souris", "bras") agrees through any of its readings.
-    if (!accord && a.lecturesessai(nom).size() > 3) {
-        static constexpr int accords[4][2] = {{93, 97}, {94, 97}, {95, 98}, {96, 98}};
-        accord = acode(a, nom, accords[code - 171][0]) || acode(a, nom, accords[code - 171][1]);
     }
     if (accord)
         regler(a, 2, lecture);

@@ -65,6 +65,21 @@ int reglecontraction(int code, const Texte& w)
 
 bool conjugue(int code) { return (code >= 33 && code <= 50) || code == 90 || code == 91; }
 
+// Word k as a verb: a verb class, unless a determiner stands before it and it
+// also reads as a noun ("une pomme" that the settling left a verb).
+bool verbe(Analyse& a, int k)
+{
+    if (C(a, k) < 12)
+        return false;
+    if (k > 1 && C(a, k - 1) == 2) {
+        const Texte& l = a.lecturesmot(k);
+        for (size_t p = 0; p + 1 < l.size(); p += 2)
+            if (entre(static_cast<unsigned char>(l[p]), 4, 8))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- The look-ahead ----------------------------------------------------------------------
@@ -181,7 +196,7 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     if (!(NK == 200 || (NC == 2 && C(a, m + 2) == 3))) {
         if (code == 140 && pc == 251)
             verdict = determinant;
-        else if ((entre(NC, 2, 8) && r != 20) || pC == 1)
+        else if (((entre(NC, 2, 8) || nominal(a, n)) && r != 20) || pC == 1)
             verdict = determinant;
         else if ((NC == 9 || NC == 10) && pC != 11 && pc != 250
                  && (code == 140 || code == 142 || C(a, n + 1) == 4 || entre(C(a, n + 1), 6, 8)))
@@ -253,7 +268,7 @@ void avecest(Analyse& a)
         const int c = C(a, n), d = K(a, n);
         if (n > a.nombremots || d == 183 || d == 184 || c == 5 || (c < 3 && d != 132) || c == 11)
             signaler(a, 36);
-        else if (d == 132 || entre(c, 4, 10))
+        else if (d == 132 || entre(c, 4, 10) || nominal(a, n))
             accepter(a);
         else
             signaler(a, 36);
@@ -351,11 +366,11 @@ void leur(Analyse& a)
     int k = m + 1;
     while (k <= a.nombremots && ((C(a, k) == 3 && K(a, k) != 251) || C(a, k) == 9 || C(a, k) == 10))
         ++k;
-    if (!entre(C(a, k), 4, 8)) {
+    if (!nominal(a, k)) {
         signaler(a, 49);
         return;
     }
-    const int d = K(a, k);
+    const int d = codenominal(a, k);
     const bool pluriel = d == 95 || d == 96 || d == 98;
     const bool singulier = d == 93 || d == 94 || d == 97;
     // A noun written the same in both numbers ("souris") agrees either way.
@@ -505,7 +520,8 @@ void maisoumes(Analyse& a)
         int n = m + 1;
         while (n <= a.nombremots && C(a, n) == 3 && K(a, n) != 251)
             ++n;
-        if (C(a, n) == 8 || C(a, n) == 5 || !entre(C(a, n), 4, 10) || entre(pc, 99, 104) || entre(pc, 53, 88)) {
+        if (C(a, n) == 8 || C(a, n) == 5 || !(entre(C(a, n), 4, 10) || nominal(a, n)) || entre(pc, 99, 104)
+            || entre(pc, 53, 88)) {
             suivre(a);
             return;
         }
@@ -522,7 +538,8 @@ void maisoumes(Analyse& a)
         if (pC < 2 || pC > 10 || C(a, k + 1) >= 12 || (k == a.nombremots && pC != 9 && pC != 10)
             || K(a, k + 1) == 250)
             f = true;
-    } else if (K(a, k) == 132 || C(a, k) == 4 || C(a, k) == 6 || C(a, k) == 7 || (C(a, k) == 5 && K(a, k) > 94)) {
+    } else if (K(a, k) == 132 || C(a, k) == 4 || C(a, k) == 6 || C(a, k) == 7 || (C(a, k) == 5 && K(a, k) > 94)
+               || (C(a, k) == 300 && nominal(a, k))) {
         f = true;
     }
     if ((code == 179 && f) || (code == 180 && !f)) {
@@ -546,7 +563,7 @@ void ouououu(Analyse& a)
     bool faute = false;
     if (code == 181) {
         faute = nC == 0 || (nC >= 12 && nc < 89 && nc != 51) || ((pC == 11 || pC == 3) && nC != pC)
-                || (pC >= 12 && (nC == 2 || nC == 5));
+                || (verbe(a, m - 1) && (nC == 2 || nC == 5));
     } else {
         faute = nC == 3 || ((pC == 9 || pC == 10) && (nC == 9 || nC == 10));
         if (!faute && a.phraseterminee) {
@@ -749,7 +766,7 @@ void tout(Analyse& a)
             resoudre(a, 4, nom);
             return;
         }
-        if (!entre(nC, 4, 8)) {
+        if (!nominal(a, m + 1)) {
             if (code == 196) {
                 resoudre(a, 3, 105);
                 return;
@@ -792,7 +809,7 @@ void tout(Analyse& a)
             determinant = K(a, k);
         ++k;
     }
-    if (!entre(C(a, k), 4, 8)) {
+    if (!nominal(a, k)) {
         resoudre(a, 10, code - 97);
         return;
     }
@@ -805,7 +822,7 @@ void tout(Analyse& a)
         regler(a, 2, determinant);
         return;
     }
-    const int d = K(a, k);
+    const int d = codenominal(a, k);
     if (d == nom || (d == 97 && code <= 197) || (d == 98 && code >= 198) || acode(a, k, nom))
         regler(a, 4, d);
     else

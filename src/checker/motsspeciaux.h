@@ -39,6 +39,17 @@ int dernieroctet(Analyse& a, int i);
 // of code d.
 bool aclasse(Analyse& a, int i, int c);
 bool acode(Analyse& a, int i, int d);
+// Word i as a noun: its code when it is a noun-group word (class 4 to 8),
+// or, while its readings are still undecided (class 300), the code of its
+// first nominal reading; 0 otherwise.
+int codenominal(Analyse& a, int i);
+inline bool nominal(Analyse& a, int i) { return codenominal(a, i) != 0; }
+// The class of word i as the homophones read it: a word still undecided
+// (class 300) that has a nominal reading counts as a noun (4).
+int classevue(Analyse& a, int i);
+// Word i is a verb with a conjugated reading (33 to 50, 90, 91) among its
+// readings, whatever reading the settling put last.
+bool conjugue(Analyse& a, int i);
 // The class of the first reading of word i (0 when none).
 int premiereclasse(Analyse& a, int i);
 
