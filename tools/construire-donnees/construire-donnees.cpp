@@ -333,6 +333,87 @@ std::string textemodele(const std::set<Paire>& paires)
 }
 
 
+
+// The pairs of a stem cut by kind of code.
+std::vector<std::set<Paire>> parfamille(const std::set<Paire>& pp)
+{
+    std::set<Paire> familles[4];
+    for (const Paire& p : pp) {
+        int c = p.second;
+        int f = c >= 33 && c <= 50 ? 0 : c >= 51 && c <= 92 ? 1 : c >= 93 && c <= 104 ? 2 : 3;
+        familles[f].insert(p);
+    }
+    std::vector<std::set<Paire>> r;
+    for (auto& f : familles)
+        if (!f.empty())
+            r.push_back(f);
+    return r;
+}
+
+
+// Nouns, adjectives and other words that pupils write most (lemmas): their
+// models are chosen first. The function-word table and the frequent verbs
+// are added to them.
+const std::set<std::string>& motsfrequents()
+{
+    static const std::set<std::string> v = [] {
+        std::set<std::string> s;
+        const char* liste[] = {
+            "maison", "école", "enfant", "parent", "maman", "papa", "frère", "sœur", "ami", "amie", "copain",
+            "chien", "chat", "oiseau", "cheval", "animal", "eau", "forêt", "arbre", "fleur", "jour", "nuit",
+            "matin", "soir", "année", "temps", "fois", "homme", "femme", "fille", "garçon", "maître", "maîtresse",
+            "classe", "livre", "histoire", "chose", "main", "tête", "œil", "pied", "porte", "table", "chocolat",
+            "gâteau", "jeu", "ballon", "mer", "plage", "soleil", "pluie", "neige", "vacances", "ville", "pays",
+            "monde", "grand", "petit", "beau", "bon", "gros", "joli", "vieux", "nouveau", "jeune", "content",
+            "heureux", "gentil", "méchant", "noir", "blanc", "rouge", "bleu", "vert", "jaune", "tout", "tous",
+            "chacun", "chez", "comment", "ensuite", "jamais", "pas", "toujours", "souvent", "beaucoup", "très",
+            "trop", "assez", "encore", "déjà", "aussi", "bien", "mal", "vite", "puis", "alors", "après", "avant",
+            "pendant", "depuis", "dans", "sous", "sur", "avec", "sans", "pour", "vers", "chaque", "même", "autre",
+            "premier", "dernier", "seul", "rien", "personne", "quelqu'un", "aujourd'hui", "demain", "hier",
+            "maintenant", "ici", "là", "loin", "près", "dehors", "dedans", "peut-être", "oui", "non", "merci",
+            "bonjour", "au revoir", "fin", "début", "mot", "phrase", "texte", "lettre", "nom", "prénom"};
+        for (const char* m : liste) {
+            std::string w;
+            if (en1252(m, w))
+                s.insert(w);
+        }
+        return s;
+    }();
+    return v;
+}
+
+// Verbs that pupils write most: their forms get models first.
+const std::set<std::string>& verbesfrequents()
+{
+    static const std::set<std::string> v = [] {
+        std::set<std::string> s;
+        const char* liste[] = {
+            "être", "avoir", "aller", "faire", "dire", "pouvoir", "vouloir", "voir", "venir", "prendre", "mettre",
+            "savoir", "devoir", "falloir", "partir", "sortir", "tenir", "croire", "connaître", "connaitre", "rendre",
+            "vivre", "lire", "écrire", "courir", "mourir", "naître", "naitre", "ouvrir", "offrir", "recevoir",
+            "suivre", "boire", "plaire", "rire", "sourire", "paraître", "paraitre", "apparaître", "apparaitre",
+            "disparaître", "disparaitre", "conduire", "construire", "détruire", "peindre", "craindre", "éteindre",
+            "atteindre", "rejoindre", "asseoir", "valoir", "pleuvoir", "battre", "perdre", "répondre", "descendre",
+            "attendre", "entendre", "vendre", "finir", "choisir", "dormir", "servir", "sentir", "mentir", "cueillir",
+            "accueillir", "fuir", "revenir", "devenir", "souvenir", "appartenir", "obtenir", "retenir", "comprendre",
+            "apprendre", "surprendre", "reprendre", "permettre", "promettre", "remettre", "produire", "cuire",
+            "coudre", "vaincre", "taire", "nuire", "suffire", "interdire", "envoyer", "appeler", "jeter", "acheter",
+            "manger", "jouer", "aimer", "parler", "donner", "trouver", "penser", "regarder", "arriver", "passer",
+            "rester", "tomber", "entrer", "rentrer", "monter", "chercher", "demander", "commencer", "travailler",
+            "chanter", "danser", "nager", "lancer", "payer", "essayer", "nettoyer", "se lever", "lever", "mener",
+            "amener", "emmener", "geler", "peser", "préférer", "espérer", "répéter", "compléter", "grandir",
+            "réussir", "réfléchir", "remplir", "bâtir", "obéir", "rougir", "grossir", "maigrir", "punir", "guérir",
+            "voler", "marcher", "sauter", "crier", "pleurer", "rêver", "laver", "habiter", "écouter", "fermer"};
+        for (const char* m : liste) {
+            std::string w;
+            if (en1252(m, w))
+                s.insert(w);
+        }
+        return s;
+    }();
+    return v;
+}
+
 // The greedy cover of a set of pairs by models: the largest model that fits
 // in what is left, again and again. Returns what no model covers.
 std::set<Paire> couvrir(const std::set<Paire>& s, const std::vector<std::set<Paire>>& dictionnaire,
@@ -354,17 +435,38 @@ std::set<Paire> couvrir(const std::set<Paire>& s, const std::vector<std::set<Pai
     return reste;
 }
 
-// Chooses at most `limite` models so that as many stems as possible are
-// covered: starting from nothing, the most frequent uncovered remainder
-// (weighted by its size) joins the models, until every stem is covered or
-// the models are used up.
-std::vector<std::set<Paire>> choisirmodeles(const std::map<std::set<Paire>, long>& frequence, size_t limite,
+// The atoms of a set of pairs: its pairs grouped by ending code.
+std::vector<std::set<Paire>> atomesde(const std::set<Paire>& pp)
+{
+    std::map<int, std::set<Paire>> parfin;
+    for (const Paire& p : pp)
+        parfin[p.first].insert(p);
+    std::vector<std::set<Paire>> r;
+    for (auto& [e, a] : parfin)
+        r.push_back(a);
+    return r;
+}
+
+std::vector<std::set<Paire>> choisirmodeles(const std::map<std::pair<std::string, int>, std::set<Paire>>& parradical,
+                                            const std::set<std::pair<std::string, int>>& importantes, size_t limite,
                                             Rapport& rapport)
 {
+    // The weight of a set: the stems that use it, times its size (what a
+    // model saves); the sets of frequent words outweigh all others.
+    std::map<std::set<Paire>, long> poids;
+    std::set<std::set<Paire>> ensemblesimportants;
+    for (const auto& [k, pp] : parradical) {
+        bool important = importantes.count(k) > 0;
+        poids[pp] += static_cast<long>(pp.size() + 1) + (important ? 1000000000L : 0L);
+        if (important)
+            ensemblesimportants.insert(pp);
+    }
+    // Greedy: the heaviest remainder that the models so far leave uncovered
+    // becomes a model, until all are covered or the models are used up.
     std::vector<std::set<Paire>> dictionnaire;
     while (dictionnaire.size() < limite) {
         std::map<std::set<Paire>, long> restes;
-        for (const auto& [s, n] : frequence) {
+        for (const auto& [s, n] : poids) {
             std::vector<std::set<Paire>> parts;
             std::set<Paire> r = couvrir(s, dictionnaire, parts);
             if (!r.empty())
@@ -373,17 +475,16 @@ std::vector<std::set<Paire>> choisirmodeles(const std::map<std::set<Paire>, long
         if (restes.empty())
             break;
         const std::set<Paire>* choix = nullptr;
-        long poids = -1;
-        for (const auto& [r, n] : restes) {
-            long p = n * static_cast<long>(r.size() + 1);
-            if (p > poids) {
-                poids = p;
+        long meilleur = -1;
+        for (const auto& [r, n] : restes)
+            if (n > meilleur) {
+                meilleur = n;
                 choix = &r;
             }
-        }
         dictionnaire.push_back(*choix);
     }
-    rapport << "modèles: " << dictionnaire.size() << " pour " << frequence.size() << " ensembles de lectures\n";
+    rapport << "ensembles de lectures: " << poids.size() << " (" << ensemblesimportants.size()
+            << " pour les mots fréquents), modèles: " << dictionnaire.size() << "\n";
     return dictionnaire;
 }
 
@@ -803,6 +904,7 @@ int main(int argc, char** argv)
 
     // Readings of every form.
     std::map<std::string, std::set<Paire>> formes;
+    std::set<std::string> importantes;  // forms whose models are chosen first
     long exclues = 0, horsatteinte = 0;
     for (const LigneLexique& l : lignes) {
         if (exclus.count(l.forme)) {
@@ -813,8 +915,12 @@ int main(int argc, char** argv)
         if (r.empty())
             continue;
         formes[l.forme].insert(r.begin(), r.end());
+        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme))
+            importantes.insert(l.forme);
     }
     std::vector<LigneLexique>().swap(lignes);
+    for (const auto& [mot, v] : lecturesoutils)
+        importantes.insert(mot);
     // The function-word table is the one place a word gets a special code:
     // its lines replace whatever the lexicon says of the word.
     for (const auto& [mot, v] : lecturesoutils)
@@ -865,6 +971,7 @@ int main(int argc, char** argv)
     // Nouns and adjectives share one class 10 entry: its codes 93 to 98 read
     // as class 4.
     std::map<std::pair<std::string, int>, std::set<Paire>> parradical;
+    std::set<std::pair<std::string, int>> clesimportantes;
     for (const auto& [mot, r] : tenues) {
         Terminaison t = terminaisonmot(mot);
         std::string radical = mot.substr(0, mot.size() - static_cast<size_t>(t.longueur));
@@ -873,6 +980,8 @@ int main(int argc, char** argv)
         for (const Paire& p : r) {
             int classe = p.first == 4 && p.second >= 93 && p.second <= 98 ? 10 : p.first;
             parradical[{radical, classe}].insert({t.code, p.second});
+            if (importantes.count(mot))
+                clesimportantes.insert({radical, classe});
         }
     }
 
@@ -883,10 +992,13 @@ int main(int argc, char** argv)
     for (int n = 15; n <= 255; ++n)
         if (n != 133)
             numeros.push_back(n);
-    std::map<std::set<Paire>, long> frequence;
-    for (const auto& [k, pp] : parradical)
-        frequence[pp] += 1;
-    std::vector<std::set<Paire>> dictionnaire = choisirmodeles(frequence, numeros.size(), rapport);
+    // Models. An "atom" is the pairs of one stem for one ending code; any
+    // stem can be written as one entry per atom, and a model that holds
+    // several atoms saves entries. The atoms of frequent words come first,
+    // then the most used atoms, then the most used whole sets (cut by kind of
+    // code: finite verb forms, other verb forms, nouns and adjectives, the
+    // rest), so that most stems need one entry.
+    std::vector<std::set<Paire>> dictionnaire = choisirmodeles(parradical, clesimportantes, numeros.size(), rapport);
     std::vector<std::string> modeles(256);
     std::map<std::set<Paire>, int> numeromodele;
     for (size_t i = 0; i < dictionnaire.size(); ++i) {
@@ -920,6 +1032,12 @@ int main(int argc, char** argv)
             decode += b <= 54 ? std::string(1, alphabetlettres[b - 15]) : paires[b - 55];
         if (!reste.empty() || decode != k.first) {
             (reste.empty() ? nonencodable : sansmodele) += 1;
+            if (clesimportantes.count(k)) {
+                rapport << "radical fréquent perdu: " << utf8(k.first) << " " << k.second << (reste.empty() ? " (lettres)" : " (modèle)");
+                for (Paire p : reste)
+                    rapport << " " << p.first << "/" << p.second;
+                rapport << "\n";
+            }
             perdus.insert(k);
             continue;
         }
