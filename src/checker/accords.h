@@ -25,6 +25,11 @@ int examinerclassezero(Analyse& a);          // class 0 with a code 93 to 98
 
 // ---- Shared helpers -------------------------------------------------------------
 namespace accord {
+// Class and code of word i, 0 outside the per-word tables: the families look
+// a few words before the first and after the last word, where a missing word
+// simply counts as nothing.
+inline int K(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.classemot(i) : 0; }
+inline int C(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.codemot(i) : 0; }
 // Outcomes that also keep `numeroregle` in step.
 int accepter(Analyse& a);
 int rejeter(Analyse& a, int regle);

@@ -72,7 +72,7 @@ int reglegenre(int d, int code)
 // 1.9: settling the code of a noun from its neighbours.
 int reglercode(Analyse& a, int i, int D)
 {
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     if (nombrelectures(a, i) < 2)
         return accepter(a);
     const bool autrenombre = (code == 93 && lectures93a98(a, i, 95)) || (code == 95 && lectures93a98(a, i, 93))
@@ -82,15 +82,15 @@ int reglercode(Analyse& a, int i, int D)
         return accepter(a);
     int P = 0;
     if (!(D >= 126 && D <= 129)) {
-        const int kp = a.classemot(i - 1);
+        const int kp = K(a, i - 1);
         if (kp == 9 || kp == 10) {
-            P = a.codemot(i - 1);
+            P = C(a, i - 1);
         } else {
             int j = i + 1;
-            while (j <= a.nombremots && (a.classemot(j) == 3 || a.classemot(j) == 2))
+            while (j <= a.nombremots && (K(a, j) == 3 || K(a, j) == 2))
                 ++j;
-            const int kj = a.classemot(j);
-            const int cj = a.codemot(j);
+            const int kj = K(a, j);
+            const int cj = C(a, j);
             if (kj == 9 || kj == 10)
                 P = cj;
             else if (kj >= 12 && participe(cj))
@@ -121,9 +121,9 @@ int reglercode(Analyse& a, int i, int D)
     if (!nouveau && (code == 93 || code == 95 || ouvert))
         nouveau = masculin();
     if (nouveau && lectures93a98(a, i, nouveau))
-        changer(a, i, a.classemot(i), nouveau);
+        changer(a, i, K(a, i), nouveau);
     else if (nouveau && ouvert)
-        changer(a, i, a.classemot(i), nouveau);
+        changer(a, i, K(a, i), nouveau);
     return accepter(a);
 }
 
@@ -137,15 +137,15 @@ int nomsuite(Analyse& a);
 int examinernom(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     a.etatfamilles[famille][0] = 0;
     // 1.1
     const Texte& l = a.lecturesessai(i);
-    if ((!l.empty() && static_cast<unsigned char>(l.back()) == 40) || code < 93 || code > 98 || a.codemot(i - 1) == 251)
+    if ((!l.empty() && static_cast<unsigned char>(l.back()) == 40) || code < 93 || code > 98 || C(a, i - 1) == 251)
         return accepter(a);
     // 1.2 Rule 76: "Avec Paul Marie vient": a double subject.
-    if (a.classemot(1) == 1 && a.classemot(i) == 5 && i <= 5 && a.classemot(i - 1) == 4
-        && (a.classemot(i + 1) > 11 || a.codemot(i + 1) == 250)) {
+    if (K(a, 1) == 1 && K(a, i) == 5 && i <= 5 && K(a, i - 1) == 4
+        && (K(a, i + 1) > 11 || C(a, i + 1) == 250)) {
         a.typedoublesujet = 4;
         return signaler(a, 76);
     }
@@ -160,7 +160,7 @@ int groupenominalnom(Analyse& a)
 
 int examinergroupenominal(Analyse& a)
 {
-    const int k = a.classemot(a.motcourant);
+    const int k = K(a, a.motcourant);
     if (k >= 4 && k <= 8)
         return examinernom(a);
     if (k == 2)
@@ -177,17 +177,17 @@ namespace {
 int nomsuite(Analyse& a)
 {
     const int i = a.motcourant;
-    int code = a.codemot(i);
-    const int classe = a.classemot(i);
+    int code = C(a, i);
+    const int classe = K(a, i);
     // 1.3
-    if (classe != 5 && objet(a.codemot(i - 1))) {
-        const int c2 = a.codemot(i - 2);
-        const bool pronom2 = a.classemot(i - 2) == 11 && (c2 == 112 || c2 == 113 || (c2 >= 116 && c2 <= 119));
+    if (classe != 5 && objet(C(a, i - 1))) {
+        const int c2 = C(a, i - 2);
+        const bool pronom2 = K(a, i - 2) == 11 && (c2 == 112 || c2 == 113 || (c2 >= 116 && c2 <= 119));
         if (!pronom2)
-            changer(a, i - 1, 2, a.codemot(i - 1) + 6);
+            changer(a, i - 1, 2, C(a, i - 1) + 6);
     }
     // 1.4 Rule 28.
-    if (a.classemot(i - 1) == 9 && pluriel(code))
+    if (K(a, i - 1) == 9 && pluriel(code))
         return rejeter(a, 28);
     // 1.5
     if (classe == 5 && dernierecode(a, i) < 99)
@@ -198,8 +198,8 @@ int nomsuite(Analyse& a)
     enum { aucun, sing, plur } contexte = aucun;
     int D = 0;            // determiner found
     int regle = 0;        // rule 22 when set
-    const int cp = a.codemot(i - 1);
-    const int kp = a.classemot(i - 1);
+    const int cp = C(a, i - 1);
+    const int kp = K(a, i - 1);
     if (nominal(kp) && pluriel(cp)) {
         contexte = plur;
     } else if (nominal(kp) && singulier(cp)) {
@@ -211,8 +211,8 @@ int nomsuite(Analyse& a)
         for (int j = i - 1;; --j) {
             if (j < 1)
                 break;
-            const int k = a.classemot(j);
-            const int c = a.codemot(j);
+            const int k = K(a, j);
+            const int c = C(a, j);
             const Texte m = a.motmin(j);
             auto attribut = [&](int S) {
                 if (a.modelemot(i) == 133 && dernierecode(a, i - 1) <= 195) {
@@ -221,7 +221,7 @@ int nomsuite(Analyse& a)
                 }
                 return accepter(a);
             };
-            if (k == 13 && classe >= 4 && classe <= 6 && a.classemot(i + 1) != 9 && a.classemot(i + 1) != 10)
+            if (k == 13 && classe >= 4 && classe <= 6 && K(a, i + 1) != 9 && K(a, i + 1) != 10)
                 return attribut(a.accordsujet);
             if (k == 3 && c < 150)
                 continue;
@@ -261,11 +261,11 @@ int nomsuite(Analyse& a)
             if (m == "en" || c == 249 || m == "de" || m == "d'") {
                 // "de belles pommes": de, then an adjective, after a verb.
                 if (adjectifvu && adjectifvu - j <= 2) {
-                    const int kav = a.classemot(j - 1);
+                    const int kav = K(a, j - 1);
                     if (kav > 11 || kav == 0)
                         contexte = plur;
                     else
-                        contexte = a.codemot(adjectifvu) > 100 && a.codemot(adjectifvu) != 103 ? plur : sing;
+                        contexte = C(a, adjectifvu) > 100 && C(a, adjectifvu) != 103 ? plur : sing;
                     break;
                 }
                 if (classe == 7) {
@@ -274,24 +274,24 @@ int nomsuite(Analyse& a)
                     break;
                 }
                 int g = j - 1;
-                while (g >= 1 && (a.codemot(g) == 249 || a.classemot(g) == 3 || a.classemot(g) == 9 || a.classemot(g) == 10))
+                while (g >= 1 && (C(a, g) == 249 || K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
                     --g;
-                if (g >= 1 && a.classemot(g) == 6)
+                if (g >= 1 && K(a, g) == 6)
                     contexte = plur;
                 break;
             }
             if (k == 12 && !infinitif(c) && c != 52 && a.modelemot(i) == 133) {
                 int g = j - 1;
-                while (g >= 1 && (a.classemot(g) == 3 || a.classemot(g) == 13))
+                while (g >= 1 && (K(a, g) == 3 || K(a, g) == 13))
                     --g;
-                const int cg = a.codemot(g);
-                if ((a.classemot(g) == 11 && cg >= 117 && cg <= 119)
-                    || ((cg == 112 || cg == 113) && a.codemot(g - 1) == cg))
+                const int cg = C(a, g);
+                if ((K(a, g) == 11 && cg >= 117 && cg <= 119)
+                    || ((cg == 112 || cg == 113) && C(a, g - 1) == cg))
                     return attribut(a.accordsujet);
                 return accepter(a);
             }
             if (adjectifvu) {
-                const int ca = a.codemot(adjectifvu);
+                const int ca = C(a, adjectifvu);
                 contexte = ca > 100 && ca != 103 ? plur : sing;
             }
             break;
@@ -303,10 +303,10 @@ int nomsuite(Analyse& a)
     if (contexte == sing && pluriel(code))
         return rejeter(a, regle ? regle : 7);
     // 1.8 Adjustments.
-    if (classe == 8 && code == 95 && (D == 132 || (a.classemot(i - 1) == 2 && std::isdigit(static_cast<unsigned char>(caractere(a.motmin(i - 1), 1))))))
+    if (classe == 8 && code == 95 && (D == 132 || (K(a, i - 1) == 2 && std::isdigit(static_cast<unsigned char>(caractere(a.motmin(i - 1), 1))))))
         changer(a, i, classe, 93);
     const Texte m = a.motmin(i);
-    if (m == "plupart" || (m == "nombre" && a.classemot(i - 1) == 0)) {
+    if (m == "plupart" || (m == "nombre" && K(a, i - 1) == 0)) {
         changer(a, i, classe, 98);
         return accepter(a);
     }
@@ -327,8 +327,8 @@ int examinerdeterminant(Analyse& a)
     // 2.1 Rule 76: "Hier mon chat le chien l'a mordu".
     const bool nombre = !m.empty() && std::isdigit(static_cast<unsigned char>(m[0]));
     if (!commence(m, "d") && !commence(m, "a") && !nombre && i > 3 && i <= 7 && a.personneverbe == 0
-        && a.classemot(1) < 11 && premiereclasse(a, i - 1) == 4
-        && (a.classemot(i + 1) == 4 || (a.classemot(i + 1) == 10 && a.classemot(i + 2) == 4))) {
+        && K(a, 1) < 11 && premiereclasse(a, i - 1) == 4
+        && (K(a, i + 1) == 4 || (K(a, i + 1) == 10 && K(a, i + 2) == 4))) {
         a.typedoublesujet = 3;
         return signaler(a, 76);
     }
@@ -342,48 +342,48 @@ namespace {
 int determinantsuite(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     const Texte m = a.motmin(i);
     // 2.2
     if (commence(m, "d") && a.motmin(i + 1) == "moins")
         return accepter(a);
     // 2.3 Rule 62: two determiners in a row.
     {
-        const int cp = a.codemot(i - 1);
-        const int cpp = a.codemot(i - 2);
-        const int cs = a.codemot(i + 1);
+        const int cp = C(a, i - 1);
+        const int cpp = C(a, i - 2);
+        const int cs = C(a, i + 1);
         if ((code == 131 && cp == 248 && cpp == 132) || (code == 132 && (cs == 132 || cs == 156)) || (code == 132 && cp == 132)
             || (code == 132 && cp == 248 && cpp != 132))
             return signaler(a, 62);
     }
     // 2.4 "les uns", "quelques-unes".
     if (commence(m, "un")) {
-        const int cp = a.codemot(i - 1);
-        const int cpp = a.codemot(i - 2);
+        const int cp = C(a, i - 1);
+        const int cpp = C(a, i - 2);
         if (cp == 131 || cp == 132 || ((cp == 252 || cp == 248) && (cpp == 131 || cpp == 132))) {
             changer(a, i, 2, 131);
             return accepter(a);
         }
     }
     // 2.5
-    if (code == 132 && a.classemot(i - 1) == 2) {
-        const int ks = a.classemot(i + 1);
-        const int kss = a.classemot(i + 2);
-        if (ks > 11 || a.codemot(i + 1) == 250 || ((ks == 3 || ks == 11) && kss > 11)) {
+    if (code == 132 && K(a, i - 1) == 2) {
+        const int ks = K(a, i + 1);
+        const int kss = K(a, i + 2);
+        if (ks > 11 || C(a, i + 1) == 250 || ((ks == 3 || ks == 11) && kss > 11)) {
             changer(a, i, 4, 98);
             return accepter(a);
         }
     }
     // 2.6 "l'un", "l'une".
-    if (code == 130 && (a.codemot(i + 1) == 128 || a.codemot(i + 1) == 129)) {
-        changer(a, i + 1, 8, a.codemot(i + 1) == 128 ? 93 : 94);
+    if (code == 130 && (C(a, i + 1) == 128 || C(a, i + 1) == 129)) {
+        changer(a, i + 1, 8, C(a, i + 1) == 128 ? 93 : 94);
         return accepter(a);
     }
     // 2.7 The noun, up to four words on.
     int n = 0;
     for (int j = i + 1; j <= i + 4 && j <= a.nombremots; ++j) {
-        const int k = a.classemot(j);
-        const int c = a.codemot(j);
+        const int k = K(a, j);
+        const int c = C(a, j);
         const Texte mj = a.motmin(j);
         if ((k == 3 && c != 251) || k == 9 || k == 10)
             continue;
@@ -413,19 +413,19 @@ int determinantsuite(Analyse& a)
             choisirlecture(a, n, fem);
     }
     // 2.8 Gender.
-    const int cn = a.codemot(n);
+    const int cn = C(a, n);
     if ((code == 126 || code == 128) && (cn == 94 || cn == 96))
         return signaler(a, 23);
     if ((code == 127 || code == 129) && (cn == 93 || cn == 95))
         return signaler(a, 24);
     if (code == 128 && cn == 97)
-        changer(a, n, a.classemot(n), 93);
+        changer(a, n, K(a, n), 93);
     else if (code == 129 && cn == 97)
-        changer(a, n, a.classemot(n), 94);
+        changer(a, n, K(a, n), 94);
     else if (code == 126 && cn == 98)
-        changer(a, n, a.classemot(n), 95);
+        changer(a, n, K(a, n), 95);
     else if (code == 127 && cn == 98)
-        changer(a, n, a.classemot(n), 96);
+        changer(a, n, K(a, n), 96);
     return accepter(a);
 }
 
@@ -436,27 +436,27 @@ int determinantsuite(Analyse& a)
 int examinerparticipeadjectif(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     const Texte m = a.motmin(i);
     if (code < 99 || code > 104)
         return accepter(a);
-    const int ks = a.classemot(i + 1);
-    const int cs = a.codemot(i + 1);
+    const int ks = K(a, i + 1);
+    const int cs = C(a, i + 1);
     // 3.1 Rule 68: "neufs" to count.
     if (m == "neufs" && ks >= 4 && ks <= 10)
         return signaler(a, 68);
     a.numeroregle = 26;
     // 3.2 After a determiner, before a verb: a noun ("les petits jouent").
-    if (a.classemot(i - 1) == 2 && ((ks >= 9 && ks <= 13) || ks < 4)) {
+    if (K(a, i - 1) == 2 && ((ks >= 9 && ks <= 13) || ks < 4)) {
         changer(a, i, 4, code - 6);
         return accepter(a);
     }
     // 3.3 An attribute placed first ("Contents, les enfants partent").
     if (!(ks >= 4 && ks <= 10)) {
         int j = i - 1;
-        while (j >= 1 && a.classemot(j) == 3)
+        while (j >= 1 && K(a, j) == 3)
             --j;
-        if (j < 1 || a.classemot(j) == 0)
+        if (j < 1 || K(a, j) == 0)
             return testattribut(a, 26, OrigineAttribut::adjectif, 0);
     }
     // 3.4 "fort" and "haut" used as adverbs.
@@ -484,10 +484,10 @@ int examinerparticipeadjectif(Analyse& a)
     // 3.5 The noun it qualifies.
     int attendu = 0;
     int W = 0;
-    const int kp = a.classemot(i - 1);
-    const int cp = a.codemot(i - 1);
+    const int kp = K(a, i - 1);
+    const int cp = C(a, i - 1);
     auto codeW = [&](int w) {
-        int c = a.codemot(w);
+        int c = C(a, w);
         if (nombrelectures(a, w) >= 2) {
             if (lectures93a98(a, w, 93) && lectures93a98(a, w, 94))
                 c = 97;
@@ -495,9 +495,9 @@ int examinerparticipeadjectif(Analyse& a)
                 c = 98;
         }
         // "le chat et la chatte noirs": two nouns joined by "et".
-        if (w >= 5 && a.codemot(w - 2) == 252 && a.classemot(w - 1) == 2 && nominal(a.classemot(w - 3))
-            && a.classemot(w - 4) == 2) {
-            const int autre = a.codemot(w - 3);
+        if (w >= 5 && C(a, w - 2) == 252 && K(a, w - 1) == 2 && nominal(K(a, w - 3))
+            && K(a, w - 4) == 2) {
+            const int autre = C(a, w - 3);
             if (autre == 93 || autre == 95 || c == 93 || c == 95)
                 return 95;
             return c > 96 ? 98 : 96;
@@ -506,10 +506,10 @@ int examinerparticipeadjectif(Analyse& a)
     };
     bool chercherdepuis = false;
     int depart = i;
-    if ((kp == 9 || kp == 10) && (a.classemot(i - 2) == 4 || a.classemot(i - 2) == 6) && ks == 5) {
+    if ((kp == 9 || kp == 10) && (K(a, i - 2) == 4 || K(a, i - 2) == 6) && ks == 5) {
         W = i - 2;
     } else if (kp == 9 || kp == 10) {
-        const int k2 = a.classemot(i - 2);
+        const int k2 = K(a, i - 2);
         if (nominal(k2)) {
             chercherdepuis = true;
             depart = i - 1;
@@ -519,8 +519,8 @@ int examinerparticipeadjectif(Analyse& a)
             attendu = cp - 6;
         }
     } else if (cp == 179 || cp == 181 || cp == 251 || cp == 252) {
-        const int kav = a.classemot(i - 2);
-        const int cav = a.codemot(i - 2);
+        const int kav = K(a, i - 2);
+        const int cav = C(a, i - 2);
         if (kav == 9 || kav == 10)
             attendu = cav - 6;
         else if (kav >= 12 && participe(cav))
@@ -536,15 +536,15 @@ int examinerparticipeadjectif(Analyse& a)
     if (chercherdepuis) {
         bool invariablevu = false;
         for (int j = depart - 1; j >= 1; --j) {
-            const int k = a.classemot(j);
-            const int c = a.codemot(j);
+            const int k = K(a, j);
+            const int c = C(a, j);
             if (k == 3 && c != 252) {
                 invariablevu = true;
                 continue;
             }
             if (k == 9 || k == 10 || (k >= 12 && participe(c)))
                 continue;
-            if (c == 252 && (a.classemot(j - 1) == 4 || a.classemot(j - 1) == 6)) {
+            if (c == 252 && (K(a, j - 1) == 4 || K(a, j - 1) == 6)) {
                 changer(a, i, 4, code - 6);
                 return accepter(a);
             }
@@ -554,9 +554,9 @@ int examinerparticipeadjectif(Analyse& a)
                 continue;
             }
             if (k == 2) {
-                const int k1 = a.classemot(j + 1);
-                const int k2 = a.classemot(j + 2);
-                if ((k1 > 8 && !(k2 >= 4 && k2 <= 7)) || a.codemot(j + 1) == 250) {
+                const int k1 = K(a, j + 1);
+                const int k2 = K(a, j + 2);
+                if ((k1 > 8 && !(k2 >= 4 && k2 <= 7)) || C(a, j + 1) == 250) {
                     changer(a, i, 4, code - 6);
                     return examinernom(a);
                 }
@@ -578,14 +578,14 @@ int examinerparticipeadjectif(Analyse& a)
             }
             if (k == 12 && c != 92) {
                 int g = j - 1;
-                while (g >= 1 && (a.classemot(g) == 3 || a.codemot(g) == 250))
+                while (g >= 1 && (K(a, g) == 3 || C(a, g) == 250))
                     --g;
-                const int cg = a.codemot(g);
-                if (a.classemot(g) == 11 && ((cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
+                const int cg = C(a, g);
+                if (K(a, g) == 11 && ((cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
                     attendu = cg;
                     break;
                 }
-                if (a.classemot(g) == 13) {
+                if (K(a, g) == 13) {
                     attendu = a.accordsujet ? a.accordsujet : 93;
                     break;
                 }
@@ -599,8 +599,8 @@ int examinerparticipeadjectif(Analyse& a)
     // 3.6 Nothing on the left: the noun after it.
     if (!attendu) {
         for (int j = i + 1; j <= a.nombremots; ++j) {
-            const int k = a.classemot(j);
-            const int c = a.codemot(j);
+            const int k = K(a, j);
+            const int c = C(a, j);
             if (k == 3 || k == 9 || k == 10)
                 continue;
             if (nominal(k)) {
@@ -627,13 +627,13 @@ int examinerparticipeadjectif(Analyse& a)
 int examinerclassezero(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     const Texte m = a.motmin(i);
     if (code < 93 || code > 98)
         return accepter(a);
     a.antecedentque = 0;
-    const int ks = a.classemot(i + 1);
-    const int cs = a.codemot(i + 1);
+    const int ks = K(a, i + 1);
+    const int cs = C(a, i + 1);
     if (finit(m, "n") && (ks == 9 || ks == 10 || (ks >= 12 && participe(cs)))) {
         changer(a, i, 3, code);
         return accepter(a);
@@ -646,15 +646,15 @@ int examinerclassezero(Analyse& a)
             a.lecturesessai(1)[0] = static_cast<char>(4);
         return accepter(a);
     };
-    if (a.classemot(i - 1) == 1 || (ks < 12 && cs != 154 && cs != 250)) {
+    if (K(a, i - 1) == 1 || (ks < 12 && cs != 154 && cs != 250)) {
         a.numeroregle = 26;
         if (ks == 1) {
             for (int j = i + 2; j <= a.nombremots; ++j) {
-                const int k = a.classemot(j);
-                if (k == 2 || (k == 3 && a.codemot(j) != 251) || k == 9 || k == 10)
+                const int k = K(a, j);
+                if (k == 2 || (k == 3 && C(a, j) != 251) || k == 9 || k == 10)
                     continue;
                 if (k >= 3 && k <= 8) {
-                    const int c = a.codemot(j);
+                    const int c = C(a, j);
                     const bool masc = code == 93 || code == 95;
                     const bool fem = code == 94 || code == 96;
                     if ((masc && (c == 94 || c == 96)) || (fem && (c == 93 || c == 95)))
@@ -665,14 +665,14 @@ int examinerclassezero(Analyse& a)
             return nom();
         }
         for (int j = i - 1; j >= 1; --j) {
-            const int k = a.classemot(j);
-            if (k == 9 || k == 10 || (k == 3 && a.codemot(j) != 251) || k == 1)
+            const int k = K(a, j);
+            if (k == 9 || k == 10 || (k == 3 && C(a, j) != 251) || k == 1)
                 continue;
             if (nominal(k) || k == 11) {
-                const int c = a.codemot(j);
-                if (a.codemot(j - 1) != 249 || c == code) {
+                const int c = C(a, j);
+                if (C(a, j - 1) != 249 || c == code) {
                     changer(a, i, 10, code + 6);
-                    if (a.classemot(i - 1) != 1)
+                    if (K(a, i - 1) != 1)
                         a.antecedentque = c;
                     const int garde = a.verbesuivant;
                     a.verbesuivant = 0;

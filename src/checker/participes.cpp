@@ -34,7 +34,7 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW);
 // 6. Agreement of the participle with E.
 int accordparticipe(Analyse& a, int i, int E, int regle)
 {
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     const int f = forme(c);
     a.formeverbale = 11 + f;
     if (participeaccorde(f, E))
@@ -53,7 +53,7 @@ int accordparticipe(Analyse& a, int i, int E, int regle)
 int apresinvariables(Analyse& a, int i)
 {
     int j = i + 1;
-    while (j <= a.nombremots && a.classemot(j) == 3 && a.codemot(j) != 251)
+    while (j <= a.nombremots && K(a, j) == 3 && C(a, j) != 251)
         ++j;
     return j;
 }
@@ -61,17 +61,17 @@ int apresinvariables(Analyse& a, int i)
 // A direct object after the participle ("elle s'est lavé les mains").
 bool objetapres(Analyse& a, int i)
 {
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     const int j = apresinvariables(a, i);
-    const int k = a.classemot(j);
+    const int k = K(a, j);
     const Texte m = a.motmin(j);
     if (k == 9 || k == 10)
         return false;
     if (k == 2 && m != "aux" && m != "au" && m != "du")
         return true;
-    if (objet(a.codemot(j)))
+    if (objet(C(a, j)))
         return true;
-    if ((groupe(c, 61, 68) || c > 81) && ((k == 0 && j <= a.nombremots) || a.codemot(j) == 249))
+    if ((groupe(c, 61, 68) || c > 81) && ((k == 0 && j <= a.nombremots) || C(a, j) == 249))
         return true;
     return false;
 }
@@ -88,20 +88,20 @@ int antecedentobjet(Analyse& a, int i, int pronom)
     };
     auto groupeprepose = [&](int j) {
         int g = j - 1;
-        while (g >= 1 && (a.classemot(g) == 2 || a.classemot(g) == 9 || a.classemot(g) == 10)) {
+        while (g >= 1 && (K(a, g) == 2 || K(a, g) == 9 || K(a, g) == 10)) {
             const Texte m = a.motmin(g);
             if (m == "au" || m == "aux")
                 return true;
             --g;
         }
-        return g >= 1 && a.classemot(g) == 1;
+        return g >= 1 && K(a, g) == 1;
     };
     const int sujet = a.indexsujet;
     const bool qui = sujet >= 1 && a.motmin(sujet) == "qui";
     if (sujet >= 1 && !qui) {
         for (int j = sujet - 1; j >= 1; --j) {
-            const int k = a.classemot(j);
-            if (k == 3 || k == 9 || k == 10 || participe(a.codemot(j)) || a.motmin(j) == ",")
+            const int k = K(a, j);
+            if (k == 3 || k == 9 || k == 10 || participe(C(a, j)) || a.motmin(j) == ",")
                 continue;
             if (nominal(k)) {
                 if (groupeprepose(j))
@@ -112,14 +112,14 @@ int antecedentobjet(Analyse& a, int i, int pronom)
                     return retenu(a.sujettrouve);
                 int ind2 = j, t = j, absent = 1;
                 noyaunominal(a, ind2, t, absent);
-                return retenu(absent == 0 ? a.coderesolu : a.codemot(j));
+                return retenu(absent == 0 ? a.coderesolu : C(a, j));
             }
             break;
         }
     }
     for (int j = i + 1; j <= a.nombremots; ++j) {
-        const int k = a.classemot(j);
-        const int c = a.codemot(j);
+        const int k = K(a, j);
+        const int c = C(a, j);
         if (k == 3 || k == 9 || k == 10 || (k == 2 && c != 163 && c != 164))
             continue;
         if (nominal(k) && !groupeprepose(j))
@@ -132,21 +132,21 @@ int antecedentobjet(Analyse& a, int i, int pronom)
 // 4. After "être".
 int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
 {
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     int regle = 9;
     int g = aux - 1;
-    while (g >= 1 && a.classemot(g) == 3 && a.codemot(g) < 250)
+    while (g >= 1 && K(a, g) == 3 && C(a, g) < 250)
         --g;
-    const int r = g >= 1 ? a.codemot(g) : 0;
+    const int r = g >= 1 ? C(a, g) : 0;
     bool reflechi = false;
     const int pv = a.personneverbe;
     if ((r == 117 && pv == 1) || (r == 118 && pv == 2) || (r == 119 && (pv == 3 || pv == 6)))
         reflechi = true;
     if ((r == 112 && pv == 4) || (r == 113 && pv == 5)) {
         int h = g - 1;
-        if (a.codemot(h) == 250)
+        if (C(a, h) == 250)
             --h;
-        reflechi = a.codemot(h) == r;
+        reflechi = C(a, h) == r;
     }
     if (reflechi && !auxinfinitif) {
         regle = 10;
@@ -159,23 +159,23 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
         } else if (a.antecedentque > 92) {
             int que = 0;
             for (int h = i - 1; h >= 1; --h)
-                if (a.codemot(h) == 178) {
+                if (C(a, h) == 178) {
                     que = h;
                     break;
                 }
             int conj = 0;
             for (int h = que + 1; que && h < i; ++h)
-                if (a.codemot(h) < 51)
+                if (C(a, h) < 51)
                     ++conj;
             if (que && conj <= 1)
                 return accordparticipe(a, i, a.antecedentque, regle);
             parlesujet = true;
         } else {
             const int j = apresinvariables(a, i);
-            if (infinitif(a.codemot(j)) && forme(c) == 0)
+            if (infinitif(C(a, j)) && forme(c) == 0)
                 return accepter(a);
-            const int kj = a.classemot(i + 1);
-            if (commence(a.motmin(i), "fait") && kj != 9 && kj != 10 && !participe(a.codemot(i + 1)))
+            const int kj = K(a, i + 1);
+            if (commence(a.motmin(i), "fait") && kj != 9 && kj != 10 && !participe(C(a, i + 1)))
                 return accordparticipe(a, i, 93, regle);
             parlesujet = true;
         }
@@ -197,12 +197,12 @@ sanssujet:
 // 5. After "avoir".
 int apresavoir(Analyse& a, int i, int aux)
 {
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     const int regle = 8;
     if (invariablesaccord(c))
         return accordparticipe(a, i, 93, regle);
     const int j = apresinvariables(a, i);
-    if (a.codemot(j) == 51 || (a.codemot(j) == 92 && forme(c) == 0))
+    if (C(a, j) == 51 || (C(a, j) == 92 && forme(c) == 0))
         return accepter(a);
     if (a.antecedentque > 92)
         return accordparticipe(a, i, a.antecedentque, regle);
@@ -210,8 +210,8 @@ int apresavoir(Analyse& a, int i, int aux)
         if (aux < 3)
             return accordparticipe(a, i, 93, regle);
         const int avant = aux - 1;
-        const int k = a.classemot(avant);
-        const int r = a.codemot(avant);
+        const int k = K(a, avant);
+        const int r = C(a, avant);
         if (k != 11 || groupe(r, 107, 110) || r == 114 || r == 115 || r == 122 || r == 108 + a.personneverbe)
             return accordparticipe(a, i, 93, regle);
         if (r == 117)
@@ -229,12 +229,12 @@ int apresavoir(Analyse& a, int i, int aux)
 // 9. No auxiliary.
 int sansauxiliaire(Analyse& a, int i)
 {
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     {
-        const int c2 = a.codemot(i - 2);
-        const bool pronom2 = a.classemot(i - 2) == 11 && (c2 == 112 || c2 == 113 || groupe(c2, 116, 119));
-        if (!pronom2 && objet(a.codemot(i - 1)))
-            changer(a, i - 1, 2, a.codemot(i - 1) + 6);
+        const int c2 = C(a, i - 2);
+        const bool pronom2 = K(a, i - 2) == 11 && (c2 == 112 || c2 == 113 || groupe(c2, 116, 119));
+        if (!pronom2 && objet(C(a, i - 1)))
+            changer(a, i - 1, 2, C(a, i - 1) + 6);
     }
     auto nom = [&](void) {
         changer(a, i, 4, forme(c) + 93);
@@ -245,19 +245,19 @@ int sansauxiliaire(Analyse& a, int i)
             const Texte m = a.motmin(i);
             const int L = static_cast<int>(m.size());
             const int debut = std::abs(L - 3) + 1;
-            if (position(debut, m, "i") == 0 || a.codemot(i + 1) == 251)
+            if (position(debut, m, "i") == 0 || C(a, i + 1) == 251)
                 return adjectif(a, i);
             return accepter(a);
         }
-        const int k = a.classemot(j);
-        const int cj = a.codemot(j);
+        const int k = K(a, j);
+        const int cj = C(a, j);
         if (cj == 179 || cj == 181 || cj == 251 || cj == 252) {
-            const int kav = a.classemot(j - 1);
+            const int kav = K(a, j - 1);
             if (kav == 9 || kav == 10)
                 return adjectif(a, i);
             for (int v = j - 1; v >= 1; --v)
-                if (a.classemot(v) > 11) {
-                    const int cv = a.codemot(v);
+                if (K(a, v) > 11) {
+                    const int cv = C(a, v);
                     return testregle3(a, i, v, v - 1, infinitif(cv) ? cv : 0);
                 }
             return adjectif(a, i);
@@ -267,7 +267,7 @@ int sansauxiliaire(Analyse& a, int i)
         if (nominal(k) || k == 13)
             return adjectif(a, i);
         if (cj == 249) {
-            const int kav = a.classemot(j - 1);
+            const int kav = K(a, j - 1);
             if ((c > 69 && j <= 2) || kav == 6 || (forme(c) != 1 && (kav == 4 || kav == 7)))
                 return nom();
             return testregle3(a, i, j, j - 1, cj);
@@ -278,7 +278,7 @@ int sansauxiliaire(Analyse& a, int i)
             return nom();
         }
         if (k == 10) {
-            if (nominal(a.classemot(j - 1)))
+            if (nominal(K(a, j - 1)))
                 return adjectif(a, i);
             return nom();
         }
@@ -289,10 +289,10 @@ int sansauxiliaire(Analyse& a, int i)
 // 8. Rule 3: a participle where an infinitive or a conjugated form is needed.
 int testregle3(Analyse& a, int i, int W, int V, int codeW)
 {
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     if (groupe(c, 53, 72)) {
-        const int kW = a.classemot(W);
-        const int kV = V >= 0 ? a.classemot(V) : 0;
+        const int kW = K(a, W);
+        const int kV = V >= 0 ? K(a, V) : 0;
         const bool verbeV = kV == 12 || kV == 13 || (V >= 0 && a.motmin(V) == "pas");
         const bool verbeW = kW == 12 || kW == 13;
         if ((verbeV && verbeW) || kW == 11 || groupe(codeW, 33, 38) || codeW == 51 || codeW == 92 || codeW == 52
@@ -305,17 +305,17 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW)
 // 7. The participle used as an adjective.
 int adjectif(Analyse& a, int i)
 {
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     const int f = forme(c);
     const int codeadj = f + 99;
     const Texte m = a.motmin(i);
     int coupe = f == 1 || f == 2 ? 1 : f == 3 ? 2 : 0;
     const Texte tige = gauche(m, static_cast<int>(m.size()) - coupe);
     if (tige == "entendu" || tige == "except\xE9" || tige == "suppos\xE9" || tige == "pass\xE9") {
-        const bool apresverbe = a.classemot(i - 1) == 3 && a.classemot(i - 2) > 11;
+        const bool apresverbe = K(a, i - 1) == 3 && K(a, i - 2) > 11;
         if (!apresverbe) {
-            const int ks = a.classemot(i + 1);
-            const int cs = a.codemot(i + 1);
+            const int ks = K(a, i + 1);
+            const int cs = C(a, i + 1);
             if (a.motmin(i - 1) == "bien" || cs == 178 || ks == 11 || ks == 2 || ks == 10 || ks == 9 || objet(cs)) {
                 if (f == 0) {
                     changer(a, i, 1, 105);
@@ -337,18 +337,27 @@ int adjectif(Analyse& a, int i)
 int examinerparticipe(Analyse& a)
 {
     const int i = a.motcourant;
-    const int c = a.codemot(i);
+    const int c = C(a, i);
     if (c > 88)
         return accepter(a);
     // 1. First tests.
     {
+        // A participle reading that cannot stand here gives way to the
+        // word's other readings; a word that is only a participle goes on,
+        // so that "il mangé" is told what form it needs (rule 3).
         const Texte& l = a.lecturesessai(i);
-        if (!l.empty() && static_cast<unsigned char>(l.back()) == 30)
-            return rejeter(a, 2);
+        if (!l.empty() && static_cast<unsigned char>(l.back()) == 30) {
+            bool autre = false;
+            for (std::size_t k = 0; k + 1 < l.size(); k += 2)
+                if (!participe(static_cast<unsigned char>(l[k + 1])))
+                    autre = true;
+            if (autre)
+                return rejeter(a, 2);
+        }
     }
-    if (commence(a.motmin(i), "fait") && infinitif(a.codemot(i + 1)))
+    if (commence(a.motmin(i), "fait") && infinitif(C(a, i + 1)))
         return accordparticipe(a, i, 93, 86);
-    if (a.classemot(i - 1) == 2) {
+    if (K(a, i - 1) == 2) {
         changer(a, i, 4, forme(c) + 93);
         return examinernom(a);
     }
@@ -357,22 +366,22 @@ int examinerparticipe(Analyse& a)
     {
         int j = i - 1;
         bool passe = false;
-        while (j >= 1 && ((a.classemot(j) == 3 && a.codemot(j) != 251) || (passe && a.classemot(j) == 2))) {
+        while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || (passe && K(a, j) == 2))) {
             passe = true;
             --j;
         }
-        if (j < 1 || nominal(a.classemot(j)))
+        if (j < 1 || nominal(K(a, j)))
             return adjectif(a, i);
-        if (a.classemot(j) == 11 && groupe(c, 53, 68) && a.codemot(j - 1) != 248)
-            return testregle3(a, i, j, i - 1, a.codemot(j));
+        if (K(a, j) == 11 && groupe(c, 53, 68) && C(a, j - 1) != 248)
+            return testregle3(a, i, j, i - 1, C(a, j));
     }
 
     // 3. Looking for the auxiliary.
     for (int j = i - 1;; --j) {
         if (j < 1)
             return sansauxiliaire(a, i);
-        const int k = a.classemot(j);
-        const int cj = a.codemot(j);
+        const int k = K(a, j);
+        const int cj = C(a, j);
         const Texte m = a.motmin(j);
         if ((k == 3 && groupe(cj, 179, 182)) || cj == 251 || cj == 252 || k == 1)
             return sansauxiliaire(a, i);
@@ -380,9 +389,9 @@ int examinerparticipe(Analyse& a)
             continue;
         if (k == 11 && (cj <= 106 || cj > 115))
             continue;
-        if (k == 11 && groupe(cj, 107, 115) && a.codemot(j - 1) == 248)
+        if (k == 11 && groupe(cj, 107, 115) && C(a, j - 1) == 248)
             continue;
-        if (m == "\xEAtre" && a.codemot(j - 1) == 248 && a.motmin(j - 2) == "peut")
+        if (m == "\xEAtre" && C(a, j - 1) == 248 && a.motmin(j - 2) == "peut")
             continue;
         if ((groupe(cj, 39, 44) && k >= 12) || m == "\xEAtre" || m == "etre" || (k == 13 && cj == 45))
             return apresetre(a, i, j, m == "\xEAtre" || m == "etre" || (k == 13 && cj == 45));
@@ -414,11 +423,11 @@ bool attributaccorde(int code, int S)
 int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     int S = 93;
     if (sujet != 0) {
         S = sujet;
-    } else if (i == 1 && a.codemot(2) == 178) {
+    } else if (i == 1 && C(a, 2) == 178) {
         S = 93;
     } else if (commence(a.motmin(i), "vu") || commence(a.motmin(i), "ex") || commence(a.motmin(i), "ci")) {
         regle = 25;
@@ -427,8 +436,8 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
         int dernier251 = 0;
         bool trouve = false;
         for (int j = i + 1; j <= a.nombremots; ++j) {
-            const int k = a.classemot(j);
-            const int c = a.codemot(j);
+            const int k = K(a, j);
+            const int c = C(a, j);
             const Texte m = a.motmin(j);
             if (c == 251)
                 dernier251 = j;
@@ -440,11 +449,11 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
             if (k > 11 && (c <= 50 || c > 132 || c == 90 || c == 91)) {
                 if (dernier251) {
                     for (int g = dernier251 + 1; g < j; ++g) {
-                        const int kg = a.classemot(g);
+                        const int kg = K(a, g);
                         if (kg == 2 || kg == 9 || kg == 10)
                             continue;
                         if (nominal(kg)) {
-                            S = a.codemot(g);
+                            S = C(a, g);
                             trouve = true;
                         }
                         break;
@@ -452,7 +461,7 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
                 }
                 if (!trouve) {
                     for (int g = j - 1; g > i; --g) {
-                        if (nominal(a.classemot(g))) {
+                        if (nominal(K(a, g))) {
                             int n = 0, ind = g, sens = -1, tete = 0;
                             sujetsjoints(a, n, ind, sens, tete);
                             if (n == 1 && a.sujettrouve) {
@@ -460,7 +469,7 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
                             } else {
                                 int ind2 = g, t = g, absent = 1;
                                 noyaunominal(a, ind2, t, absent);
-                                S = absent == 0 ? a.coderesolu : a.codemot(g);
+                                S = absent == 0 ? a.coderesolu : C(a, g);
                             }
                             trouve = true;
                             break;
@@ -474,7 +483,7 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
             return accepter(a);
     }
     bool accorde = attributaccorde(code, S);
-    if (!accorde && a.classemot(i) <= 8 && a.modelemot(i) != 133) {
+    if (!accorde && K(a, i) <= 8 && a.modelemot(i) != 133) {
         if ((code == 101 || code == 102) && (S == 95 || S == 96 || (S >= 112 && S <= 115) || S == 121 || S == 125))
             accorde = true;
         if (code < 101 && (S == 93 || (S >= 107 && S <= 110) || (S >= 117 && S <= 124 && S != 121)))
@@ -485,7 +494,7 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
     if (origine == OrigineAttribut::adjectif && regle != 25)
         return rejeter(a, 26);
     a.dernierrelu = i;
-    a.classerelue = a.classemot(i);
+    a.classerelue = K(a, i);
     return signaler(a, regle);
 }
 

@@ -80,10 +80,10 @@ bool marque(Analyse& a, int i)
     Texte* m = a.marques(a.lignemot(i));
     if (!m)
         return false;
-    const int c = a.colonnemot(i);
-    const unsigned char c1 = caractere(*m, c);
-    const unsigned char c2 = caractere(*m, c + 1);
-    return (c1 != 0 && c1 != ' ') || (c2 != 0 && c2 != ' ');
+    // A spelling mark (35 to 77) or a rule mark (80 to 118); pictures do
+    // not count.
+    const unsigned char c1 = caractere(*m, a.colonnemot(i));
+    return c1 >= 35 && c1 <= 119;
 }
 
 } // namespace accord
@@ -131,9 +131,9 @@ bool joignant(int code) { return code == 251 || code == 252 || code == 179 || co
 // and "nous", "vous".
 bool pronomobjet(Analyse& a, int j)
 {
-    if (a.classemot(j) != 11)
+    if (K(a, j) != 11)
         return false;
-    const int c = a.codemot(j);
+    const int c = C(a, j);
     return c > 116 || c == 112 || c == 113;
 }
 
@@ -204,18 +204,18 @@ bool testcompte(Analyse& a, int i)
     int n = 0, k = 0;
     bool verbeavant = false, zeroavant = false;
     for (int j = 1; j < i; ++j) {
-        if (a.codemot(j) == 251) {
+        if (C(a, j) == 251) {
             ++n;
             k = j;
         }
-        if (a.classemot(j) > 11)
+        if (K(a, j) > 11)
             verbeavant = true;
-        if (a.classemot(j) == 0)
+        if (K(a, j) == 0)
             zeroavant = true;
     }
     if (n == 1 && !verbeavant && !zeroavant && a.personneverbe == 0)
         return true;
-    return n == 1 && a.classemot(1) == 0 && (a.personneverbe == 12 || a.personneverbe == 14) && k >= i - 2;
+    return n == 1 && K(a, 1) == 0 && (a.personneverbe == 12 || a.personneverbe == 14) && k >= i - 2;
 }
 
 int accepterimperatif(Analyse& a, int code)
@@ -230,9 +230,9 @@ int imperatif(Analyse& a, int i, int code)
 {
     const Texte mot = a.motmin(i);
     int suivant = i + 1;
-    if (a.codemot(suivant) == 248)
+    if (C(a, suivant) == 248)
         ++suivant;
-    const int N = a.codemot(suivant);
+    const int N = C(a, suivant);
     const Texte motN = a.motmin(suivant);
     if (code == 90) {
         if (((finit(mot, "es") || finit(mot, "ez")) && N == 113) || (finit(mot, "ns") && N == 112))
@@ -241,32 +241,32 @@ int imperatif(Analyse& a, int i, int code)
         if ((N >= 107 && N <= 110 && !finit(motN, "i")) || N == 114 || N == 115 || N == 135 || N == 169 || N == 170)
             return rejeter(a, 2);
     }
-    const int c1 = a.codemot(i - 1);
+    const int c1 = C(a, i - 1);
     const bool imperatifavant = a.personneverbe == 12 || a.personneverbe == 14;
     if (i == 1)
         return accepterimperatif(a, code);
     if (i == 2 && c1 == 250)
         return accepterimperatif(a, code);
-    if (i == 3 && a.codemot(1) == 250 && a.classemot(2) == 11)
+    if (i == 3 && C(a, 1) == 250 && K(a, 2) == 11)
         return accepterimperatif(a, code);
-    if (i == 2 && a.classemot(1) == 3 && a.codemot(i + 1) != 248 && a.classemot(i + 1) != 11)
+    if (i == 2 && K(a, 1) == 3 && C(a, i + 1) != 248 && K(a, i + 1) != 11)
         return accepterimperatif(a, code);
     if (c1 == 251 && code == 90)
         return accepterimperatif(a, code);
     if (imperatifavant && (c1 == 251 || c1 == 252 || c1 == 181
-                           || (c1 == 250 && i >= 3 && (a.codemot(i - 2) == 251 || a.codemot(i - 2) == 252 || a.codemot(i - 2) == 181))))
+                           || (c1 == 250 && i >= 3 && (C(a, i - 2) == 251 || C(a, i - 2) == 252 || C(a, i - 2) == 181))))
         return accepterimperatif(a, code);
-    if (c1 == 251 && !(a.codemot(i + 2) >= 107 && a.codemot(i + 2) <= 115))
+    if (c1 == 251 && !(C(a, i + 2) >= 107 && C(a, i + 2) <= 115))
         return accepterimperatif(a, code);
     if (imperatifavant && i <= 9)
         return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, 2);
     if (i <= 6) {
         int j = i - 1;
-        while (j >= 1 && a.classemot(j) == 3 && a.codemot(j) != 251)
+        while (j >= 1 && K(a, j) == 3 && C(a, j) != 251)
             --j;
         if (j < 1)
             return accepterimperatif(a, code);
-        if (a.codemot(j) == 251 && j > 1)
+        if (C(a, j) == 251 && j > 1)
             return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, 2);
     }
     return rejeter(a, 2);
@@ -283,14 +283,14 @@ int traitdunion(Analyse& a, int i, int code, int& codeimperatif)
     if (s1 == "y" || s1 == "en") {
         // "Va en classe": "en" is then a preposition before its noun, not
         // the pronoun that the hyphen would join.
-        if (s1 == "en" && nominal(a.classemot(3)))
+        if (s1 == "en" && nominal(K(a, 3)))
             return 0;
-        if (!infinitif(a.codemot(3)))
+        if (!infinitif(C(a, 3)))
             return signaler(a, 80);
         return 0;
     }
-    if (a.codemot(2) == 248 && (a.motmin(3) == "y" || a.motmin(3) == "en")) {
-        if (infinitif(a.codemot(4))) {
+    if (C(a, 2) == 248 && (a.motmin(3) == "y" || a.motmin(3) == "en")) {
+        if (infinitif(C(a, 4))) {
             a.motcourant = 2;
             a.motsligne(2) = "y";
             chargermot(a);
@@ -310,11 +310,11 @@ int peutimporte(Analyse& a, int i)
 {
     const Texte mot = a.motmin(i);
     if (mot == "peut") {
-        if (a.motmin(i - 1) == "un" || a.codemot(i + 1) == 249)
+        if (a.motmin(i - 1) == "un" || C(a, i + 1) == 249)
             return signaler(a, 53);
-        if (a.codemot(i + 1) == 248 && a.motmin(i + 2) == "\xEAtre") {
-            const int cp = a.codemot(i - 1);
-            const int kp = a.classemot(i - 1);
+        if (C(a, i + 1) == 248 && a.motmin(i + 2) == "\xEAtre") {
+            const int cp = C(a, i - 1);
+            const int kp = K(a, i - 1);
             if (cp != 250 && !(cp >= 107 && cp <= 110) && !nominal(kp)) {
                 a.motcourant = i + 2;
                 chargermot(a);
@@ -323,18 +323,18 @@ int peutimporte(Analyse& a, int i)
             return signaler(a, 21);
         }
         if (a.motmin(i + 1) == "\xEAtre") {
-            const int kp = a.classemot(i - 1);
-            const int cp = a.codemot(i - 1);
+            const int kp = K(a, i - 1);
+            const int cp = C(a, i - 1);
             int apres = i + 2;
-            if (a.codemot(apres) == 250)
+            if (C(a, apres) == 250)
                 ++apres;
-            if ((kp > 10 && cp != 109 && cp != 110) || a.classemot(apres) == 0 || i == 1 || kp < 3 || cp == 251)
+            if ((kp > 10 && cp != 109 && cp != 110) || K(a, apres) == 0 || i == 1 || kp < 3 || cp == 251)
                 return signaler(a, 21);
         }
     } else if (mot == "importe") {
-        const int cs = a.codemot(i + 1);
-        if (a.codemot(i - 1) == 250 && ((cs >= 171 && cs <= 174) || a.classemot(i + 1) == 0)) {
-            changer(a, i, 3, a.codemot(i));
+        const int cs = C(a, i + 1);
+        if (C(a, i - 1) == 250 && ((cs >= 171 && cs <= 174) || K(a, i + 1) == 0)) {
+            changer(a, i, 3, C(a, i));
             return accepter(a);
         }
     }
@@ -348,13 +348,13 @@ int testaccord(Analyse& a, int i, int p);
 bool imperatifvoulu(Analyse& a, int i)
 {
     const Texte mot = a.motmin(i);
-    if (!(mot == "vas" || finit(mot, "es")) || a.codemot(i + 1) == 248)
+    if (!(mot == "vas" || finit(mot, "es")) || C(a, i + 1) == 248)
         return false;
     if (i == 1)
         return true;
-    if (i == 2 && a.codemot(1) == 250)
+    if (i == 2 && C(a, 1) == 250)
         return true;
-    if (a.classemot(1) == 5 && a.codemot(2) == 251 && (i == 3 || (i == 4 && a.codemot(3) == 250)))
+    if (K(a, 1) == 5 && C(a, 2) == 251 && (i == 3 || (i == 4 && C(a, 3) == 250)))
         return true;
     return false;
 }
@@ -374,13 +374,13 @@ enum class Trouve { rien, sujet, accepte, rejete };
 Trouve chercheradroite(Analyse& a, int i, int p)
 {
     int j = i + 1;
-    if (a.codemot(j) == 248)
+    if (C(a, j) == 248)
         return Trouve::rien;
-    if (participe(a.codemot(j)) || infinitif(a.codemot(j)))
+    if (participe(C(a, j)) || infinitif(C(a, j)))
         ++j;
     for (; j <= a.nombremots; ++j) {
-        const int k = a.classemot(j);
-        const int c = a.codemot(j);
+        const int k = K(a, j);
+        const int c = C(a, j);
         const Texte m = a.motmin(j);
         if (k == 2) {
             if (m.size() <= 3 && caractere(m, 2) == 'u' && a.motmin(j + 1).size() <= 3)
@@ -396,9 +396,9 @@ Trouve chercheradroite(Analyse& a, int i, int p)
             a.indexsujet = j;
             if (p == 3 || p == 6) {
                 int av = i - 1;
-                if (a.codemot(av) == 250)
+                if (C(a, av) == 250)
                     --av;
-                if (a.classemot(av) == 11 && av >= 1)
+                if (K(a, av) == 11 && av >= 1)
                     return Trouve::rejete;
             }
             return Trouve::sujet;
@@ -414,7 +414,7 @@ int complement(Analyse& a, int tete)
 {
     int j = tete - 1;
     while (j >= 1) {
-        const int k = a.classemot(j);
+        const int k = K(a, j);
         const Texte m = a.motmin(j);
         if (k == 2 && m != "au" && m != "aux") {
             --j;
@@ -429,20 +429,20 @@ int complement(Analyse& a, int tete)
     if (j < 1)
         return 0;
     const Texte m = a.motmin(j);
-    return a.classemot(j) == 1 || m == "au" || m == "aux" ? j : 0;
+    return K(a, j) == 1 || m == "au" || m == "aux" ? j : 0;
 }
 
 Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
     // 7.6: walking left again.
     for (int j = i - 1; j >= 1; --j) {
-        const int k = a.classemot(j);
-        const int c = a.codemot(j);
+        const int k = K(a, j);
+        const int c = C(a, j);
         const Texte m = a.motmin(j);
-        const bool apreset = a.codemot(j - 1) == 252;
+        const bool apreset = C(a, j - 1) == 252;
         const bool pronomapreset = apreset && (m == "moi" || m == "toi" || (c >= 110 && c <= 113) || c == 115 || c == 120 || c == 121);
         if (nominal(k) || (k == 11 && pronomapreset)) {
-            if (a.codemot(j - 1) == 249 && j >= 3 && a.classemot(j - 2) < 2 && a.classemot(j - 3) < 2) {
+            if (C(a, j - 1) == 249 && j >= 3 && K(a, j - 2) < 2 && K(a, j - 3) < 2) {
                 a.sujettrouve = c;
                 a.indexsujet = j;
                 return Trouve::sujet;
@@ -473,13 +473,13 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             a.indexsujet = tete2;
             return Trouve::sujet;
         }
-        if ((k == 9 || k == 10) && a.classemot(j - 1) == 2) {
+        if ((k == 9 || k == 10) && K(a, j - 1) == 2) {
             changer(a, j, 4, c - 6);
             ++j; // examine it again as a noun
             continue;
         }
         if (k == 11) {
-            if (c != 112 && c != 113 && !(c > 116 && c < 126) && a.codemot(j - 1) != 248) {
+            if (c != 112 && c != 113 && !(c > 116 && c < 126) && C(a, j - 1) != 248) {
                 a.sujettrouve = c >= 254 ? c - 145 : c;
                 a.indexsujet = j;
                 return Trouve::sujet;
@@ -489,15 +489,15 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
         if (c == 251) {
             // Go on to the left of the clause it opens, past its verb.
             int v = j + 1;
-            while (v < i && !(a.classemot(v) > 11 && conjugue(a.codemot(v))))
+            while (v < i && !(K(a, v) > 11 && conjugue(C(a, v))))
                 ++v;
             for (int g = j - 1; g >= 1; --g) {
-                const int kg = a.classemot(g);
-                const int cg = a.codemot(g);
+                const int kg = K(a, g);
+                const int cg = C(a, g);
                 const Texte mg = a.motmin(g);
                 if (kg == 0 || !alecture(a, g))
                     return Trouve::rien;
-                const bool et = a.codemot(g - 1) == 252;
+                const bool et = C(a, g - 1) == 252;
                 if (nominal(kg) || (kg == 11 && et && (mg == "moi" || mg == "toi" || (cg >= 110 && cg <= 113) || cg == 115 || cg == 120 || cg == 121))) {
                     int ind2 = g, tete2 = g, absent = 1;
                     noyaunominal(a, ind2, tete2, absent);
@@ -544,7 +544,7 @@ int apresrecherche(Analyse& a, int i, int p, Trouve t)
 int recherche(Analyse& a, bool sansjoints)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     const int p = personne(code);
     const Ligne ligne = lignepersonne(p);
     a.etatfamilles[famille][1] = 0;
@@ -552,14 +552,14 @@ int recherche(Analyse& a, bool sansjoints)
     // 5. The pronoun just after the verb.
     {
         int s = i + 1;
-        if (a.codemot(s) == 248)
+        if (C(a, s) == 248)
             ++s;
         const Texte ms = a.motmin(s);
-        const int cs = a.codemot(s);
+        const int cs = C(a, s);
         if ((ms == "je" || ms == "tu") && cs - p != 106)
             return rejeter(a, 2);
         const int candidat = cs > 253 ? cs - 145 : cs;
-        if (a.classemot(s) == 11 && dansligne(ligne, candidat) && (ligne.s.empty() || ms != ligne.s)) {
+        if (K(a, s) == 11 && dansligne(ligne, candidat) && (ligne.s.empty() || ms != ligne.s)) {
             a.sujettrouve = candidat;
             a.indexsujet = s;
             return testaccord(a, i, p);
@@ -567,14 +567,14 @@ int recherche(Analyse& a, bool sansjoints)
     }
 
     // 6. Two verbs in a row.
-    if (finit(a.motmin(i), "z") && i >= 3 && !joignant(a.codemot(i - 1)) && !joignant(a.codemot(i - 2))) {
-        const int k1 = a.classemot(i - 1), k2 = a.classemot(i - 2), k3 = i >= 4 ? a.classemot(i - 3) : 0;
+    if (finit(a.motmin(i), "z") && i >= 3 && !joignant(C(a, i - 1)) && !joignant(C(a, i - 2))) {
+        const int k1 = K(a, i - 1), k2 = K(a, i - 2), k3 = i >= 4 ? K(a, i - 3) : 0;
         const bool v1 = k1 == 12 || k1 == 13;
         const bool v2 = k2 == 12 || k2 == 13;
         const bool v3 = k3 == 12 || k3 == 13;
         // A subject pronoun before the second verb makes it a verb of its own
         // ("vous lisez, vous écrivez").
-        const bool sujet1 = k1 == 11 && a.codemot(i - 1) >= 107 && a.codemot(i - 1) <= 115 && !v2;
+        const bool sujet1 = k1 == 11 && C(a, i - 1) >= 107 && C(a, i - 1) <= 115 && !v2;
         if (!sujet1 && (v1 || ((k1 == 11 || k1 == 3) && v2) || (k1 == 11 && (v2 || k2 == 3) && v3)))
             return signaler(a, 3);
     }
@@ -594,8 +594,8 @@ int recherche(Analyse& a, bool sansjoints)
             a.indexsujet = j;
             return testaccord(a, i, p);
         }
-        const int c = a.codemot(j);
-        const int k = a.classemot(j);
+        const int c = C(a, j);
+        const int k = K(a, j);
         const Texte m = a.motmin(j);
         if (c == 251 || c == 252 || c == 179) {
             joint = j;
@@ -604,19 +604,19 @@ int recherche(Analyse& a, bool sansjoints)
         const int cc = c > 253 ? c - 145 : c;
         if (k == 11 && dansligne(ligne, cc) && (ligne.s.empty() || m != ligne.s)) {
             if (cc > 111) {
-                const int kav = a.classemot(j - 1);
-                if (kav == 1 || a.codemot(j - 1) == 249)
+                const int kav = K(a, j - 1);
+                if (kav == 1 || C(a, j - 1) == 249)
                     return rejeter(a, 2);
                 if (cc == 112 && finit(a.motmin(i), "rons") && a.motmin(j - 1) != "nous") {
                     int g = j - 1;
                     bool passe = false;
-                    while (g >= 1 && a.classemot(g) >= 2 && a.classemot(g) <= 10 && a.classemot(g) != 3) {
+                    while (g >= 1 && K(a, g) >= 2 && K(a, g) <= 10 && K(a, g) != 3) {
                         passe = true;
                         --g;
                     }
                     if (passe) {
-                        const int kg = a.classemot(g);
-                        if (!(kg == 1 || a.codemot(g) == 251 || kg == 0))
+                        const int kg = K(a, g);
+                        if (!(kg == 1 || C(a, g) == 251 || kg == 0))
                             return rejeter(a, 2);
                     }
                 }
@@ -626,7 +626,7 @@ int recherche(Analyse& a, bool sansjoints)
             pronomtrouve = true;
             break;
         }
-        if (pronomobjet(a, j) || (k == 11 && a.codemot(j - 1) == 248))
+        if (pronomobjet(a, j) || (k == 11 && C(a, j - 1) == 248))
             continue;
         if (k == 2 && commence(m, "l"))
             continue;
@@ -640,12 +640,12 @@ int recherche(Analyse& a, bool sansjoints)
     // 7.2 Coordination with the verb before.
     {
         int j = i - 1;
-        while (j >= 1 && ((a.classemot(j) == 3 && !joignant(a.codemot(j))) || pronomobjet(a, j)))
+        while (j >= 1 && ((K(a, j) == 3 && !joignant(C(a, j))) || pronomobjet(a, j)))
             --j;
-        if (j >= 2 && joignant(a.codemot(j)) && p == a.personneverbe) {
+        if (j >= 2 && joignant(C(a, j)) && p == a.personneverbe) {
             bool conjugueavant = false;
             for (int g = 1; g < j; ++g)
-                if (a.classemot(g) > 11 && conjugue(a.codemot(g)))
+                if (K(a, g) > 11 && conjugue(C(a, g)))
                     conjugueavant = true;
             if (conjugueavant) {
                 a.etatfamilles[famille][0] = 1;
@@ -662,8 +662,8 @@ int recherche(Analyse& a, bool sansjoints)
     for (int j = i - 1;; --j) {
         if (j < 0)
             break;
-        const int k = a.classemot(j);
-        const int c = a.codemot(j);
+        const int k = K(a, j);
+        const int c = C(a, j);
         const Texte m = a.motmin(j);
         if (c == 177 || m == "qui")
             break;
@@ -676,17 +676,17 @@ int recherche(Analyse& a, bool sansjoints)
         if ((k == 3 && c != 251) || pronomobjet(a, j))
             continue;
         if (c == 251) {
-            const int ks = a.classemot(j + 1);
+            const int ks = K(a, j + 1);
             const Texte ms = a.motmin(j + 1);
             const bool courtu = ms.size() <= 3 && caractere(ms, 2) == 'u';
             if ((ks == 5 || (ks == 2 && !courtu))) {
                 bool autre = false;
                 for (int g = i + 1; g <= i + 4 && g <= a.nombremots; ++g) {
-                    if (a.codemot(g) == 251) {
+                    if (C(a, g) == 251) {
                         autre = true;
                         break;
                     }
-                    if (a.classemot(g) < 2 || a.classemot(g) > 10)
+                    if (K(a, g) < 2 || K(a, g) > 10)
                         break;
                 }
                 if (autre) {
@@ -730,7 +730,7 @@ int recherche(Analyse& a, bool sansjoints)
     if (a.verbequi && a.verbequi < i && a.antecedentqui && p == a.personneverbe) {
         bool autre = false;
         for (int g = 1; g < a.verbequi; ++g)
-            if (a.classemot(g) > 11 && conjugue(a.codemot(g)))
+            if (K(a, g) > 11 && conjugue(C(a, g)))
                 autre = true;
         if (!autre) {
             a.sujettrouve = a.antecedentqui;
@@ -750,6 +750,10 @@ int testaccord(Analyse& a, int i, int p)
 {
     if (sujetaccorde(p, a.sujettrouve))
         return accepterverbe(a, p, a.sujettrouve);
+    // A subject already marked ("Les chat dorment"): the pupil is told once,
+    // on the noun, and the verb is left alone.
+    if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
+        return accepterverbe(a, p, 0);
     if (p == 2 && imperatifvoulu(a, i))
         return rejeter(a, 81);
     if (a.etatfamilles[famille][1]) {
@@ -768,30 +772,30 @@ int infinitifverbe(Analyse& a, int i)
     // A joining word after an infinitive: coordinated infinitives.
     {
         int j = i - 1;
-        while (j >= 1 && ((a.classemot(j) == 3 && !joignant(a.codemot(j)) && !(a.codemot(j) >= 179 && a.codemot(j) <= 182)) || pronomobjet(a, j)))
+        while (j >= 1 && ((K(a, j) == 3 && !joignant(C(a, j)) && !(C(a, j) >= 179 && C(a, j) <= 182)) || pronomobjet(a, j)))
             --j;
-        if (j >= 2 && joignant(a.codemot(j)) && a.formeverbale == 1)
+        if (j >= 2 && joignant(C(a, j)) && a.formeverbale == 1)
             return accepter(a);
     }
     // "vous" before with nothing before it: a conjugated form was meant.
-    if (a.codemot(i - 1) == 113 && a.classemot(i - 2) == 0)
+    if (C(a, i - 1) == 113 && K(a, i - 2) == 0)
         return rejeter(a, 2);
-    if (i >= 3 && a.codemot(i - 2) == 113 && (a.classemot(i - 1) == 11 || a.codemot(i - 1) == 250) && a.classemot(i - 3) == 0)
+    if (i >= 3 && C(a, i - 2) == 113 && (K(a, i - 1) == 11 || C(a, i - 1) == 250) && K(a, i - 3) == 0)
         return rejeter(a, 2);
 
     auto accepteravant = [&](void) {
         a.formeverbale = 1;
-        if (i <= 2 || a.codemot(i - 1) == 252)
+        if (i <= 2 || C(a, i - 1) == 252)
             changer(a, i, 8, 93);
         return accepter(a);
     };
     for (int j = i - 1; j >= i - 4 && j >= 0; --j) {
-        const int k = a.classemot(j);
-        const int c = a.codemot(j);
+        const int k = K(a, j);
+        const int c = C(a, j);
         const Texte m = a.motmin(j);
         if (k == 0)
             return accepter(a);
-        if ((c == 177 || m == "qui") && (a.classemot(j - 1) == 0 || a.classemot(j - 1) == 1))
+        if ((c == 177 || m == "qui") && (K(a, j - 1) == 0 || K(a, j - 1) == 1))
             return accepter(a);
         if (m == "avoir" || m == "\xEAtre" || m == "ayant" || k == 13 || (c >= 39 && c <= 50 && k > 11))
             return rejeter(a, 12);
@@ -799,8 +803,8 @@ int infinitifverbe(Analyse& a, int i)
             return accepteravant();
         if ((c >= 179 && c <= 182) || c == 251 || c == 252) {
             for (int g = j - 1; g >= 1; --g) {
-                if (a.classemot(g) > 11) {
-                    if (participe(a.codemot(g)))
+                if (K(a, g) > 11) {
+                    if (participe(C(a, g)))
                         return rejeter(a, 12);
                     break;
                 }
@@ -810,14 +814,14 @@ int infinitifverbe(Analyse& a, int i)
     }
     bool conjugueephrase = false;
     for (int g = 1; g <= a.nombremots; ++g) {
-        const int cg = a.codemot(g);
-        if (a.classemot(g) > 11 && (cg < 51 || cg > 131))
+        const int cg = C(a, g);
+        if (K(a, g) > 11 && (cg < 51 || cg > 131))
             conjugueephrase = true;
     }
     if (!conjugueephrase)
         return accepter(a);
     for (int g = i + 1; g <= a.nombremots; ++g) {
-        const int kg = a.classemot(g);
+        const int kg = K(a, g);
         if (kg == 3 || kg == 11)
             continue;
         if (kg > 11)
@@ -834,14 +838,14 @@ int infinitifverbe(Analyse& a, int i)
 int examinerverbe(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     a.etatfamilles[famille][0] = 0;
 
     // 1. Preparation.
     {
         const Texte mp = a.motmin(i - 1);
-        const int cp = a.codemot(i - 1);
-        if (a.classemot(i - 1) == 2 && cp >= 128 && cp <= 131 && (mp == "le" || mp == "la" || mp == "l'" || mp == "les"))
+        const int cp = C(a, i - 1);
+        if (K(a, i - 1) == 2 && cp >= 128 && cp <= 131 && (mp == "le" || mp == "la" || mp == "l'" || mp == "les"))
             changer(a, i - 1, 11, cp - 6);
     }
     if (code == 92) {
@@ -856,7 +860,7 @@ int examinerverbe(Analyse& a)
         if (code >= 53)
             return examinerparticipe(a);
         if (a.motmin(i - 1) == "en")
-            changer(a, i - 1, 3, a.codemot(i - 1));
+            changer(a, i - 1, 3, C(a, i - 1));
         if (code < 33)
             return accepter(a);
         if (a.apressi && conditionnelapressi(a, i)) {
@@ -870,7 +874,7 @@ int examinerverbe(Analyse& a)
 int recherchesujet(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = a.codemot(i);
+    const int code = C(a, i);
     // 2. Set-up.
     a.apressi = 0;
     a.sujetjoint2 = 0;
@@ -883,8 +887,8 @@ int recherchesujet(Analyse& a)
             a.sujettrouve = 0;
     }
     const int p = personne(code);
-    if (code != 90 && code != 91 && i >= 3 && a.codemot(i - 1) == 181) {
-        const int c2 = a.codemot(i - 2);
+    if (code != 90 && code != 91 && i >= 3 && C(a, i - 1) == 181) {
+        const int c2 = C(a, i - 2);
         if (c2 >= 33 && c2 <= 50 && personne(c2) == p && !marque(a, i - 2))
             return accepter(a);
     }
@@ -908,7 +912,7 @@ int resumesujet(Analyse& a)
 {
     // After a report on a conjugated verb the checking pass gives the
     // verb's own person as its subject: only the summary is made.
-    const int code = a.codemot(a.motcourant);
+    const int code = C(a, a.motcourant);
     if (code < 33 || code > 50)
         return accepter(a);
     return accepterverbe(a, personne(code), a.sujettrouve);
@@ -929,8 +933,8 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
             indice = j - sens;
             return;
         }
-        const int k = a.classemot(j);
-        const int c = a.codemot(j);
+        const int k = K(a, j);
+        const int c = C(a, j);
         if (c == 252)
             break;
         if (k == 0 || !alecture(a, j) || conjugue(c) || (c <= 50 && k > 11)) {
@@ -943,22 +947,22 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     // Two clauses joined by "et": a conjugated verb on each side.
     auto verbede = [&](int depart, int pas) {
         for (int g = depart + pas; g >= 1 && g <= a.nombremots; g += pas) {
-            if (a.classemot(g) == 0)
+            if (K(a, g) == 0)
                 return false;
-            if (a.classemot(g) > 11 && conjugue(a.codemot(g)))
+            if (K(a, g) > 11 && conjugue(C(a, g)))
                 return true;
         }
         return false;
     };
-    if (verbede(et, -1) && verbede(et, 1) && a.classemot(a.motcourant) > 11) {
+    if (verbede(et, -1) && verbede(et, 1) && K(a, a.motcourant) > 11) {
         a.classemot(et) = 0;
         return;
     }
     // The second subject: the first noun or pronoun after "et".
     int second = 0;
     for (int g = et + 1; g <= a.nombremots; ++g) {
-        const int k = a.classemot(g);
-        if (k == 1 || k == 0 || (k > 11 && conjugue(a.codemot(g))))
+        const int k = K(a, g);
+        if (k == 1 || k == 0 || (k > 11 && conjugue(C(a, g))))
             return;
         if (nominal(k) || k == 11) {
             second = g;
@@ -970,8 +974,8 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     // The first subject: the head noun of the first noun or pronoun before.
     int premier = 0;
     for (int g = et - 1; g >= 1; --g) {
-        const int k = a.classemot(g);
-        if (k == 0 || a.codemot(g) <= 50)
+        const int k = K(a, g);
+        if (k == 0 || C(a, g) <= 50)
             return;
         if (nominal(k) || k == 11) {
             premier = g;
@@ -983,9 +987,9 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     int ind = premier, t = premier, absent = 1;
     const int gardecode = a.coderesolu;
     noyaunominal(a, ind, t, absent);
-    const int S = absent == 0 ? a.coderesolu : a.codemot(premier);
+    const int S = absent == 0 ? a.coderesolu : C(a, premier);
     a.coderesolu = gardecode;
-    const int T = a.codemot(second);
+    const int T = C(a, second);
     const int somme = S + T;
     int combine;
     if (somme < 197) {
@@ -1028,13 +1032,13 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             if (jp < 1)
                 break;
             indice = jp;
-            const int k = a.classemot(jp);
-            const int c = a.codemot(jp);
+            const int k = K(a, jp);
+            const int c = C(a, jp);
             const Texte m = a.motmin(jp);
             if (k == 0 || c == 179 || c == 251)
                 break;
-            if (c == 249 && (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || a.classemot(jp - 1) == 6)) {
-                a.coderesolu = a.codemot(depart);
+            if (c == 249 && (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || K(a, jp - 1) == 6)) {
+                a.coderesolu = C(a, depart);
                 absent = 1;
                 return;
             }
@@ -1044,7 +1048,7 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             }
             if (k == 2) {
                 if (!commence(m, "d") && !commence(m, "a")) {
-                    if (a.classemot(jp - 1) == 1) {
+                    if (K(a, jp - 1) == 1) {
                         j = jp;
                         continue;
                     }
@@ -1054,7 +1058,7 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             } else if (k == 1) {
                 continuer = true;
             } else if (nominal(k)) {
-                const int kav = a.classemot(jp - 1);
+                const int kav = K(a, jp - 1);
                 bool devient = (kav != 3 && kav != 11) || m == "peu";
                 if (k == 5 && !(kav == 4 || kav == 6 || kav == 7 || kav == 8))
                     devient = false;
@@ -1068,8 +1072,8 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
                 break;
             }
             if (continuer) {
-                const int kav = a.classemot(jp - 1);
-                const int cav = a.codemot(jp - 1);
+                const int kav = K(a, jp - 1);
+                const int cav = C(a, jp - 1);
                 if ((kav >= 1 && kav <= 10) || (cav >= 53 && cav <= 89)) {
                     j = jp;
                     continuer = false;
@@ -1081,7 +1085,7 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
     } catch (const HorsTable&) {
     }
     try {
-        a.coderesolu = a.codemot(tete);
+        a.coderesolu = C(a, tete);
     } catch (const HorsTable&) {
     }
     absent = 0;
