@@ -857,9 +857,11 @@ int main(int argc, char** argv)
             if (e.rfind(":M1:", 0) == 0 && e.size() >= 2 && e.substr(e.size() - 2) == "/*") {
                 std::string n;
                 if (en1252(c[0], n) && prenomadmis(n)) {
-                    if (e.find(":m:") != std::string::npos && vusm.insert(n).second)
+                    // Names of either gender ("Camille") go in both lists.
+                    bool epicene = e.find(":e:") != std::string::npos;
+                    if ((epicene || e.find(":m:") != std::string::npos) && vusm.insert(n).second)
                         prenomsm.push_back(n);
-                    else if (e.find(":f:") != std::string::npos && vusf.insert(n).second)
+                    if ((epicene || e.find(":f:") != std::string::npos) && vusf.insert(n).second)
                         prenomsf.push_back(n);
                 }
                 continue;
@@ -1156,6 +1158,31 @@ int main(int argc, char** argv)
         ages = std::string(agespardefaut);
     }
 
+    // --- propre.ecr: the common first names that the lexicon knows, with
+    // its gender.
+    {
+        std::set<std::string> courants;
+        for (const std::string& l : lignesde(lire(sources / "prenoms-courants.txt"))) {
+            if (l.empty() || l[0] == '#')
+                continue;
+            std::string w;
+            if (!en1252(l, w))
+                continue;
+            for (const std::string& n : champs(w, ' '))
+                if (!n.empty())
+                    courants.insert(n);
+        }
+        auto garder = [&](std::vector<std::string>& noms) {
+            std::vector<std::string> r;
+            for (const std::string& n : noms)
+                if (courants.count(n))
+                    r.push_back(n);
+            noms = r;
+        };
+        garder(prenomsm);
+        garder(prenomsf);
+    }
+
     // --- Writing.
     fs::create_directories(sortie);
     std::string dic = courts.enregistrements[0] + courts.enregistrements[1] + courts.enregistrements[2];
@@ -1171,7 +1198,7 @@ int main(int argc, char** argv)
     }
     long formescouvertes = static_cast<long>(tenues.size());
     rapport << "formes tenues par le lexique: " << formescouvertes << "\n";
-    rapport << "prénoms: " << prenomsm.size() << " masculins, " << prenomsf.size() << " féminins (lus)\n";
+    rapport << "prénoms: " << prenomsm.size() << " masculins, " << prenomsf.size() << " féminins\n";
     rapport << "tailles: mots.dic " << d.lexique.size() << ", donnee.dic " << donnee.size() << ", dic.dic " << dic.size()
             << ", messages.ecr " << messages.size() << ", règles.txt " << texteregles.size() << ", propre.ecr "
             << propre.size() << "\n";
