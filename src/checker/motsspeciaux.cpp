@@ -213,7 +213,9 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             }
             verdict = verbe;
         } else if (m != 1 || NC == 11) {
-            if (NC <= 3 || NC > 10 || r == 20) {
+            // After a subject pronoun a word that may be a verb is one ("ils
+            // ton vu").
+            if (NC <= 3 || NC > 10 || r == 20 || (sujetavant(a, m) && alectureverbe(a, n))) {
                 if (w == "la" && entre(pC, 4, 8) && pC != 5 && (NK == 251 || NC < 3 || NC == 11) && r != 20) {
                     signaler(a, 77); // "le chat la" : là
                     return;
