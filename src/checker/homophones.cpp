@@ -534,7 +534,9 @@ void ce(Analyse& a)
     regler(a, lc, ld);
 }
 
-// ---- ces, ses, c'est, s'est (rules 38 and 39) -------------------------------------------
+// ---- cent(s), vingt(s) (rules 38 and 39) ------------------------------------------------
+// "deux cents" but "deux cent trois", "quatre-vingts" but "quatre-vingt-dix":
+// the s only when the number is multiplied and ends there.
 void cesousest(Analyse& a)
 {
     const int m = a.motcourant;
@@ -548,7 +550,7 @@ void cesousest(Analyse& a)
         else
             accepter(a);
     } else {
-        if (s2 != 132 && (p1 == 132 || p2 == 132) && !entre(s1, 128, 132))
+        if (s2 != 132 && (p1 == 132 || p2 == 132) && !entre(s1, 128, 132) && s1 != 201)
             signaler(a, 39);
         else
             accepter(a);

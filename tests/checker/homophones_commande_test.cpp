@@ -89,12 +89,14 @@ TEST(CommandeHomophones, MarquesSurLeBonMot)
                               "Je pense que il viendra.\n"          // 24
                               "Il s'est lavé. C'est un chat.\n"     // 25
                               "Il c'est lavé.\n"                    // 26
-                              "Tous les enfants jouent. Tout les enfants jouent.\n"; // 27
+                              "Tous les enfants jouent. Tout les enfants jouent.\n" // 27
+                              "Il a quatre-vingts billes.\n"        // 28
+                              "Il a quatre-vingt billes.\n";        // 29
     const std::vector<std::string> attendu = {
         "2 4 à 29",      "2 6 mangé 3",   "4 13 a 29",       "6 5 on 30",       "6 8 mangé 3",
         "8 6 on 76",     "9 10 on 30",    "11 1 Ça 71",      "13 11 même 45",   "14 1 Quelle 18",
         "15 4 quel 19",  "18 1 T'ont 42", "19 4 leurs 48",   "21 1 Leur 50",    "22 13 parlent 2",
-        "24 10 que 92",  "26 4 c'est 36", "27 26 Tout 70",
+        "24 10 que 92",  "26 4 c'est 36", "27 26 Tout 70", "29 13 vingt 39",
     };
     EXPECT_EQ(reglesverifiees(texte), attendu);
 }
