@@ -4,7 +4,7 @@
 // the object is placed ("elle s'est lavé" -> rule 10 or 85); "fait" before
 // an infinitive stays as it is (rule 86); a participle cannot stand for a
 // conjugated verb or an infinitive ("il mangé" -> rule 3); "excepté" and its
-// kin before a noun do not change (rule 88). The attribute test checks an
+// kin before a noun do not change (rule 25). The attribute test checks an
 // adjective against the subject it describes ("ma mère est content" -> 26).
 #include "checker/accords.h"
 
@@ -321,8 +321,11 @@ int adjectif(Analyse& a, int i)
                     changer(a, i, 1, 105);
                     return accepter(a);
                 }
+                // Reported as rule 25 ("vu", "excepté" do not change): the
+                // statement of rule 88 is the capital of a people's
+                // adjective, which the checking pass raises.
                 changer(a, i, 10, codeadj);
-                return signaler(a, 88);
+                return signaler(a, 25);
             }
         }
     }

@@ -129,12 +129,16 @@ bool joignant(int code) { return code == 251 || code == 252 || code == 179 || co
 
 // Object pronouns as the walks pass them: class 11 with a code above 116,
 // and "nous", "vous".
+bool pronomsujet(int c)
+{
+    return (c >= 107 && c <= 115) || c == 120 || c == 121 || c == 135 || c == 169 || c == 170 || c >= 254;
+}
 bool pronomobjet(Analyse& a, int j)
 {
     if (K(a, j) != 11)
         return false;
     const int c = C(a, j);
-    return c > 116 || c == 112 || c == 113;
+    return !pronomsujet(c) || c == 112 || c == 113;
 }
 
 // The agreement table of the subject summary.
@@ -359,8 +363,12 @@ bool imperatifvoulu(Analyse& a, int i)
     return false;
 }
 
+bool rattrapage(Analyse& a, int i, int p);
+
 int echec(Analyse& a, int i, int p)
 {
+    if (rattrapage(a, i, p))
+        return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     int regle = 2;
     if (p == 2 && imperatifvoulu(a, i))
         regle = 81;
@@ -479,12 +487,13 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             continue;
         }
         if (k == 11) {
-            if (c != 112 && c != 113 && !(c > 116 && c < 126) && C(a, j - 1) != 248) {
+            if (!pronomobjet(a, j) && C(a, j - 1) != 248) {
                 a.sujettrouve = c >= 254 ? c - 145 : c;
                 a.indexsujet = j;
                 return Trouve::sujet;
             }
-            return Trouve::rien;
+            // "Le sommeil m'a saisi": the object pronoun is passed.
+            continue;
         }
         if (c == 251) {
             // Go on to the left of the clause it opens, past its verb.
@@ -746,6 +755,73 @@ int recherche(Analyse& a, bool sansjoints)
     return echec(a, i, p);
 }
 
+// Before a verb is marked, the readings where the subject first found is
+// not the real one: true when the verb agrees after all (sujettrouve then
+// holds the subject).
+bool rattrapage(Analyse& a, int i, int p)
+{
+    // 1. "les racines, qui attachent": the antecedent of "qui" across a
+    // comma or an adjective.
+    const int s = a.indexsujet;
+    if (s >= 1 && s < i && a.motmin(s) == "qui") {
+        for (int j = s - 1; j >= 1; --j) {
+            const int k = K(a, j);
+            const int c = C(a, j);
+            if (a.motmin(j) == "," || k == 9 || k == 10 || (k >= 12 && participe(c)))
+                continue;
+            int code = 0;
+            if (nominal(k)) {
+                int ind = j, tete = j, absent = 1;
+                noyaunominal(a, ind, tete, absent);
+                code = codenom(absent == 0 ? a.coderesolu : c);
+            } else if (k == 11 && pronomsujet(c)) {
+                code = c;
+            } else if (a.motmin(j) == "ce") {
+                code = 93;
+            }
+            if (code && sujetaccorde(p, code)) {
+                a.sujettrouve = code;
+                return true;
+            }
+            break;
+        }
+    }
+    // 2. The subject after the verb: "où sont nés ses aïeux", "que
+    // soutiennent de frêles colonnes", "d'où viennent ces influences".
+    {
+        int j = i - 1;
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == 250))
+            --j;
+        const Texte m = a.motmin(j);
+        const int c = C(a, j);
+        if (c == 182 || c == 178 || m == "où" || m == "que" || m == "qu'" || j < 1 || (K(a, j) == 3 && j == 1)) {
+            const int garde = a.sujettrouve, gardeindex = a.indexsujet;
+            if (chercheradroite(a, i, p) == Trouve::sujet && sujetaccorde(p, a.sujettrouve))
+                return true;
+            a.sujettrouve = garde;
+            a.indexsujet = gardeindex;
+        }
+    }
+    // 3. "pleins de cloches", "de taches": a word that may be a noun, read
+    // as a verb after a determiner or a preposition, is that noun.
+    {
+        const int kp = K(a, i - 1);
+        if (kp == 1 || kp == 2 || C(a, i - 1) == 249) {
+            const Texte& l = a.lecturesmot(i);
+            for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+                const int cl = static_cast<unsigned char>(l[k]);
+                const int co = static_cast<unsigned char>(l[k + 1]);
+                if ((cl == 4 || cl == 10) && co >= 93 && co <= 104) {
+                    changer(a, i, cl, co);
+                    a.sujettrouve = 0;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 int testaccord(Analyse& a, int i, int p)
 {
     if (sujetaccorde(p, a.sujettrouve))
@@ -756,6 +832,8 @@ int testaccord(Analyse& a, int i, int p)
         return accepterverbe(a, p, 0);
     if (p == 2 && imperatifvoulu(a, i))
         return rejeter(a, 81);
+    if (rattrapage(a, i, p))
+        return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     if (a.etatfamilles[famille][1]) {
         // The joined subjects did not agree: search once more without them.
         a.etatfamilles[famille][1] = 0;
