@@ -276,8 +276,9 @@ int nomsuite(Analyse& a)
                 int g = j - 1;
                 while (g >= 1 && (C(a, g) == 249 || K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
                     --g;
-                if (g >= 1 && K(a, g) == 6)
-                    contexte = plur;
+                // "beaucoup de chats" and "peu de pain" both stand: after a
+                // quantity word the number is left to the pupil.
+                (void)g;
                 break;
             }
             if (k == 12 && !infinitif(c) && c != 52 && a.modelemot(i) == 133) {
@@ -342,8 +343,9 @@ namespace {
 int determinantsuite(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = C(a, i);
     const Texte m = a.motmin(i);
+    // "notre", "votre", "leur" are of either gender.
+    const int code = (m == "notre" || m == "votre" || m == "leur") && C(a, i) == 128 ? 130 : C(a, i);
     // 2.2
     if (commence(m, "d") && a.motmin(i + 1) == "moins")
         return accepter(a);
@@ -576,7 +578,8 @@ int examinerparticipeadjectif(Analyse& a)
                 attendu = a.accordsujet ? a.accordsujet : 93;
                 break;
             }
-            if (k == 12 && c != 92) {
+            // "elle a froid": no attribute after "avoir".
+            if (k == 12 && c != 92 && !(c >= 45 && c <= 50)) {
                 int g = j - 1;
                 while (g >= 1 && (K(a, g) == 3 || C(a, g) == 250))
                     --g;
@@ -594,8 +597,12 @@ int examinerparticipeadjectif(Analyse& a)
         }
         (void)invariablevu;
     }
-    if (W)
+    if (W) {
+        // A noun already marked ("les chat noirs"): the pupil is told once.
+        if (marque(a, W))
+            return accepter(a);
         attendu = codeW(W);
+    }
     // 3.6 Nothing on the left: the noun after it.
     if (!attendu) {
         for (int j = i + 1; j <= a.nombremots; ++j) {
@@ -605,6 +612,16 @@ int examinerparticipeadjectif(Analyse& a)
                 continue;
             if (nominal(k)) {
                 attendu = codeW(j);
+                // "les grandes maison": the adjective follows its
+                // determiner's number; the noun gets its own mark.
+                int g = i - 1;
+                while (g >= 1 && (K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
+                    --g;
+                const int D = K(a, g) == 2 ? C(a, g) : 0;
+                if (determinantpluriel(D) && singulier(attendu))
+                    attendu = attendu == 97 ? 98 : attendu + 2;
+                else if (D >= 128 && D <= 130 && pluriel(attendu))
+                    attendu = attendu == 98 ? 97 : attendu - 2;
                 break;
             }
             if (k >= 12 && c >= 53 && c <= 87) {

@@ -290,6 +290,9 @@ int sansauxiliaire(Analyse& a, int i)
 int testregle3(Analyse& a, int i, int W, int V, int codeW)
 {
     const int c = C(a, i);
+    // The word before already marked ("il à mangé"): told once, there.
+    if (W >= 1 && marque(a, W))
+        return accepter(a);
     if (groupe(c, 53, 72)) {
         const int kW = K(a, W);
         const int kV = V >= 0 ? K(a, V) : 0;

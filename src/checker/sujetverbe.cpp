@@ -365,8 +365,12 @@ bool imperatifvoulu(Analyse& a, int i)
 
 bool rattrapage(Analyse& a, int i, int p);
 
+int nomouadjectif(Analyse& a, int i);
+
 int echec(Analyse& a, int i, int p)
 {
+    if (const int r = nomouadjectif(a, i))
+        return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     int regle = 2;
@@ -518,6 +522,26 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             return Trouve::rien;
         }
         if (k > 11 && conjugue(c)) {
+            // "La maison où il habite est grande": past a relative clause,
+            // its antecedent is the subject.
+            for (int r = j - 1; r >= 1 && r >= j - 6; --r) {
+                const Texte mr = a.motmin(r);
+                if (mr == "o\xF9" || mr == "que" || mr == "qu'" || mr == "dont" || C(a, r) == 182) {
+                    int g = r - 1;
+                    while (g >= 1 && (a.motmin(g) == "," || K(a, g) == 9 || K(a, g) == 10))
+                        --g;
+                    if (g >= 1 && nominal(K(a, g))) {
+                        int ind = g, tete = g, absent = 1;
+                        noyaunominal(a, ind, tete, absent);
+                        a.sujettrouve = codenom(absent == 0 ? a.coderesolu : C(a, g));
+                        a.indexsujet = tete;
+                        return Trouve::sujet;
+                    }
+                    break;
+                }
+                if (K(a, r) == 0 || C(a, r) == 251)
+                    break;
+            }
             if (a.accordsujet != 0 && sujetaccorde(p, a.accordsujet))
                 return Trouve::accepte;
             if (a.antecedentqui) {
@@ -802,24 +826,58 @@ bool rattrapage(Analyse& a, int i, int p)
             a.indexsujet = gardeindex;
         }
     }
-    // 3. "pleins de cloches", "de taches": a word that may be a noun, read
-    // as a verb after a determiner or a preposition, is that noun.
-    {
-        const int kp = K(a, i - 1);
-        if (kp == 1 || kp == 2 || C(a, i - 1) == 249) {
-            const Texte& l = a.lecturesmot(i);
-            for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
-                const int cl = static_cast<unsigned char>(l[k]);
-                const int co = static_cast<unsigned char>(l[k + 1]);
-                if ((cl == 4 || cl == 10) && co >= 93 && co <= 104) {
-                    changer(a, i, cl, co);
-                    a.sujettrouve = 0;
-                    return true;
-                }
-            }
-        }
-    }
     return false;
+}
+
+// "pleins de cloches", "des carottes", "les filles sont contentes": a word
+// that may be a noun or an adjective, read as a verb after a determiner, a
+// preposition, an adjective after its determiner, or a form of "être", is
+// that noun or adjective, and the noun group checks it. Returns 0 when the
+// word stays a verb.
+int nomouadjectif(Analyse& a, int i)
+{
+    const int kp = K(a, i - 1);
+    int j = i - 1;
+    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250))
+        --j;
+    const bool apresetre = K(a, j) == 13;
+    const bool apresdeterminant = kp == 1 || kp == 2 || C(a, i - 1) == 249 || a.motmin(i - 1) == "en"
+                                  || ((kp == 9 || kp == 10) && K(a, i - 2) == 2);
+    if (!apresetre && !apresdeterminant)
+        return 0;
+    // The readings the lookup gave: settling may have kept the verb alone.
+    Texte l = a.lecturesmot(i);
+    if (a.dico) {
+        const Texte m = a.motmin(i);
+        Recherche r;
+        if (m.size() >= 2 && m.size() <= 3)
+            r = a.dico->chercherlecturescourtes(m, static_cast<int>(m.size()));
+        if (!r.trouve && m.size() >= 2)
+            r = a.dico->chercherlectureslexique(m);
+        if (r.trouve)
+            l = r.lectures;
+    }
+    int choix = -1;
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int cl = static_cast<unsigned char>(l[k]);
+        const int co = static_cast<unsigned char>(l[k + 1]);
+        const bool nom = cl == 4 && co >= 93 && co <= 98;
+        const bool adj = cl == 10 && co >= 99 && co <= 104;
+        if ((apresetre && adj) || (!apresetre && nom)) {
+            choix = static_cast<int>(k);
+            break;
+        }
+        if ((nom || adj) && choix < 0)
+            choix = static_cast<int>(k);
+    }
+    if (choix < 0)
+        return 0;
+    const int cl = static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]);
+    const int co = static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]);
+    changer(a, i, cl, co);
+    a.lecturesessai(i) = paire(cl, co);
+    a.numeroregle = 0;
+    return examinergroupenominal(a);
 }
 
 int testaccord(Analyse& a, int i, int p)
@@ -829,9 +887,11 @@ int testaccord(Analyse& a, int i, int p)
     // A subject already marked ("Les chat dorment"): the pupil is told once,
     // on the noun, and the verb is left alone.
     if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
-        return accepterverbe(a, p, 0);
+        return accepterverbe(a, p, p <= 3 ? 97 : 98);
     if (p == 2 && imperatifvoulu(a, i))
         return rejeter(a, 81);
+    if (const int r = nomouadjectif(a, i))
+        return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     if (a.etatfamilles[famille][1]) {
@@ -937,6 +997,16 @@ int examinerverbe(Analyse& a)
     if (code != 90 && code != 91) {
         if (code >= 53)
             return examinerparticipe(a);
+        // Right after a conjugated "être" no conjugated verb stands: "les
+        // enfants sont content" holds an adjective.
+        {
+            int j = i - 1;
+            while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas"))
+                --j;
+            if (j >= 1 && K(a, j) == 13 && C(a, j) >= 39 && C(a, j) <= 44 && code >= 33 && code <= 50)
+                if (const int r = nomouadjectif(a, i))
+                    return r;
+        }
         if (a.motmin(i - 1) == "en")
             changer(a, i - 1, 3, C(a, i - 1));
         if (code < 33)
