@@ -483,6 +483,10 @@ int examinerparticipeadjectif(Analyse& a)
         }
     }
 
+    // An adjective after a comma ("je m'éveille, affolé") may describe a
+    // subject far before it: it is left alone.
+    if (a.motmin(i - 1) == ",")
+        return accepter(a);
     // 3.5 The noun it qualifies.
     int attendu = 0;
     int W = 0;
@@ -540,6 +544,8 @@ int examinerparticipeadjectif(Analyse& a)
         for (int j = depart - 1; j >= 1; --j) {
             const int k = K(a, j);
             const int c = C(a, j);
+            if (k == 3 && c == 251)
+                return accepter(a);
             if (k == 3 && c != 252) {
                 invariablevu = true;
                 continue;
@@ -583,8 +589,19 @@ int examinerparticipeadjectif(Analyse& a)
                 int g = j - 1;
                 while (g >= 1 && (K(a, g) == 3 || C(a, g) == 250))
                     --g;
-                const int cg = C(a, g);
-                if (K(a, g) == 11 && ((cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
+                int cg = C(a, g);
+                // "je me croirais fou": the reflexive stands for the subject.
+                if (K(a, g) == 11 && cg >= 117 && cg <= 119) {
+                    int h = g - 1;
+                    while (h >= 1 && (K(a, h) == 3 || C(a, h) == 250))
+                        --h;
+                    cg = K(a, h) == 11 ? C(a, h) : (a.accordsujet ? a.accordsujet : 0);
+                    if (!cg)
+                        return accepter(a);
+                }
+                if (cg == 154)
+                    cg = a.accordsujet;
+                if ((K(a, g) == 11 || cg == a.accordsujet) && ((cg >= 93 && cg <= 98) || (cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
                     attendu = cg;
                     break;
                 }
@@ -603,8 +620,14 @@ int examinerparticipeadjectif(Analyse& a)
             return accepter(a);
         attendu = codeW(W);
     }
-    // 3.6 Nothing on the left: the noun after it.
+    // 3.6 Nothing on the left: the noun after it, when a determiner stands
+    // before the adjective ("une belle maison"; "j'ai grand peur" is left).
     if (!attendu) {
+        int g = i - 1;
+        while (g >= 1 && (K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10) && C(a, g) != 251)
+            --g;
+        if (K(a, g) != 2)
+            return accepter(a);
         for (int j = i + 1; j <= a.nombremots; ++j) {
             const int k = K(a, j);
             const int c = C(a, j);

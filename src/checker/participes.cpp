@@ -29,6 +29,27 @@ bool groupe(int c, int bas, int haut) { return c >= bas && c <= haut; }
 bool invariablesaccord(int c) { return groupe(c, 65, 68) || groupe(c, 85, 88); }
 
 int adjectif(Analyse& a, int i);
+
+// Conjugated forms of the verbs that pupils follow with an infinitive.
+bool prendinfinitif(const Texte& m)
+{
+    static const char* const formes[] = {
+        "vais", "vas", "va", "allons", "allez", "vont",
+        "veux", "veut", "voulons", "voulez", "veulent",
+        "peux", "peut", "pouvons", "pouvez", "peuvent",
+        "dois", "doit", "devons", "devez", "doivent",
+        "sais", "sait", "savons", "savez", "savent", "faut",
+        "aime", "aimes", "aimons", "aimez", "aiment",
+        "adore", "adores", "adorons", "adorez", "adorent",
+        "pr\xE9f\xE8re", "pr\xE9f\xE8res", "pr\xE9f\xE9rons", "pr\xE9f\xE9rez", "pr\xE9f\xE8rent",
+        "ose", "oses", "osons", "osez", "osent",
+        "viens", "vient", "venons", "venez", "viennent",
+    };
+    for (const char* f : formes)
+        if (m == f)
+            return true;
+    return false;
+}
 int testregle3(Analyse& a, int i, int W, int V, int codeW);
 
 // 6. Agreement of the participle with E.
@@ -298,7 +319,11 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW)
         const int kV = V >= 0 ? K(a, V) : 0;
         const bool verbeV = kV == 12 || kV == 13 || (V >= 0 && a.motmin(V) == "pas");
         const bool verbeW = kW == 12 || kW == 13;
-        if ((verbeV && verbeW) || kW == 11 || groupe(codeW, 33, 38) || codeW == 51 || codeW == 92 || codeW == 52
+        // A conjugated verb before the participle wants an infinitive only
+        // when it is one that takes one ("il va mangé", "je veux mangé");
+        // "je rentre désolé", "elle reste assise" hold an adjective.
+        const bool verbemodal = groupe(codeW, 33, 38) && kW == 12 && prendinfinitif(a.motmin(W));
+        if ((verbeV && verbeW && verbemodal) || kW == 11 || verbemodal || codeW == 51 || codeW == 92 || codeW == 52
             || (kW < 3 && codeW != 177 && a.motmin(W) != "qui"))
             return rejeter(a, 3);
     }
@@ -413,7 +438,8 @@ int examinerparticipe(Analyse& a)
 
 bool attributaccorde(int code, int S)
 {
-    if (code - S == 6)
+    // "vous" may be one person spoken to politely: any form goes.
+    if (code - S == 6 || S == 113)
         return true;
     switch (code) {
     case 103: return S == 93 || S == 94 || (S >= 107 && S <= 110) || (S >= 117 && S <= 124 && S != 121);

@@ -406,6 +406,7 @@ Trouve chercheradroite(Analyse& a, int i, int p)
             sujetsjoints(a, n, ind, sens, tete);
             a.sujettrouve = n == 1 && a.sujettrouve ? a.sujettrouve : codenom(c);
             a.indexsujet = j;
+            a.etatfamilles[famille][2] = 1;
             if (p == 3 || p == 6) {
                 int av = i - 1;
                 if (C(a, av) == 250)
@@ -446,7 +447,11 @@ int complement(Analyse& a, int tete)
 
 Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
-    // 7.6: walking left again.
+    // 7.6: walking left again. A subject found past a preposition, a
+    // determiner, a comma or another clause is an uncertain one: a verb that
+    // does not agree with it is not marked.
+    bool passe = false;
+    int& incertain = a.etatfamilles[famille][2];
     for (int j = i - 1; j >= 1; --j) {
         const int k = K(a, j);
         const int c = C(a, j);
@@ -454,6 +459,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
         const bool apreset = C(a, j - 1) == 252;
         const bool pronomapreset = apreset && (m == "moi" || m == "toi" || (c >= 110 && c <= 113) || c == 115 || c == 120 || c == 121);
         if (nominal(k) || (k == 11 && pronomapreset)) {
+            incertain = passe ? 1 : 0;
             if (C(a, j - 1) == 249 && j >= 3 && K(a, j - 2) < 2 && K(a, j - 3) < 2) {
                 a.sujettrouve = c;
                 a.indexsujet = j;
@@ -490,8 +496,30 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             ++j; // examine it again as a noun
             continue;
         }
+        if (k == 11 && C(a, j - 1) == 249 && !pronomobjet(a, j)) {
+            // "Une d'elles me frappa", "aucun d'eux ne ressemble": the word
+            // before "de" is the subject.
+            const int g = j - 2;
+            const int kg = K(a, g);
+            const int cg = C(a, g);
+            int code = 0;
+            if (kg == 2 && cg >= 126 && cg <= 131)
+                code = cg == 126 ? 95 : cg == 127 ? 96 : cg == 128 ? 93 : cg == 129 ? 94 : cg == 130 ? 97 : 98;
+            else if (kg == 11 && pronomsujet(cg))
+                code = cg;
+            else if (nominal(kg))
+                code = cg;
+            if (code) {
+                a.sujettrouve = codenom(code);
+                a.indexsujet = g;
+                incertain = passe ? 1 : 0;
+                return Trouve::sujet;
+            }
+            return Trouve::rien;
+        }
         if (k == 11) {
             if (!pronomobjet(a, j) && C(a, j - 1) != 248) {
+                incertain = passe ? 1 : 0;
                 a.sujettrouve = c >= 254 ? c - 145 : c;
                 a.indexsujet = j;
                 return Trouve::sujet;
@@ -500,6 +528,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             continue;
         }
         if (c == 251) {
+            incertain = 1;
             // Go on to the left of the clause it opens, past its verb.
             int v = j + 1;
             while (v < i && !(K(a, v) > 11 && conjugue(C(a, v))))
@@ -522,6 +551,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             return Trouve::rien;
         }
         if (k > 11 && conjugue(c)) {
+            incertain = 1;
             // "La maison où il habite est grande": past a relative clause,
             // its antecedent is the subject.
             for (int r = j - 1; r >= 1 && r >= j - 6; --r) {
@@ -554,6 +584,8 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             }
             return Trouve::rien;
         }
+        if (k == 2 || k == 1 || c == 249)
+            passe = true;
         if (k == 3 || k == 2 || k == 1 || k == 9 || k == 10 || c == 249 || infinitif(c) || participe(c) || c == 250)
             continue;
         return Trouve::rien;
@@ -581,6 +613,7 @@ int recherche(Analyse& a, bool sansjoints)
     const int p = personne(code);
     const Ligne ligne = lignepersonne(p);
     a.etatfamilles[famille][1] = 0;
+    a.etatfamilles[famille][2] = 0;
 
     // 5. The pronoun just after the verb.
     {
@@ -894,6 +927,8 @@ int testaccord(Analyse& a, int i, int p)
         return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
+    if (a.etatfamilles[famille][2])
+        return accepterverbe(a, p, p <= 3 ? 97 : 98);
     if (a.etatfamilles[famille][1]) {
         // The joined subjects did not agree: search once more without them.
         a.etatfamilles[famille][1] = 0;
