@@ -585,7 +585,14 @@ int examinerparticipeadjectif(Analyse& a)
                 break;
             }
             // "elle a froid": no attribute after "avoir".
-            if (k == 12 && c != 92 && !(c >= 45 && c <= 50)) {
+            // Only the verbs that link a subject and its adjective
+            // ("elle semble fatiguée", "il devient grand"); "ils courent
+            // vite" holds an adverb.
+            const Texte mv = a.motmin(j);
+            const bool copule = commence(mv, "sembl") || commence(mv, "para") || commence(mv, "devien")
+                                || commence(mv, "deven") || commence(mv, "devin") || commence(mv, "rest")
+                                || commence(mv, "demeur");
+            if (k == 12 && c != 92 && !(c >= 45 && c <= 50) && copule) {
                 int g = j - 1;
                 while (g >= 1 && (K(a, g) == 3 || C(a, g) == 250))
                     --g;
@@ -601,7 +608,7 @@ int examinerparticipeadjectif(Analyse& a)
                 }
                 if (cg == 154)
                     cg = a.accordsujet;
-                if ((K(a, g) == 11 || cg == a.accordsujet) && ((cg >= 93 && cg <= 98) || (cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
+                if ((K(a, g) == 11 || (nominal(K(a, g)) && cg == a.accordsujet)) && ((cg >= 93 && cg <= 98) || (cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
                     attendu = cg;
                     break;
                 }

@@ -367,10 +367,19 @@ bool rattrapage(Analyse& a, int i, int p);
 
 int nomouadjectif(Analyse& a, int i);
 
+// True when the reading under trial is the word's last one: the other
+// readings of the dictionaries are then worth a look before a mark.
+bool dernierelecture(Analyse& a, int i)
+{
+    const int n = static_cast<int>(a.lecturesessai(i).size() / 2);
+    return n <= 1 || a.lectureessai >= 2 * n;
+}
+
 int echec(Analyse& a, int i, int p)
 {
-    if (const int r = nomouadjectif(a, i))
-        return r;
+    if (dernierelecture(a, i))
+        if (const int r = nomouadjectif(a, i))
+            return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     int regle = 2;
@@ -867,18 +876,10 @@ bool rattrapage(Analyse& a, int i, int p)
 // preposition, an adjective after its determiner, or a form of "être", is
 // that noun or adjective, and the noun group checks it. Returns 0 when the
 // word stays a verb.
-int nomouadjectif(Analyse& a, int i)
+// Every reading the dictionaries give word i (settling may have kept only
+// some of them in its tables).
+Texte lecturesdumot(Analyse& a, int i)
 {
-    const int kp = K(a, i - 1);
-    int j = i - 1;
-    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250))
-        --j;
-    const bool apresetre = K(a, j) == 13;
-    const bool apresdeterminant = kp == 1 || kp == 2 || C(a, i - 1) == 249 || a.motmin(i - 1) == "en"
-                                  || ((kp == 9 || kp == 10) && K(a, i - 2) == 2);
-    if (!apresetre && !apresdeterminant)
-        return 0;
-    // The readings the lookup gave: settling may have kept the verb alone.
     Texte l = a.lecturesmot(i);
     if (a.dico) {
         const Texte m = a.motmin(i);
@@ -890,13 +891,60 @@ int nomouadjectif(Analyse& a, int i)
         if (r.trouve)
             l = r.lectures;
     }
+    return l;
+}
+
+int nomouadjectif(Analyse& a, int i)
+{
+    const int kp = K(a, i - 1);
+    int j = i - 1;
+    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250))
+        --j;
+    const bool apresetre = K(a, j) == 13;
+    const bool apresdeterminant = kp == 1 || kp == 2 || C(a, i - 1) == 249 || a.motmin(i - 1) == "en"
+                                  || ((kp == 9 || kp == 10) && K(a, i - 2) == 2);
+    // After a noun ("des doutes vagues", "à date fixe"), or opening the
+    // sentence ("Querelles parmi mes domestiques").
+    const bool apresnom = nominal(kp) || i == 1;
+    const Texte l = lecturesdumot(a, i);
+    // A word that may also be invariable or a preposition ("puis",
+    // "contre"), when no subject suits its verb reading, is that word.
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int cl = static_cast<unsigned char>(l[k]);
+        if (cl == 1 || cl == 3) {
+            changer(a, i, cl, static_cast<unsigned char>(l[k + 1]));
+            a.lecturesessai(i) = l.substr(k, 2);
+            return accepter(a);
+        }
+    }
+    // A capital inside the sentence: a name ("à Limoges").
+    if (i > 1 && !a.motsligne(i).empty() && caractere(a.motsligne(i), 1) >= 'A' && caractere(a.motsligne(i), 1) <= 'Z') {
+        changer(a, i, 5, 97);
+        return accepter(a);
+    }
+    if (!apresetre && !apresdeterminant && !apresnom)
+        return 0;
+    if (!apresetre && !apresdeterminant && i > 1) {
+        // After a noun only an adjective that agrees with it is taken.
+        for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+            const int cl = static_cast<unsigned char>(l[k]);
+            const int co = static_cast<unsigned char>(l[k + 1]);
+            if (cl == 10 && co >= 99 && co <= 104 && attributaccorde(co, C(a, i - 1))) {
+                changer(a, i, cl, co);
+                a.lecturesessai(i) = l.substr(k, 2);
+                return accepter(a);
+            }
+        }
+        return 0;
+    }
     int choix = -1;
     for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
         const int cl = static_cast<unsigned char>(l[k]);
         const int co = static_cast<unsigned char>(l[k + 1]);
         const bool nom = cl == 4 && co >= 93 && co <= 98;
         const bool adj = cl == 10 && co >= 99 && co <= 104;
-        if ((apresetre && adj) || (!apresetre && nom)) {
+        const bool adjectifd_abord = apresetre || (apresnom && !apresdeterminant && i > 1);
+        if ((adjectifd_abord && adj) || (!adjectifd_abord && nom)) {
             choix = static_cast<int>(k);
             break;
         }
@@ -923,8 +971,9 @@ int testaccord(Analyse& a, int i, int p)
         return accepterverbe(a, p, p <= 3 ? 97 : 98);
     if (p == 2 && imperatifvoulu(a, i))
         return rejeter(a, 81);
-    if (const int r = nomouadjectif(a, i))
-        return r;
+    if (dernierelecture(a, i))
+        if (const int r = nomouadjectif(a, i))
+            return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     if (a.etatfamilles[famille][2])
@@ -1081,8 +1130,16 @@ int recherchesujet(Analyse& a)
         int codeimperatif = 0;
         if (const int r = traitdunion(a, i, code, codeimperatif))
             return r;
-        if (codeimperatif)
-            return imperatif(a, i, codeimperatif);
+        if (codeimperatif) {
+            const int r = imperatif(a, i, codeimperatif);
+            if (r == issue::rejete && dernierelecture(a, i)) {
+                const int regle = a.numeroregle;
+                if (const int r2 = nomouadjectif(a, i))
+                    return r2;
+                a.numeroregle = regle;
+            }
+            return r;
+        }
     }
     // 4. "peut" and "importe".
     if (p == 3 && code != 90 && code != 91)
