@@ -143,6 +143,9 @@ int examinernom(Analyse& a)
     const Texte& l = a.lecturesessai(i);
     if ((!l.empty() && static_cast<unsigned char>(l.back()) == 40) || code < 93 || code > 98 || C(a, i - 1) == 251)
         return accepter(a);
+    // Quantity words and "mille" are not counted nouns.
+    if (K(a, i) == 6 || a.motmin(i) == "mille")
+        return accepter(a);
     // 1.2 Rule 76: "Avec Paul Marie vient": a double subject.
     if (K(a, 1) == 1 && K(a, i) == 5 && i <= 5 && K(a, i - 1) == 4
         && (K(a, i + 1) > 11 || C(a, i + 1) == 250)) {
@@ -200,10 +203,24 @@ int nomsuite(Analyse& a)
     int regle = 0;        // rule 22 when set
     const int cp = C(a, i - 1);
     const int kp = K(a, i - 1);
-    if (nominal(kp) && pluriel(cp)) {
-        contexte = plur;
-    } else if (nominal(kp) && singulier(cp)) {
-        contexte = sing;
+    auto peutetreadjectif = [&](int j) {
+        const Texte& lm = a.lecturesmot(j);
+        for (std::size_t k = 0; k + 1 < lm.size(); k += 2)
+            if (static_cast<unsigned char>(lm[k]) == 10)
+                return true;
+        return false;
+    };
+    if (nominal(kp) && !peutetreadjectif(i - 1)) {
+        // A noun after a noun ("deux heures environ") takes no number from
+        // it; an adjective read as a noun ("des pommes rouge") does.
+        bool adjectif = false;
+        const Texte& lm = a.lecturesmot(i);
+        for (std::size_t k = 0; k + 1 < lm.size(); k += 2)
+            if (static_cast<unsigned char>(lm[k]) == 10)
+                adjectif = true;
+        if (!adjectif)
+            return accepter(a);
+        contexte = pluriel(cp) ? plur : singulier(cp) ? sing : aucun;
     } else {
         if (classe == 8 && commence(a.motmin(i), "cert") && singulier(code))
             return rejeter(a, 11);
@@ -222,7 +239,7 @@ int nomsuite(Analyse& a)
                 return accepter(a);
             };
             if (k == 13 && classe >= 4 && classe <= 6 && K(a, i + 1) != 9 && K(a, i + 1) != 10)
-                return attribut(a.accordsujet);
+                return attribut(sujetaccord(a));
             if (k == 3 && c < 150)
                 continue;
             if (objet(c) && k == 11) {
@@ -235,8 +252,18 @@ int nomsuite(Analyse& a)
                 adjectifvu = j;
                 continue;
             }
+            // "la vieille dames": an adjective read as a noun before it.
+            if (nominal(k) && j == i - 1 && peutetreadjectif(j)) {
+                adjectifvu = j;
+                continue;
+            }
             if (k == 11)
                 return attribut(c);
+            // "le 6 juillet": a date; "la trente-cinquième édition".
+            if (k == 2 && std::isdigit(static_cast<unsigned char>(caractere(m, 1))) && (C(a, j - 1) >= 128 && C(a, j - 1) <= 130))
+                return accepter(a);
+            if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
+                return accepter(a);
             if (k == 2 && determinantpluriel(c)) {
                 contexte = plur;
                 D = c;
@@ -265,7 +292,7 @@ int nomsuite(Analyse& a)
                     if (kav > 11 || kav == 0)
                         contexte = plur;
                     else
-                        contexte = C(a, adjectifvu) > 100 && C(a, adjectifvu) != 103 ? plur : sing;
+                        contexte = C(a, adjectifvu) % 100 > 0 && (C(a, adjectifvu) == 95 || C(a, adjectifvu) == 96 || C(a, adjectifvu) == 98 || (C(a, adjectifvu) > 100 && C(a, adjectifvu) != 103)) ? plur : sing;
                     break;
                 }
                 if (classe == 7) {
@@ -288,11 +315,13 @@ int nomsuite(Analyse& a)
                 const int cg = C(a, g);
                 if ((K(a, g) == 11 && cg >= 117 && cg <= 119)
                     || ((cg == 112 || cg == 113) && C(a, g - 1) == cg))
-                    return attribut(a.accordsujet);
+                    return attribut(sujetaccord(a));
                 return accepter(a);
             }
-            if (adjectifvu) {
-                const int ca = C(a, adjectifvu);
+            if (adjectifvu && !nominal(k)) {
+                int ca = C(a, adjectifvu);
+                if (ca >= 93 && ca <= 98)
+                    ca += 6;
                 contexte = ca > 100 && ca != 103 ? plur : sing;
             }
             break;
@@ -387,12 +416,23 @@ int determinantsuite(Analyse& a)
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte mj = a.motmin(j);
-        if ((k == 3 && c != 251) || k == 9 || k == 10)
+        if (k == 3 && (c == 251 || c == 252 || c == 177 || c == 178 || c >= 179))
+            break;
+        if (k == 3 || k == 9 || k == 10)
             continue;
         if (k == 2 && mj.size() < 4 && !commence(mj, "au") && !commence(mj, "du"))
             continue;
-        if (nominal(k))
+        if (nominal(k)) {
             n = j;
+            // "cette double vie": a word that may be an adjective, before a
+            // noun, leaves the gender to that noun.
+            if (nominal(K(a, j + 1))) {
+                const Texte& lm = a.lecturesmot(j);
+                for (std::size_t q = 0; q + 1 < lm.size(); q += 2)
+                    if (static_cast<unsigned char>(lm[q]) == 10)
+                        n = j + 1;
+            }
+        }
         break;
     }
     if (!n)
@@ -520,7 +560,7 @@ int examinerparticipeadjectif(Analyse& a)
             chercherdepuis = true;
             depart = i - 1;
         } else if (k2 == 13) {
-            attendu = a.accordsujet ? a.accordsujet : 93;
+            attendu = sujetaccord(a) ? sujetaccord(a) : 93;
         } else {
             attendu = cp - 6;
         }
@@ -581,7 +621,7 @@ int examinerparticipeadjectif(Analyse& a)
                 break;
             }
             if (k == 13) {
-                attendu = a.accordsujet ? a.accordsujet : 93;
+                attendu = sujetaccord(a) ? sujetaccord(a) : 93;
                 break;
             }
             // "elle a froid": no attribute after "avoir".
@@ -613,7 +653,7 @@ int examinerparticipeadjectif(Analyse& a)
                     break;
                 }
                 if (K(a, g) == 13) {
-                    attendu = a.accordsujet ? a.accordsujet : 93;
+                    attendu = sujetaccord(a) ? sujetaccord(a) : 93;
                     break;
                 }
             }

@@ -58,7 +58,7 @@ int accordparticipe(Analyse& a, int i, int E, int regle)
     const int c = C(a, i);
     const int f = forme(c);
     a.formeverbale = 11 + f;
-    if (participeaccorde(f, E))
+    if (participeaccorde(f, E) || E == 113)
         return accepter(a);
     const Texte& l = a.lecturesessai(i);
     for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
@@ -205,11 +205,11 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
                 goto sanssujet;
             if (objetapres(a, i))
                 return accordparticipe(a, i, 93, regle);
-            return accordparticipe(a, i, a.accordsujet, regle);
+            return accordparticipe(a, i, sujetaccord(a), regle);
         }
     }
     if (a.accordsujet != 0)
-        return accordparticipe(a, i, a.accordsujet, regle);
+        return accordparticipe(a, i, sujetaccord(a), regle);
 sanssujet:
     changer(a, i, 10, (c - 1) % 4 + 99);
     return testattribut(a, regle, OrigineAttribut::participe, 0);
@@ -225,8 +225,11 @@ int apresavoir(Analyse& a, int i, int aux)
     const int j = apresinvariables(a, i);
     if (C(a, j) == 51 || (C(a, j) == 92 && forme(c) == 0))
         return accepter(a);
-    if (a.antecedentque > 92)
-        return accordparticipe(a, i, a.antecedentque, regle);
+    if (a.antecedentque > 92) {
+        const int q = a.antecedentque;
+        const bool lisible = (q >= 93 && q <= 98) || (q >= 107 && q <= 121);
+        return accordparticipe(a, i, lisible ? q : 93, regle);
+    }
     if (c < 81 && !groupe(c, 61, 64)) {
         if (aux < 3)
             return accordparticipe(a, i, 93, regle);
@@ -241,7 +244,9 @@ int apresavoir(Analyse& a, int i, int aux)
             return accordparticipe(a, i, 94, regle);
         if (r == 118 || r == 124 || r == 125)
             return accordparticipe(a, i, antecedentobjet(a, i, r), regle);
-        const int E = (r == 112 || r == 113) ? 98 : 93;
+        if (r == 113)
+            return accordparticipe(a, i, 113, regle);
+        const int E = r == 112 ? 98 : 93;
         return accordparticipe(a, i, objetapres(a, i) ? 93 : E, regle);
     }
     return accordparticipe(a, i, 93, regle);

@@ -176,6 +176,9 @@ int accepterverbe(Analyse& a, int p, int sujet)
     const int g = accordde(sujet);
     if (g)
         a.accordsujet = g;
+    // "vous" may be one person: what agrees with it is left open.
+    if (sujet)
+        a.etatfamilles[famille][3] = sujet == 113 ? 1 : 0;
     return accepter(a);
 }
 
@@ -901,8 +904,15 @@ int nomouadjectif(Analyse& a, int i)
     while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250))
         --j;
     const bool apresetre = K(a, j) == 13;
+    auto adjectifpossible = [&](int j) {
+        const Texte lj = lecturesdumot(a, j);
+        for (std::size_t k = 0; k + 1 < lj.size(); k += 2)
+            if (static_cast<unsigned char>(lj[k]) == 10)
+                return true;
+        return false;
+    };
     const bool apresdeterminant = kp == 1 || kp == 2 || C(a, i - 1) == 249 || a.motmin(i - 1) == "en"
-                                  || ((kp == 9 || kp == 10) && K(a, i - 2) == 2);
+                                  || ((kp == 9 || kp == 10 || (nominal(kp) && adjectifpossible(i - 1))) && K(a, i - 2) == 2);
     // After a noun ("des doutes vagues", "à date fixe"), or opening the
     // sentence ("Querelles parmi mes domestiques").
     const bool apresnom = nominal(kp) || i == 1;
@@ -957,8 +967,17 @@ int nomouadjectif(Analyse& a, int i)
     const int co = static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]);
     changer(a, i, cl, co);
     a.lecturesessai(i) = paire(cl, co);
+    a.lecturesmot(i) = paire(cl, co);
     a.numeroregle = 0;
-    return examinergroupenominal(a);
+    const int r = examinergroupenominal(a);
+    if (r == issue::rejete) {
+        // The noun or adjective reading is the word's last: its rule is
+        // reported as it stands, the verb readings are not tried again.
+        a.dernierrelu = i;
+        a.classerelue = cl;
+        return a.numeroregle ? issue::signale : accepter(a);
+    }
+    return r;
 }
 
 int testaccord(Analyse& a, int i, int p)
@@ -1018,6 +1037,11 @@ int infinitifverbe(Analyse& a, int i)
         if (k == 0)
             return accepter(a);
         if ((c == 177 || m == "qui") && (K(a, j - 1) == 0 || K(a, j - 1) == 1))
+            return accepter(a);
+        // "sans lever", "pour voir"; "j'ai été dîner".
+        if (m == "sans" || m == "pour" || m == "par" || m == "avant" || m == "apr\xE8s")
+            return accepteravant();
+        if (m == "\xE9t\xE9")
             return accepter(a);
         if (m == "avoir" || m == "\xEAtre" || m == "ayant" || k == 13 || (c >= 39 && c <= 50 && k > 11))
             return rejeter(a, 12);
