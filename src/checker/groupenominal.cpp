@@ -231,6 +231,8 @@ int nomsuite(Analyse& a)
             const int k = K(a, j);
             const int c = C(a, j);
             const Texte m = a.motmin(j);
+            if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
+                return accepter(a);
             auto attribut = [&](int S) {
                 if (a.modelemot(i) == 133 && dernierecode(a, i - 1) <= 195) {
                     changer(a, i, 10, code + 6);
@@ -482,6 +484,10 @@ int examinerparticipeadjectif(Analyse& a)
     const Texte m = a.motmin(i);
     if (code < 99 || code > 104)
         return accepter(a);
+    // "tout" and its forms belong to the special words; ordinals such as
+    // "trente-cinquième" are left alone.
+    if (commence(m, "tout") || finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
+        return accepter(a);
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
     // 3.1 Rule 68: "neufs" to count.
@@ -584,7 +590,10 @@ int examinerparticipeadjectif(Analyse& a)
         for (int j = depart - 1; j >= 1; --j) {
             const int k = K(a, j);
             const int c = C(a, j);
-            if (k == 3 && c == 251)
+            if (k == 3 && (c == 251 || c == 177 || c == 178))
+                return accepter(a);
+            // "se disant poursuivis", "le trop petit".
+            if (c == 52 || k == 6)
                 return accepter(a);
             if (k == 3 && c != 252) {
                 invariablevu = true;
@@ -648,6 +657,8 @@ int examinerparticipeadjectif(Analyse& a)
                 }
                 if (cg == 154)
                     cg = a.accordsujet;
+                if (a.motmin(g) == "qui")
+                    return accepter(a);
                 if ((K(a, g) == 11 || (nominal(K(a, g)) && cg == a.accordsujet)) && ((cg >= 93 && cg <= 98) || (cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
                     attendu = cg;
                     break;

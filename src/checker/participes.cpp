@@ -319,6 +319,13 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW)
     // The word before already marked ("il à mangé"): told once, there.
     if (W >= 1 && marque(a, W))
         return accepter(a);
+    // After a comma the participle describes someone ("je rouvris les
+    // yeux, réveillé par..."); after a form of "avoir" the lexicon does
+    // not hold ("j'eusse pu") it is left alone.
+    if (a.motmin(i - 1) == "," )
+        return adjectif(a, i);
+    if (commence(a.motmin(W), "eu") || commence(a.motmin(W), "e\xFB"))
+        return accepter(a);
     if (groupe(c, 53, 72)) {
         const int kW = K(a, W);
         const int kV = V >= 0 ? K(a, V) : 0;
@@ -328,7 +335,8 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW)
         // when it is one that takes one ("il va mangé", "je veux mangé");
         // "je rentre désolé", "elle reste assise" hold an adjective.
         const bool verbemodal = groupe(codeW, 33, 38) && kW == 12 && prendinfinitif(a.motmin(W));
-        if ((verbeV && verbeW && verbemodal) || kW == 11 || verbemodal || codeW == 51 || codeW == 92 || codeW == 52
+        const bool pronomsujet = kW == 11 && groupe(C(a, W), 107, 115);
+        if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || codeW == 51 || codeW == 92 || codeW == 52
             || (kW < 3 && codeW != 177 && a.motmin(W) != "qui"))
             return rejeter(a, 3);
     }
@@ -393,7 +401,9 @@ int examinerparticipe(Analyse& a)
     }
     if (commence(a.motmin(i), "fait") && infinitif(C(a, i + 1)))
         return accordparticipe(a, i, 93, 86);
-    if (K(a, i - 1) == 2) {
+    // After a determiner, or an adjective after its determiner ("la petite
+    // cité"), the participle is a noun.
+    if (K(a, i - 1) == 2 || ((K(a, i - 1) == 9 || K(a, i - 1) == 10) && K(a, i - 2) == 2)) {
         changer(a, i, 4, forme(c) + 93);
         return examinernom(a);
     }
@@ -402,7 +412,7 @@ int examinerparticipe(Analyse& a)
     {
         int j = i - 1;
         bool passe = false;
-        while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || (passe && K(a, j) == 2))) {
+        while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || K(a, j) == 6 || (passe && K(a, j) == 2))) {
             passe = true;
             --j;
         }
@@ -421,7 +431,7 @@ int examinerparticipe(Analyse& a)
         const Texte m = a.motmin(j);
         if ((k == 3 && groupe(cj, 179, 182)) || cj == 251 || cj == 252 || k == 1)
             return sansauxiliaire(a, i);
-        if (k == 3)
+        if (k == 3 || k == 6)
             continue;
         if (k == 11 && (cj <= 106 || cj > 115))
             continue;

@@ -138,7 +138,8 @@ bool pronomobjet(Analyse& a, int j)
     if (K(a, j) != 11)
         return false;
     const int c = C(a, j);
-    return !pronomsujet(c) || c == 112 || c == 113;
+    const Texte m = a.motmin(j);
+    return !pronomsujet(c) || c == 112 || c == 113 || m == "lui" || m == "leur";
 }
 
 // The agreement table of the subject summary.
@@ -380,6 +381,15 @@ bool dernierelecture(Analyse& a, int i)
 
 int echec(Analyse& a, int i, int p)
 {
+    // The word before already marked ("tout à coup je commençai" where "je"
+    // was marked): the pupil is told once.
+    {
+        int j = i - 1;
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == 250))
+            --j;
+        if (j >= 1 && marque(a, j))
+            return accepterverbe(a, p, 0);
+    }
     if (dernierelecture(a, i))
         if (const int r = nomouadjectif(a, i))
             return r;
@@ -636,7 +646,13 @@ int recherche(Analyse& a, bool sansjoints)
         const int cs = C(a, s);
         if ((ms == "je" || ms == "tu") && cs - p != 106)
             return rejeter(a, 2);
-        const int candidat = cs > 253 ? cs - 145 : cs;
+        int candidat = cs > 253 ? cs - 145 : cs;
+        // "était-ce", "est-ce": the inverted "ce" is the subject.
+        if (s == i + 2 && ms == "ce") {
+            a.sujettrouve = 93;
+            a.indexsujet = s;
+            return testaccord(a, i, p);
+        }
         if (K(a, s) == 11 && dansligne(ligne, candidat) && (ligne.s.empty() || ms != ligne.s)) {
             a.sujettrouve = candidat;
             a.indexsujet = s;
