@@ -326,6 +326,10 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW)
         return adjectif(a, i);
     if (commence(a.motmin(W), "eu") || commence(a.motmin(W), "e\xFB"))
         return accepter(a);
+    for (int j = W + 1; j < i; ++j)
+        if (marque(a, j))
+            return accepter(a); // an unknown word between: nothing is sure
+
     if (groupe(c, 53, 72)) {
         const int kW = K(a, W);
         const int kV = V >= 0 ? K(a, V) : 0;
@@ -403,7 +407,14 @@ int examinerparticipe(Analyse& a)
         return accordparticipe(a, i, 93, 86);
     // After a determiner, or an adjective after its determiner ("la petite
     // cité"), the participle is a noun.
-    if (K(a, i - 1) == 2 || ((K(a, i - 1) == 9 || K(a, i - 1) == 10) && K(a, i - 2) == 2)) {
+    auto adjectifpossible = [&](int j) {
+        const Texte& l = a.lecturesmot(j);
+        for (std::size_t k = 0; k + 1 < l.size(); k += 2)
+            if (static_cast<unsigned char>(l[k]) == 10)
+                return true;
+        return K(a, j) == 9 || K(a, j) == 10;
+    };
+    if (K(a, i - 1) == 2 || (K(a, i - 1) >= 4 && K(a, i - 1) <= 10 && K(a, i - 2) == 2 && adjectifpossible(i - 1))) {
         changer(a, i, 4, forme(c) + 93);
         return examinernom(a);
     }

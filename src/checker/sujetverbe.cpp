@@ -92,6 +92,8 @@ using namespace accord;
 
 namespace {
 
+Texte lecturesdumot(Analyse& a, int i);
+
 // Sentence state of this block kept in the family's free room.
 // [0]: the verb in hand was found coordinated to the previous one.
 // [1]: sujetsjoints gave the subject (a second search is made without).
@@ -413,9 +415,23 @@ Trouve chercheradroite(Analyse& a, int i, int p)
     if (participe(C(a, j)) || infinitif(C(a, j)))
         ++j;
     for (; j <= a.nombremots; ++j) {
-        const int k = K(a, j);
-        const int c = C(a, j);
+        int k = K(a, j);
+        int c = C(a, j);
         const Texte m = a.motmin(j);
+        // Participles, "et" and "de" before the subject ("où sont nés et
+        // morts ses aïeux", "que soutiennent de frêles colonnes").
+        if ((k >= 12 && participe(c)) || c == 249 || c == 252)
+            continue;
+        // A noun that settling read as a verb ("ces influences").
+        if (k >= 12 && K(a, j - 1) == 2) {
+            const Texte l = lecturesdumot(a, j);
+            for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+                if (static_cast<unsigned char>(l[q]) == 4 && static_cast<unsigned char>(l[q + 1]) >= 93
+                    && static_cast<unsigned char>(l[q + 1]) <= 98) {
+                    k = 4;
+                    c = static_cast<unsigned char>(l[q + 1]);
+                }
+        }
         if (k == 2) {
             if (m.size() <= 3 && caractere(m, 2) == 'u' && a.motmin(j + 1).size() <= 3)
                 return Trouve::rien;
@@ -538,6 +554,11 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                 return Trouve::sujet;
             }
             return Trouve::rien;
+        }
+        if (k == 11 && K(a, j - 1) == 1) {
+            // "mon œil à moi ne peut": a pronoun after a preposition.
+            passe = true;
+            continue;
         }
         if (k == 11) {
             if (!pronomobjet(a, j) && C(a, j - 1) != 248) {
@@ -720,6 +741,20 @@ int recherche(Analyse& a, bool sansjoints)
             pronomtrouve = true;
             break;
         }
+        // "Nous mangez": "nous" or "vous" with nothing before it that could
+        // be the subject is the subject.
+        if (k == 11 && (cc == 112 || cc == 113)) {
+            int g = j - 1;
+            while (g >= 1 && (C(a, g) == 250 || pronomobjet(a, g)))
+                --g;
+            const bool autre = g >= 1 && (nominal(K(a, g)) || (K(a, g) == 11 && pronomsujet(C(a, g))));
+            if (!autre && (g < 1 || K(a, g) == 3 || K(a, g) == 0)) {
+                a.sujettrouve = cc;
+                a.indexsujet = j;
+                pronomtrouve = true;
+                break;
+            }
+        }
         if (pronomobjet(a, j) || (k == 11 && C(a, j - 1) == 248))
             continue;
         if (k == 2 && commence(m, "l"))
@@ -879,12 +914,13 @@ bool rattrapage(Analyse& a, int i, int p)
             --j;
         const Texte m = a.motmin(j);
         const int c = C(a, j);
-        if (c == 182 || c == 178 || m == "où" || m == "que" || m == "qu'" || j < 1 || (K(a, j) == 3 && j == 1)) {
-            const int garde = a.sujettrouve, gardeindex = a.indexsujet;
+        if (c == 182 || c == 178 || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 || (K(a, j) == 3 && c != 251)) {
+            const int garde = a.sujettrouve, gardeindex = a.indexsujet, gardeincertain = a.etatfamilles[famille][2];
             if (chercheradroite(a, i, p) == Trouve::sujet && sujetaccorde(p, a.sujettrouve))
                 return true;
             a.sujettrouve = garde;
             a.indexsujet = gardeindex;
+            a.etatfamilles[famille][2] = gardeincertain;
         }
     }
     return false;
@@ -929,9 +965,11 @@ int nomouadjectif(Analyse& a, int i)
     };
     const bool apresdeterminant = kp == 1 || kp == 2 || C(a, i - 1) == 249 || a.motmin(i - 1) == "en"
                                   || ((kp == 9 || kp == 10 || (nominal(kp) && adjectifpossible(i - 1))) && K(a, i - 2) == 2);
-    // After a noun ("des doutes vagues", "à date fixe"), or opening the
+    // After a noun ("des doutes vagues", "à date fixe"), after "et" or a
+    // comma that follow an adjective ("stériles et faux"), or opening the
     // sentence ("Querelles parmi mes domestiques").
-    const bool apresnom = nominal(kp) || i == 1;
+    const bool apresadjectif = (C(a, i - 1) == 252 || a.motmin(i - 1) == ",") && (K(a, i - 2) == 9 || K(a, i - 2) == 10);
+    const bool apresnom = nominal(kp) || i == 1 || apresadjectif;
     const Texte l = lecturesdumot(a, i);
     // A word that may also be invariable or a preposition ("puis",
     // "contre"), when no subject suits its verb reading, is that word.
@@ -955,7 +993,7 @@ int nomouadjectif(Analyse& a, int i)
         for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
             const int cl = static_cast<unsigned char>(l[k]);
             const int co = static_cast<unsigned char>(l[k + 1]);
-            if (cl == 10 && co >= 99 && co <= 104 && attributaccorde(co, C(a, i - 1))) {
+            if (cl == 10 && co >= 99 && co <= 104 && (apresadjectif || attributaccorde(co, C(a, i - 1)))) {
                 changer(a, i, cl, co);
                 a.lecturesessai(i) = l.substr(k, 2);
                 return accepter(a);
