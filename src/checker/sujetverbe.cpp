@@ -392,6 +392,12 @@ int echec(Analyse& a, int i, int p)
         if (j >= 1 && marque(a, j))
             return accepterverbe(a, p, 0);
     }
+    if (p >= 3 && a.etatfamilles[famille][2]) {
+        // The subject could not be seen (see the walk): no mark.
+        if (const int r = dernierelecture(a, i) ? nomouadjectif(a, i) : 0)
+            return r;
+        return accepterverbe(a, p, p <= 3 ? 97 : 98);
+    }
     if (dernierelecture(a, i))
         if (const int r = nomouadjectif(a, i))
             return r;
@@ -631,6 +637,9 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             passe = true;
         if (k == 3 || k == 2 || k == 1 || k == 9 || k == 10 || c == 249 || infinitif(c) || participe(c) || c == 250)
             continue;
+        // A word the walk cannot read ("et" taken as joining two clauses, a
+        // word without readings): the subject is out of sight.
+        incertain = 1;
         return Trouve::rien;
     }
     return Trouve::rien;
