@@ -30,6 +30,9 @@ namespace accord {
 // simply counts as nothing.
 inline int K(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.classemot(i) : 0; }
 inline int C(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.codemot(i) : 0; }
+// The gender-number of the last verb's subject, or 113 when that subject
+// was "vous" (one person or several: anything agrees with it).
+inline int sujetaccord(Analyse& a) { return a.etatfamilles[0][3] ? 113 : a.accordsujet; }
 // Outcomes that also keep `numeroregle` in step.
 int accepter(Analyse& a);
 int rejeter(Analyse& a, int regle);

@@ -143,6 +143,9 @@ int examinernom(Analyse& a)
     const Texte& l = a.lecturesessai(i);
     if ((!l.empty() && static_cast<unsigned char>(l.back()) == 40) || code < 93 || code > 98 || C(a, i - 1) == 251)
         return accepter(a);
+    // Quantity words and "mille" are not counted nouns.
+    if (K(a, i) == 6 || a.motmin(i) == "mille")
+        return accepter(a);
     // 1.2 Rule 76: "Avec Paul Marie vient": a double subject.
     if (K(a, 1) == 1 && K(a, i) == 5 && i <= 5 && K(a, i - 1) == 4
         && (K(a, i + 1) > 11 || C(a, i + 1) == 250)) {
@@ -200,10 +203,24 @@ int nomsuite(Analyse& a)
     int regle = 0;        // rule 22 when set
     const int cp = C(a, i - 1);
     const int kp = K(a, i - 1);
-    if (nominal(kp) && pluriel(cp)) {
-        contexte = plur;
-    } else if (nominal(kp) && singulier(cp)) {
-        contexte = sing;
+    auto peutetreadjectif = [&](int j) {
+        const Texte& lm = a.lecturesmot(j);
+        for (std::size_t k = 0; k + 1 < lm.size(); k += 2)
+            if (static_cast<unsigned char>(lm[k]) == 10)
+                return true;
+        return false;
+    };
+    if (nominal(kp) && !peutetreadjectif(i - 1)) {
+        // A noun after a noun ("deux heures environ") takes no number from
+        // it; an adjective read as a noun ("des pommes rouge") does.
+        bool adjectif = false;
+        const Texte& lm = a.lecturesmot(i);
+        for (std::size_t k = 0; k + 1 < lm.size(); k += 2)
+            if (static_cast<unsigned char>(lm[k]) == 10)
+                adjectif = true;
+        if (!adjectif)
+            return accepter(a);
+        contexte = pluriel(cp) ? plur : singulier(cp) ? sing : aucun;
     } else {
         if (classe == 8 && commence(a.motmin(i), "cert") && singulier(code))
             return rejeter(a, 11);
@@ -214,6 +231,8 @@ int nomsuite(Analyse& a)
             const int k = K(a, j);
             const int c = C(a, j);
             const Texte m = a.motmin(j);
+            if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
+                return accepter(a);
             auto attribut = [&](int S) {
                 if (a.modelemot(i) == 133 && dernierecode(a, i - 1) <= 195) {
                     changer(a, i, 10, code + 6);
@@ -222,7 +241,7 @@ int nomsuite(Analyse& a)
                 return accepter(a);
             };
             if (k == 13 && classe >= 4 && classe <= 6 && K(a, i + 1) != 9 && K(a, i + 1) != 10)
-                return attribut(a.accordsujet);
+                return attribut(sujetaccord(a));
             if (k == 3 && c < 150)
                 continue;
             if (objet(c) && k == 11) {
@@ -235,8 +254,18 @@ int nomsuite(Analyse& a)
                 adjectifvu = j;
                 continue;
             }
+            // "la vieille dames": an adjective read as a noun before it.
+            if (nominal(k) && j == i - 1 && peutetreadjectif(j)) {
+                adjectifvu = j;
+                continue;
+            }
             if (k == 11)
                 return attribut(c);
+            // "le 6 juillet": a date; "la trente-cinquième édition".
+            if (k == 2 && std::isdigit(static_cast<unsigned char>(caractere(m, 1))) && (C(a, j - 1) >= 128 && C(a, j - 1) <= 130))
+                return accepter(a);
+            if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
+                return accepter(a);
             if (k == 2 && determinantpluriel(c)) {
                 contexte = plur;
                 D = c;
@@ -265,7 +294,7 @@ int nomsuite(Analyse& a)
                     if (kav > 11 || kav == 0)
                         contexte = plur;
                     else
-                        contexte = C(a, adjectifvu) > 100 && C(a, adjectifvu) != 103 ? plur : sing;
+                        contexte = C(a, adjectifvu) % 100 > 0 && (C(a, adjectifvu) == 95 || C(a, adjectifvu) == 96 || C(a, adjectifvu) == 98 || (C(a, adjectifvu) > 100 && C(a, adjectifvu) != 103)) ? plur : sing;
                     break;
                 }
                 if (classe == 7) {
@@ -276,8 +305,9 @@ int nomsuite(Analyse& a)
                 int g = j - 1;
                 while (g >= 1 && (C(a, g) == 249 || K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
                     --g;
-                if (g >= 1 && K(a, g) == 6)
-                    contexte = plur;
+                // "beaucoup de chats" and "peu de pain" both stand: after a
+                // quantity word the number is left to the pupil.
+                (void)g;
                 break;
             }
             if (k == 12 && !infinitif(c) && c != 52 && a.modelemot(i) == 133) {
@@ -287,11 +317,13 @@ int nomsuite(Analyse& a)
                 const int cg = C(a, g);
                 if ((K(a, g) == 11 && cg >= 117 && cg <= 119)
                     || ((cg == 112 || cg == 113) && C(a, g - 1) == cg))
-                    return attribut(a.accordsujet);
+                    return attribut(sujetaccord(a));
                 return accepter(a);
             }
-            if (adjectifvu) {
-                const int ca = C(a, adjectifvu);
+            if (adjectifvu && !nominal(k)) {
+                int ca = C(a, adjectifvu);
+                if (ca >= 93 && ca <= 98)
+                    ca += 6;
                 contexte = ca > 100 && ca != 103 ? plur : sing;
             }
             break;
@@ -342,8 +374,9 @@ namespace {
 int determinantsuite(Analyse& a)
 {
     const int i = a.motcourant;
-    const int code = C(a, i);
     const Texte m = a.motmin(i);
+    // "notre", "votre", "leur" are of either gender.
+    const int code = (m == "notre" || m == "votre" || m == "leur") && C(a, i) == 128 ? 130 : C(a, i);
     // 2.2
     if (commence(m, "d") && a.motmin(i + 1) == "moins")
         return accepter(a);
@@ -385,12 +418,23 @@ int determinantsuite(Analyse& a)
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte mj = a.motmin(j);
-        if ((k == 3 && c != 251) || k == 9 || k == 10)
+        if (k == 3 && (c == 251 || c == 252 || c == 177 || c == 178 || c >= 179))
+            break;
+        if (k == 3 || k == 9 || k == 10)
             continue;
         if (k == 2 && mj.size() < 4 && !commence(mj, "au") && !commence(mj, "du"))
             continue;
-        if (nominal(k))
+        if (nominal(k)) {
             n = j;
+            // "cette double vie": a word that may be an adjective, before a
+            // noun, leaves the gender to that noun.
+            if (nominal(K(a, j + 1))) {
+                const Texte& lm = a.lecturesmot(j);
+                for (std::size_t q = 0; q + 1 < lm.size(); q += 2)
+                    if (static_cast<unsigned char>(lm[q]) == 10)
+                        n = j + 1;
+            }
+        }
         break;
     }
     if (!n)
@@ -440,6 +484,10 @@ int examinerparticipeadjectif(Analyse& a)
     const Texte m = a.motmin(i);
     if (code < 99 || code > 104)
         return accepter(a);
+    // "tout" and its forms belong to the special words; ordinals such as
+    // "trente-cinquième" are left alone.
+    if (commence(m, "tout") || finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
+        return accepter(a);
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
     // 3.1 Rule 68: "neufs" to count.
@@ -481,6 +529,10 @@ int examinerparticipeadjectif(Analyse& a)
         }
     }
 
+    // An adjective after a comma ("je m'éveille, affolé") may describe a
+    // subject far before it: it is left alone.
+    if (a.motmin(i - 1) == ",")
+        return accepter(a);
     // 3.5 The noun it qualifies.
     int attendu = 0;
     int W = 0;
@@ -514,7 +566,7 @@ int examinerparticipeadjectif(Analyse& a)
             chercherdepuis = true;
             depart = i - 1;
         } else if (k2 == 13) {
-            attendu = a.accordsujet ? a.accordsujet : 93;
+            attendu = sujetaccord(a) ? sujetaccord(a) : 93;
         } else {
             attendu = cp - 6;
         }
@@ -538,6 +590,11 @@ int examinerparticipeadjectif(Analyse& a)
         for (int j = depart - 1; j >= 1; --j) {
             const int k = K(a, j);
             const int c = C(a, j);
+            if (k == 3 && (c == 251 || c == 177 || c == 178))
+                return accepter(a);
+            // "se disant poursuivis", "le trop petit".
+            if (c == 52 || k == 6)
+                return accepter(a);
             if (k == 3 && c != 252) {
                 invariablevu = true;
                 continue;
@@ -573,20 +630,41 @@ int examinerparticipeadjectif(Analyse& a)
                 break;
             }
             if (k == 13) {
-                attendu = a.accordsujet ? a.accordsujet : 93;
+                attendu = sujetaccord(a) ? sujetaccord(a) : 93;
                 break;
             }
-            if (k == 12 && c != 92) {
+            // "elle a froid": no attribute after "avoir".
+            // Only the verbs that link a subject and its adjective
+            // ("elle semble fatiguée", "il devient grand"); "ils courent
+            // vite" holds an adverb.
+            const Texte mv = a.motmin(j);
+            const bool copule = commence(mv, "sembl") || commence(mv, "para") || commence(mv, "devien")
+                                || commence(mv, "deven") || commence(mv, "devin") || commence(mv, "rest")
+                                || commence(mv, "demeur");
+            if (k == 12 && c != 92 && !(c >= 45 && c <= 50) && copule) {
                 int g = j - 1;
                 while (g >= 1 && (K(a, g) == 3 || C(a, g) == 250))
                     --g;
-                const int cg = C(a, g);
-                if (K(a, g) == 11 && ((cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
+                int cg = C(a, g);
+                // "je me croirais fou": the reflexive stands for the subject.
+                if (K(a, g) == 11 && cg >= 117 && cg <= 119) {
+                    int h = g - 1;
+                    while (h >= 1 && (K(a, h) == 3 || C(a, h) == 250))
+                        --h;
+                    cg = K(a, h) == 11 ? C(a, h) : (a.accordsujet ? a.accordsujet : 0);
+                    if (!cg)
+                        return accepter(a);
+                }
+                if (cg == 154)
+                    cg = a.accordsujet;
+                if (a.motmin(g) == "qui")
+                    return accepter(a);
+                if ((K(a, g) == 11 || (nominal(K(a, g)) && cg == a.accordsujet)) && ((cg >= 93 && cg <= 98) || (cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
                     attendu = cg;
                     break;
                 }
                 if (K(a, g) == 13) {
-                    attendu = a.accordsujet ? a.accordsujet : 93;
+                    attendu = sujetaccord(a) ? sujetaccord(a) : 93;
                     break;
                 }
             }
@@ -594,10 +672,20 @@ int examinerparticipeadjectif(Analyse& a)
         }
         (void)invariablevu;
     }
-    if (W)
+    if (W) {
+        // A noun already marked ("les chat noirs"): the pupil is told once.
+        if (marque(a, W))
+            return accepter(a);
         attendu = codeW(W);
-    // 3.6 Nothing on the left: the noun after it.
+    }
+    // 3.6 Nothing on the left: the noun after it, when a determiner stands
+    // before the adjective ("une belle maison"; "j'ai grand peur" is left).
     if (!attendu) {
+        int g = i - 1;
+        while (g >= 1 && (K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10) && C(a, g) != 251)
+            --g;
+        if (K(a, g) != 2)
+            return accepter(a);
         for (int j = i + 1; j <= a.nombremots; ++j) {
             const int k = K(a, j);
             const int c = C(a, j);
@@ -605,6 +693,16 @@ int examinerparticipeadjectif(Analyse& a)
                 continue;
             if (nominal(k)) {
                 attendu = codeW(j);
+                // "les grandes maison": the adjective follows its
+                // determiner's number; the noun gets its own mark.
+                int g = i - 1;
+                while (g >= 1 && (K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
+                    --g;
+                const int D = K(a, g) == 2 ? C(a, g) : 0;
+                if (determinantpluriel(D) && singulier(attendu))
+                    attendu = attendu == 97 ? 98 : attendu + 2;
+                else if (D >= 128 && D <= 130 && pluriel(attendu))
+                    attendu = attendu == 98 ? 97 : attendu - 2;
                 break;
             }
             if (k >= 12 && c >= 53 && c <= 87) {

@@ -4,7 +4,7 @@
 // the object is placed ("elle s'est lavé" -> rule 10 or 85); "fait" before
 // an infinitive stays as it is (rule 86); a participle cannot stand for a
 // conjugated verb or an infinitive ("il mangé" -> rule 3); "excepté" and its
-// kin before a noun do not change (rule 88). The attribute test checks an
+// kin before a noun do not change (rule 25). The attribute test checks an
 // adjective against the subject it describes ("ma mère est content" -> 26).
 #include "checker/accords.h"
 
@@ -29,6 +29,27 @@ bool groupe(int c, int bas, int haut) { return c >= bas && c <= haut; }
 bool invariablesaccord(int c) { return groupe(c, 65, 68) || groupe(c, 85, 88); }
 
 int adjectif(Analyse& a, int i);
+
+// Conjugated forms of the verbs that pupils follow with an infinitive.
+bool prendinfinitif(const Texte& m)
+{
+    static const char* const formes[] = {
+        "vais", "vas", "va", "allons", "allez", "vont",
+        "veux", "veut", "voulons", "voulez", "veulent",
+        "peux", "peut", "pouvons", "pouvez", "peuvent",
+        "dois", "doit", "devons", "devez", "doivent",
+        "sais", "sait", "savons", "savez", "savent", "faut",
+        "aime", "aimes", "aimons", "aimez", "aiment",
+        "adore", "adores", "adorons", "adorez", "adorent",
+        "pr\xE9f\xE8re", "pr\xE9f\xE8res", "pr\xE9f\xE9rons", "pr\xE9f\xE9rez", "pr\xE9f\xE8rent",
+        "ose", "oses", "osons", "osez", "osent",
+        "viens", "vient", "venons", "venez", "viennent",
+    };
+    for (const char* f : formes)
+        if (m == f)
+            return true;
+    return false;
+}
 int testregle3(Analyse& a, int i, int W, int V, int codeW);
 
 // 6. Agreement of the participle with E.
@@ -37,7 +58,7 @@ int accordparticipe(Analyse& a, int i, int E, int regle)
     const int c = C(a, i);
     const int f = forme(c);
     a.formeverbale = 11 + f;
-    if (participeaccorde(f, E))
+    if (participeaccorde(f, E) || E == 113)
         return accepter(a);
     const Texte& l = a.lecturesessai(i);
     for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
@@ -184,11 +205,11 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
                 goto sanssujet;
             if (objetapres(a, i))
                 return accordparticipe(a, i, 93, regle);
-            return accordparticipe(a, i, a.accordsujet, regle);
+            return accordparticipe(a, i, sujetaccord(a), regle);
         }
     }
     if (a.accordsujet != 0)
-        return accordparticipe(a, i, a.accordsujet, regle);
+        return accordparticipe(a, i, sujetaccord(a), regle);
 sanssujet:
     changer(a, i, 10, (c - 1) % 4 + 99);
     return testattribut(a, regle, OrigineAttribut::participe, 0);
@@ -204,8 +225,11 @@ int apresavoir(Analyse& a, int i, int aux)
     const int j = apresinvariables(a, i);
     if (C(a, j) == 51 || (C(a, j) == 92 && forme(c) == 0))
         return accepter(a);
-    if (a.antecedentque > 92)
-        return accordparticipe(a, i, a.antecedentque, regle);
+    if (a.antecedentque > 92) {
+        const int q = a.antecedentque;
+        const bool lisible = (q >= 93 && q <= 98) || (q >= 107 && q <= 121);
+        return accordparticipe(a, i, lisible ? q : 93, regle);
+    }
     if (c < 81 && !groupe(c, 61, 64)) {
         if (aux < 3)
             return accordparticipe(a, i, 93, regle);
@@ -220,7 +244,9 @@ int apresavoir(Analyse& a, int i, int aux)
             return accordparticipe(a, i, 94, regle);
         if (r == 118 || r == 124 || r == 125)
             return accordparticipe(a, i, antecedentobjet(a, i, r), regle);
-        const int E = (r == 112 || r == 113) ? 98 : 93;
+        if (r == 113)
+            return accordparticipe(a, i, 113, regle);
+        const int E = r == 112 ? 98 : 93;
         return accordparticipe(a, i, objetapres(a, i) ? 93 : E, regle);
     }
     return accordparticipe(a, i, 93, regle);
@@ -290,12 +316,31 @@ int sansauxiliaire(Analyse& a, int i)
 int testregle3(Analyse& a, int i, int W, int V, int codeW)
 {
     const int c = C(a, i);
+    // The word before already marked ("il à mangé"): told once, there.
+    if (W >= 1 && marque(a, W))
+        return accepter(a);
+    // After a comma the participle describes someone ("je rouvris les
+    // yeux, réveillé par..."); after a form of "avoir" the lexicon does
+    // not hold ("j'eusse pu") it is left alone.
+    if (a.motmin(i - 1) == "," )
+        return adjectif(a, i);
+    if (commence(a.motmin(W), "eu") || commence(a.motmin(W), "e\xFB"))
+        return accepter(a);
+    for (int j = W + 1; j < i; ++j)
+        if (marque(a, j))
+            return accepter(a); // an unknown word between: nothing is sure
+
     if (groupe(c, 53, 72)) {
         const int kW = K(a, W);
         const int kV = V >= 0 ? K(a, V) : 0;
         const bool verbeV = kV == 12 || kV == 13 || (V >= 0 && a.motmin(V) == "pas");
         const bool verbeW = kW == 12 || kW == 13;
-        if ((verbeV && verbeW) || kW == 11 || groupe(codeW, 33, 38) || codeW == 51 || codeW == 92 || codeW == 52
+        // A conjugated verb before the participle wants an infinitive only
+        // when it is one that takes one ("il va mangé", "je veux mangé");
+        // "je rentre désolé", "elle reste assise" hold an adjective.
+        const bool verbemodal = groupe(codeW, 33, 38) && kW == 12 && prendinfinitif(a.motmin(W));
+        const bool pronomsujet = kW == 11 && groupe(C(a, W), 107, 115);
+        if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || codeW == 51 || codeW == 92 || codeW == 52
             || (kW < 3 && codeW != 177 && a.motmin(W) != "qui"))
             return rejeter(a, 3);
     }
@@ -321,8 +366,11 @@ int adjectif(Analyse& a, int i)
                     changer(a, i, 1, 105);
                     return accepter(a);
                 }
+                // Reported as rule 25 ("vu", "excepté" do not change): the
+                // statement of rule 88 is the capital of a people's
+                // adjective, which the checking pass raises.
                 changer(a, i, 10, codeadj);
-                return signaler(a, 88);
+                return signaler(a, 25);
             }
         }
     }
@@ -357,7 +405,16 @@ int examinerparticipe(Analyse& a)
     }
     if (commence(a.motmin(i), "fait") && infinitif(C(a, i + 1)))
         return accordparticipe(a, i, 93, 86);
-    if (K(a, i - 1) == 2) {
+    // After a determiner, or an adjective after its determiner ("la petite
+    // cité"), the participle is a noun.
+    auto adjectifpossible = [&](int j) {
+        const Texte& l = a.lecturesmot(j);
+        for (std::size_t k = 0; k + 1 < l.size(); k += 2)
+            if (static_cast<unsigned char>(l[k]) == 10)
+                return true;
+        return K(a, j) == 9 || K(a, j) == 10;
+    };
+    if (K(a, i - 1) == 2 || (K(a, i - 1) >= 4 && K(a, i - 1) <= 10 && K(a, i - 2) == 2 && adjectifpossible(i - 1))) {
         changer(a, i, 4, forme(c) + 93);
         return examinernom(a);
     }
@@ -366,7 +423,7 @@ int examinerparticipe(Analyse& a)
     {
         int j = i - 1;
         bool passe = false;
-        while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || (passe && K(a, j) == 2))) {
+        while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || K(a, j) == 6 || (passe && K(a, j) == 2))) {
             passe = true;
             --j;
         }
@@ -385,7 +442,7 @@ int examinerparticipe(Analyse& a)
         const Texte m = a.motmin(j);
         if ((k == 3 && groupe(cj, 179, 182)) || cj == 251 || cj == 252 || k == 1)
             return sansauxiliaire(a, i);
-        if (k == 3)
+        if (k == 3 || k == 6)
             continue;
         if (k == 11 && (cj <= 106 || cj > 115))
             continue;
@@ -407,7 +464,8 @@ int examinerparticipe(Analyse& a)
 
 bool attributaccorde(int code, int S)
 {
-    if (code - S == 6)
+    // "vous" may be one person spoken to politely: any form goes.
+    if (code - S == 6 || S == 113)
         return true;
     switch (code) {
     case 103: return S == 93 || S == 94 || (S >= 107 && S <= 110) || (S >= 117 && S <= 124 && S != 121);

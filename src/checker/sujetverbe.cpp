@@ -92,6 +92,8 @@ using namespace accord;
 
 namespace {
 
+Texte lecturesdumot(Analyse& a, int i);
+
 // Sentence state of this block kept in the family's free room.
 // [0]: the verb in hand was found coordinated to the previous one.
 // [1]: sujetsjoints gave the subject (a second search is made without).
@@ -129,12 +131,17 @@ bool joignant(int code) { return code == 251 || code == 252 || code == 179 || co
 
 // Object pronouns as the walks pass them: class 11 with a code above 116,
 // and "nous", "vous".
+bool pronomsujet(int c)
+{
+    return (c >= 107 && c <= 115) || c == 120 || c == 121 || c == 135 || c == 169 || c == 170 || c >= 254;
+}
 bool pronomobjet(Analyse& a, int j)
 {
     if (K(a, j) != 11)
         return false;
     const int c = C(a, j);
-    return c > 116 || c == 112 || c == 113;
+    const Texte m = a.motmin(j);
+    return !pronomsujet(c) || c == 112 || c == 113 || m == "lui" || m == "leur";
 }
 
 // The agreement table of the subject summary.
@@ -172,6 +179,9 @@ int accepterverbe(Analyse& a, int p, int sujet)
     const int g = accordde(sujet);
     if (g)
         a.accordsujet = g;
+    // "vous" may be one person: what agrees with it is left open.
+    if (sujet)
+        a.etatfamilles[famille][3] = sujet == 113 ? 1 : 0;
     return accepter(a);
 }
 
@@ -359,8 +369,40 @@ bool imperatifvoulu(Analyse& a, int i)
     return false;
 }
 
+bool rattrapage(Analyse& a, int i, int p);
+
+int nomouadjectif(Analyse& a, int i);
+
+// True when the reading under trial is the word's last one: the other
+// readings of the dictionaries are then worth a look before a mark.
+bool dernierelecture(Analyse& a, int i)
+{
+    const int n = static_cast<int>(a.lecturesessai(i).size() / 2);
+    return n <= 1 || a.lectureessai >= 2 * n;
+}
+
 int echec(Analyse& a, int i, int p)
 {
+    // The word before already marked ("tout à coup je commençai" where "je"
+    // was marked): the pupil is told once.
+    {
+        int j = i - 1;
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == 250))
+            --j;
+        if (j >= 1 && marque(a, j))
+            return accepterverbe(a, p, 0);
+    }
+    if (p >= 3 && a.etatfamilles[famille][2]) {
+        // The subject could not be seen (see the walk): no mark.
+        if (const int r = dernierelecture(a, i) ? nomouadjectif(a, i) : 0)
+            return r;
+        return accepterverbe(a, p, p <= 3 ? 97 : 98);
+    }
+    if (dernierelecture(a, i))
+        if (const int r = nomouadjectif(a, i))
+            return r;
+    if (rattrapage(a, i, p))
+        return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     int regle = 2;
     if (p == 2 && imperatifvoulu(a, i))
         regle = 81;
@@ -379,9 +421,23 @@ Trouve chercheradroite(Analyse& a, int i, int p)
     if (participe(C(a, j)) || infinitif(C(a, j)))
         ++j;
     for (; j <= a.nombremots; ++j) {
-        const int k = K(a, j);
-        const int c = C(a, j);
+        int k = K(a, j);
+        int c = C(a, j);
         const Texte m = a.motmin(j);
+        // Participles, "et" and "de" before the subject ("où sont nés et
+        // morts ses aïeux", "que soutiennent de frêles colonnes").
+        if ((k >= 12 && participe(c)) || c == 249 || c == 252)
+            continue;
+        // A noun that settling read as a verb ("ces influences").
+        if (k >= 12 && K(a, j - 1) == 2) {
+            const Texte l = lecturesdumot(a, j);
+            for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+                if (static_cast<unsigned char>(l[q]) == 4 && static_cast<unsigned char>(l[q + 1]) >= 93
+                    && static_cast<unsigned char>(l[q + 1]) <= 98) {
+                    k = 4;
+                    c = static_cast<unsigned char>(l[q + 1]);
+                }
+        }
         if (k == 2) {
             if (m.size() <= 3 && caractere(m, 2) == 'u' && a.motmin(j + 1).size() <= 3)
                 return Trouve::rien;
@@ -394,6 +450,7 @@ Trouve chercheradroite(Analyse& a, int i, int p)
             sujetsjoints(a, n, ind, sens, tete);
             a.sujettrouve = n == 1 && a.sujettrouve ? a.sujettrouve : codenom(c);
             a.indexsujet = j;
+            a.etatfamilles[famille][2] = 1;
             if (p == 3 || p == 6) {
                 int av = i - 1;
                 if (C(a, av) == 250)
@@ -434,7 +491,11 @@ int complement(Analyse& a, int tete)
 
 Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
-    // 7.6: walking left again.
+    // 7.6: walking left again. A subject found past a preposition, a
+    // determiner, a comma or another clause is an uncertain one: a verb that
+    // does not agree with it is not marked.
+    bool passe = false;
+    int& incertain = a.etatfamilles[famille][2];
     for (int j = i - 1; j >= 1; --j) {
         const int k = K(a, j);
         const int c = C(a, j);
@@ -442,6 +503,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
         const bool apreset = C(a, j - 1) == 252;
         const bool pronomapreset = apreset && (m == "moi" || m == "toi" || (c >= 110 && c <= 113) || c == 115 || c == 120 || c == 121);
         if (nominal(k) || (k == 11 && pronomapreset)) {
+            incertain = passe ? 1 : 0;
             if (C(a, j - 1) == 249 && j >= 3 && K(a, j - 2) < 2 && K(a, j - 3) < 2) {
                 a.sujettrouve = c;
                 a.indexsujet = j;
@@ -478,15 +540,44 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             ++j; // examine it again as a noun
             continue;
         }
-        if (k == 11) {
-            if (c != 112 && c != 113 && !(c > 116 && c < 126) && C(a, j - 1) != 248) {
-                a.sujettrouve = c >= 254 ? c - 145 : c;
-                a.indexsujet = j;
+        if (k == 11 && C(a, j - 1) == 249 && !pronomobjet(a, j)) {
+            // "Une d'elles me frappa", "aucun d'eux ne ressemble": the word
+            // before "de" is the subject.
+            const int g = j - 2;
+            const int kg = K(a, g);
+            const int cg = C(a, g);
+            int code = 0;
+            if (kg == 2 && cg >= 126 && cg <= 131)
+                code = cg == 126 ? 95 : cg == 127 ? 96 : cg == 128 ? 93 : cg == 129 ? 94 : cg == 130 ? 97 : 98;
+            else if (kg == 11 && pronomsujet(cg))
+                code = cg;
+            else if (nominal(kg))
+                code = cg;
+            if (code) {
+                a.sujettrouve = codenom(code);
+                a.indexsujet = g;
+                incertain = passe ? 1 : 0;
                 return Trouve::sujet;
             }
             return Trouve::rien;
         }
+        if (k == 11 && K(a, j - 1) == 1) {
+            // "mon œil à moi ne peut": a pronoun after a preposition.
+            passe = true;
+            continue;
+        }
+        if (k == 11) {
+            if (!pronomobjet(a, j) && C(a, j - 1) != 248) {
+                incertain = passe ? 1 : 0;
+                a.sujettrouve = c >= 254 ? c - 145 : c;
+                a.indexsujet = j;
+                return Trouve::sujet;
+            }
+            // "Le sommeil m'a saisi": the object pronoun is passed.
+            continue;
+        }
         if (c == 251) {
+            incertain = 1;
             // Go on to the left of the clause it opens, past its verb.
             int v = j + 1;
             while (v < i && !(K(a, v) > 11 && conjugue(C(a, v))))
@@ -509,6 +600,27 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             return Trouve::rien;
         }
         if (k > 11 && conjugue(c)) {
+            incertain = 1;
+            // "La maison où il habite est grande": past a relative clause,
+            // its antecedent is the subject.
+            for (int r = j - 1; r >= 1 && r >= j - 6; --r) {
+                const Texte mr = a.motmin(r);
+                if (mr == "o\xF9" || mr == "que" || mr == "qu'" || mr == "dont" || C(a, r) == 182) {
+                    int g = r - 1;
+                    while (g >= 1 && (a.motmin(g) == "," || K(a, g) == 9 || K(a, g) == 10))
+                        --g;
+                    if (g >= 1 && nominal(K(a, g))) {
+                        int ind = g, tete = g, absent = 1;
+                        noyaunominal(a, ind, tete, absent);
+                        a.sujettrouve = codenom(absent == 0 ? a.coderesolu : C(a, g));
+                        a.indexsujet = tete;
+                        return Trouve::sujet;
+                    }
+                    break;
+                }
+                if (K(a, r) == 0 || C(a, r) == 251)
+                    break;
+            }
             if (a.accordsujet != 0 && sujetaccorde(p, a.accordsujet))
                 return Trouve::accepte;
             if (a.antecedentqui) {
@@ -521,8 +633,13 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             }
             return Trouve::rien;
         }
+        if (k == 2 || k == 1 || c == 249)
+            passe = true;
         if (k == 3 || k == 2 || k == 1 || k == 9 || k == 10 || c == 249 || infinitif(c) || participe(c) || c == 250)
             continue;
+        // A word the walk cannot read ("et" taken as joining two clauses, a
+        // word without readings): the subject is out of sight.
+        incertain = 1;
         return Trouve::rien;
     }
     return Trouve::rien;
@@ -548,6 +665,7 @@ int recherche(Analyse& a, bool sansjoints)
     const int p = personne(code);
     const Ligne ligne = lignepersonne(p);
     a.etatfamilles[famille][1] = 0;
+    a.etatfamilles[famille][2] = 0;
 
     // 5. The pronoun just after the verb.
     {
@@ -558,7 +676,13 @@ int recherche(Analyse& a, bool sansjoints)
         const int cs = C(a, s);
         if ((ms == "je" || ms == "tu") && cs - p != 106)
             return rejeter(a, 2);
-        const int candidat = cs > 253 ? cs - 145 : cs;
+        int candidat = cs > 253 ? cs - 145 : cs;
+        // "était-ce", "est-ce": the inverted "ce" is the subject.
+        if (s == i + 2 && ms == "ce") {
+            a.sujettrouve = 93;
+            a.indexsujet = s;
+            return testaccord(a, i, p);
+        }
         if (K(a, s) == 11 && dansligne(ligne, candidat) && (ligne.s.empty() || ms != ligne.s)) {
             a.sujettrouve = candidat;
             a.indexsujet = s;
@@ -625,6 +749,20 @@ int recherche(Analyse& a, bool sansjoints)
             a.indexsujet = j;
             pronomtrouve = true;
             break;
+        }
+        // "Nous mangez": "nous" or "vous" with nothing before it that could
+        // be the subject is the subject.
+        if (k == 11 && (cc == 112 || cc == 113)) {
+            int g = j - 1;
+            while (g >= 1 && (C(a, g) == 250 || pronomobjet(a, g)))
+                --g;
+            const bool autre = g >= 1 && (nominal(K(a, g)) || (K(a, g) == 11 && pronomsujet(C(a, g))));
+            if (!autre && (g < 1 || K(a, g) == 3 || K(a, g) == 0)) {
+                a.sujettrouve = cc;
+                a.indexsujet = j;
+                pronomtrouve = true;
+                break;
+            }
         }
         if (pronomobjet(a, j) || (k == 11 && C(a, j - 1) == 248))
             continue;
@@ -746,6 +884,165 @@ int recherche(Analyse& a, bool sansjoints)
     return echec(a, i, p);
 }
 
+// Before a verb is marked, the readings where the subject first found is
+// not the real one: true when the verb agrees after all (sujettrouve then
+// holds the subject).
+bool rattrapage(Analyse& a, int i, int p)
+{
+    // 1. "les racines, qui attachent": the antecedent of "qui" across a
+    // comma or an adjective.
+    const int s = a.indexsujet;
+    if (s >= 1 && s < i && a.motmin(s) == "qui") {
+        for (int j = s - 1; j >= 1; --j) {
+            const int k = K(a, j);
+            const int c = C(a, j);
+            if (a.motmin(j) == "," || k == 9 || k == 10 || (k >= 12 && participe(c)))
+                continue;
+            int code = 0;
+            if (nominal(k)) {
+                int ind = j, tete = j, absent = 1;
+                noyaunominal(a, ind, tete, absent);
+                code = codenom(absent == 0 ? a.coderesolu : c);
+            } else if (k == 11 && pronomsujet(c)) {
+                code = c;
+            } else if (a.motmin(j) == "ce") {
+                code = 93;
+            }
+            if (code && sujetaccorde(p, code)) {
+                a.sujettrouve = code;
+                return true;
+            }
+            break;
+        }
+    }
+    // 2. The subject after the verb: "où sont nés ses aïeux", "que
+    // soutiennent de frêles colonnes", "d'où viennent ces influences".
+    {
+        int j = i - 1;
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == 250))
+            --j;
+        const Texte m = a.motmin(j);
+        const int c = C(a, j);
+        if (c == 182 || c == 178 || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 || (K(a, j) == 3 && c != 251)) {
+            const int garde = a.sujettrouve, gardeindex = a.indexsujet, gardeincertain = a.etatfamilles[famille][2];
+            if (chercheradroite(a, i, p) == Trouve::sujet && sujetaccorde(p, a.sujettrouve))
+                return true;
+            a.sujettrouve = garde;
+            a.indexsujet = gardeindex;
+            a.etatfamilles[famille][2] = gardeincertain;
+        }
+    }
+    return false;
+}
+
+// "pleins de cloches", "des carottes", "les filles sont contentes": a word
+// that may be a noun or an adjective, read as a verb after a determiner, a
+// preposition, an adjective after its determiner, or a form of "être", is
+// that noun or adjective, and the noun group checks it. Returns 0 when the
+// word stays a verb.
+// Every reading the dictionaries give word i (settling may have kept only
+// some of them in its tables).
+Texte lecturesdumot(Analyse& a, int i)
+{
+    Texte l = a.lecturesmot(i);
+    if (a.dico) {
+        const Texte m = a.motmin(i);
+        Recherche r;
+        if (m.size() >= 2 && m.size() <= 3)
+            r = a.dico->chercherlecturescourtes(m, static_cast<int>(m.size()));
+        if (!r.trouve && m.size() >= 2)
+            r = a.dico->chercherlectureslexique(m);
+        if (r.trouve)
+            l = r.lectures;
+    }
+    return l;
+}
+
+int nomouadjectif(Analyse& a, int i)
+{
+    const int kp = K(a, i - 1);
+    int j = i - 1;
+    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250))
+        --j;
+    const bool apresetre = K(a, j) == 13;
+    auto adjectifpossible = [&](int j) {
+        const Texte lj = lecturesdumot(a, j);
+        for (std::size_t k = 0; k + 1 < lj.size(); k += 2)
+            if (static_cast<unsigned char>(lj[k]) == 10)
+                return true;
+        return false;
+    };
+    const bool apresdeterminant = kp == 1 || kp == 2 || C(a, i - 1) == 249 || a.motmin(i - 1) == "en"
+                                  || ((kp == 9 || kp == 10 || (nominal(kp) && adjectifpossible(i - 1))) && K(a, i - 2) == 2);
+    // After a noun ("des doutes vagues", "à date fixe"), after "et" or a
+    // comma that follow an adjective ("stériles et faux"), or opening the
+    // sentence ("Querelles parmi mes domestiques").
+    const bool apresadjectif = (C(a, i - 1) == 252 || a.motmin(i - 1) == ",") && (K(a, i - 2) == 9 || K(a, i - 2) == 10);
+    const bool apresnom = nominal(kp) || i == 1 || apresadjectif;
+    const Texte l = lecturesdumot(a, i);
+    // A word that may also be invariable or a preposition ("puis",
+    // "contre"), when no subject suits its verb reading, is that word.
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int cl = static_cast<unsigned char>(l[k]);
+        if (cl == 1 || cl == 3) {
+            changer(a, i, cl, static_cast<unsigned char>(l[k + 1]));
+            a.lecturesessai(i) = l.substr(k, 2);
+            return accepter(a);
+        }
+    }
+    // A capital inside the sentence: a name ("à Limoges").
+    if (i > 1 && !a.motsligne(i).empty() && caractere(a.motsligne(i), 1) >= 'A' && caractere(a.motsligne(i), 1) <= 'Z') {
+        changer(a, i, 5, 97);
+        return accepter(a);
+    }
+    if (!apresetre && !apresdeterminant && !apresnom)
+        return 0;
+    if (!apresetre && !apresdeterminant && i > 1) {
+        // After a noun only an adjective that agrees with it is taken.
+        for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+            const int cl = static_cast<unsigned char>(l[k]);
+            const int co = static_cast<unsigned char>(l[k + 1]);
+            if (cl == 10 && co >= 99 && co <= 104 && (apresadjectif || attributaccorde(co, C(a, i - 1)))) {
+                changer(a, i, cl, co);
+                a.lecturesessai(i) = l.substr(k, 2);
+                return accepter(a);
+            }
+        }
+        return 0;
+    }
+    int choix = -1;
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int cl = static_cast<unsigned char>(l[k]);
+        const int co = static_cast<unsigned char>(l[k + 1]);
+        const bool nom = cl == 4 && co >= 93 && co <= 98;
+        const bool adj = cl == 10 && co >= 99 && co <= 104;
+        const bool adjectifd_abord = apresetre || (apresnom && !apresdeterminant && i > 1);
+        if ((adjectifd_abord && adj) || (!adjectifd_abord && nom)) {
+            choix = static_cast<int>(k);
+            break;
+        }
+        if ((nom || adj) && choix < 0)
+            choix = static_cast<int>(k);
+    }
+    if (choix < 0)
+        return 0;
+    const int cl = static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]);
+    const int co = static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]);
+    changer(a, i, cl, co);
+    a.lecturesessai(i) = paire(cl, co);
+    a.lecturesmot(i) = paire(cl, co);
+    a.numeroregle = 0;
+    const int r = examinergroupenominal(a);
+    if (r == issue::rejete) {
+        // The noun or adjective reading is the word's last: its rule is
+        // reported as it stands, the verb readings are not tried again.
+        a.dernierrelu = i;
+        a.classerelue = cl;
+        return a.numeroregle ? issue::signale : accepter(a);
+    }
+    return r;
+}
+
 int testaccord(Analyse& a, int i, int p)
 {
     if (sujetaccorde(p, a.sujettrouve))
@@ -753,9 +1050,16 @@ int testaccord(Analyse& a, int i, int p)
     // A subject already marked ("Les chat dorment"): the pupil is told once,
     // on the noun, and the verb is left alone.
     if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
-        return accepterverbe(a, p, 0);
+        return accepterverbe(a, p, p <= 3 ? 97 : 98);
     if (p == 2 && imperatifvoulu(a, i))
         return rejeter(a, 81);
+    if (dernierelecture(a, i))
+        if (const int r = nomouadjectif(a, i))
+            return r;
+    if (rattrapage(a, i, p))
+        return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
+    if (a.etatfamilles[famille][2])
+        return accepterverbe(a, p, p <= 3 ? 97 : 98);
     if (a.etatfamilles[famille][1]) {
         // The joined subjects did not agree: search once more without them.
         a.etatfamilles[famille][1] = 0;
@@ -796,6 +1100,11 @@ int infinitifverbe(Analyse& a, int i)
         if (k == 0)
             return accepter(a);
         if ((c == 177 || m == "qui") && (K(a, j - 1) == 0 || K(a, j - 1) == 1))
+            return accepter(a);
+        // "sans lever", "pour voir"; "j'ai été dîner".
+        if (m == "sans" || m == "pour" || m == "par" || m == "avant" || m == "apr\xE8s")
+            return accepteravant();
+        if (m == "\xE9t\xE9")
             return accepter(a);
         if (m == "avoir" || m == "\xEAtre" || m == "ayant" || k == 13 || (c >= 39 && c <= 50 && k > 11))
             return rejeter(a, 12);
@@ -859,6 +1168,16 @@ int examinerverbe(Analyse& a)
     if (code != 90 && code != 91) {
         if (code >= 53)
             return examinerparticipe(a);
+        // Right after a conjugated "être" no conjugated verb stands: "les
+        // enfants sont content" holds an adjective.
+        {
+            int j = i - 1;
+            while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas"))
+                --j;
+            if (j >= 1 && K(a, j) == 13 && C(a, j) >= 39 && C(a, j) <= 44 && code >= 33 && code <= 50)
+                if (const int r = nomouadjectif(a, i))
+                    return r;
+        }
         if (a.motmin(i - 1) == "en")
             changer(a, i - 1, 3, C(a, i - 1));
         if (code < 33)
@@ -898,8 +1217,16 @@ int recherchesujet(Analyse& a)
         int codeimperatif = 0;
         if (const int r = traitdunion(a, i, code, codeimperatif))
             return r;
-        if (codeimperatif)
-            return imperatif(a, i, codeimperatif);
+        if (codeimperatif) {
+            const int r = imperatif(a, i, codeimperatif);
+            if (r == issue::rejete && dernierelecture(a, i)) {
+                const int regle = a.numeroregle;
+                if (const int r2 = nomouadjectif(a, i))
+                    return r2;
+                a.numeroregle = regle;
+            }
+            return r;
+        }
     }
     // 4. "peut" and "importe".
     if (p == 3 && code != 90 && code != 91)

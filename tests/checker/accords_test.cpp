@@ -87,7 +87,7 @@ TEST(Accords, ParticipesEtAttributs)
         {"Il a faite faire un g\xE2teau.", {"faite:86"}},
         {"Il mang\xE9.", {"mang\xE9:3"}},
         {"Except\xE9 les enfants, tout le monde dort.", {}},
-        {"Except\xE9s les enfants, tout le monde dort.", {"Except\xE9s:88"}},
+        {"Except\xE9s les enfants, tout le monde dort.", {"Except\xE9s:25"}},
         {"Le pass\xE9 dort.", {}},
         {"Ma m\xE8re est contente.", {}},
         {"Ma m\xE8re est content.", {"content:26"}},
