@@ -178,8 +178,16 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     }
     int n = m + 1;
     bool passe = false;
+    // Adverbs of quantity count as adverbs here: "qui m'ont beaucoup troublé".
+    auto quantite = [&](int k) {
+        const Texte w = W(a, k);
+        return (w == "beaucoup" || w == "trop" || w == "tant" || w == "tellement" || w == "assez" || w == "bien"
+                || w == "plus")
+               && W(a, k + 1) != "de" && W(a, k + 1) != "d'";
+    };
     while (n <= a.nombremots
-           && (estnombre(a, n) || (C(a, n) == 3 && K(a, n) != 251 && K(a, n) != 200) || W(a, n) == "pas")) {
+           && (estnombre(a, n) || (C(a, n) == 3 && K(a, n) != 251 && K(a, n) != 200) || W(a, n) == "pas"
+               || quantite(n))) {
         ++n;
         passe = true;
     }
