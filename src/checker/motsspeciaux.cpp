@@ -649,7 +649,9 @@ void plutot(Analyse& a)
             signaler(a, 54);
         return;
     }
-    if (W(a, m - 1) == "plus" && nc != 0 && nc != 134 && !(C(a, m - 2) == 1 || C(a, m - 2) == 2) && nc != 251
+    // "plus tôt que prévu" compares: right.
+    if (W(a, m - 1) == "plus" && nc != 0 && nc != 134 && nc != 178 && !(C(a, m - 2) == 1 || C(a, m - 2) == 2)
+        && nc != 251
         && (!(nC == 11 || nC == 5) || (C(a, m + 2) < 12 && C(a, m + 2) != 3)))
         signaler(a, 54);
     else
