@@ -256,7 +256,12 @@ void avecest(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    if (code == 153 && aclasse(a, m + 1, 11)) {
+    // "c'est lui": a third person. "C'est nous qui parlons", "c'est moi qui
+    // ai": "moi", "toi", "nous", "vous" keep their person for the verb after
+    // "qui".
+    const Texte suivant = W(a, m + 1);
+    if (code == 153 && aclasse(a, m + 1, 11) && suivant != "moi" && suivant != "toi" && suivant != "nous"
+        && suivant != "vous") {
         a.classemot(m + 1) = 11;
         a.codemot(m + 1) = 120;
     }
