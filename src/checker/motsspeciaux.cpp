@@ -53,7 +53,7 @@ int reglecontraction(int code, const Texte& w)
         if (w == "ton") return 42;
         if (w == "mon") return 33;
         if (w == "ta") return 41;
-        if (w == "la") return 43;
+        if (w == "la" || w == "le") return 43;
         return 97;
     case 143: return l ? 105 : 104;
     case 144: return m ? 32 : l ? 13 : 40;
@@ -97,7 +97,7 @@ bool anticipation(Analyse& a)
         nominaliser(a, k);
         return false;
     }
-    if ((w == "les" || w == "la")
+    if ((w == "les" || w == "la" || w == "le")
         && (wp == "sans" || wp == a_grave || wp == "de" || wp == "pour" || (wp == "a" && m - 1 == 2)))
         return true;
     if (pC == 11 && entre(pc, 112, 119) && pc != 114 && pc != 115 && C(a, m + 1) == 12)
@@ -237,15 +237,17 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
         }
         if (pronom) {
             const bool objet = (entre(NK, 53, 68) && f && r != 20) || ((NK <= 52 || NK > 89) && r != 20);
-            if (objet && (w == "les" || w == "la")) {
-                resoudre(a, 11, w == "les" ? 125 : 123);
+            // "le" is the object pronoun the same way ("il le mange").
+            if (objet && (w == "les" || w == "la" || w == "le")) {
+                resoudre(a, 11, w == "les" ? 125 : w == "la" ? 123 : 122);
                 return;
             }
             verdict = verbe;
         }
     }
     if (verdict == determinant && (code == 140 || code == 142)) {
-        resoudre(a, 2, code == 140 ? 131 : finit(w, "a") ? 129 : 130);
+        // "le" is masculine; "mon", "ton" go before any singular noun.
+        resoudre(a, 2, code == 140 ? 131 : finit(w, "a") ? 129 : w == "le" ? 128 : 130);
         return;
     }
     signaler(a, reglecontraction(code, w));
