@@ -262,7 +262,9 @@ int nomsuite(Analyse& a)
             if (k == 11)
                 return attribut(c);
             // "le 6 juillet": a date; "la trente-cinquième édition".
-            if (k == 2 && std::isdigit(static_cast<unsigned char>(caractere(m, 1))) && (C(a, j - 1) >= 128 && C(a, j - 1) <= 130))
+            // "1,5 litre": a decimal number leaves the number open.
+            if (k == 2 && std::isdigit(static_cast<unsigned char>(caractere(m, 1)))
+                && ((C(a, j - 1) >= 128 && C(a, j - 1) <= 130) || m.find(',') != Texte::npos))
                 return accepter(a);
             if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
                 return accepter(a);
