@@ -220,6 +220,16 @@ int nomsuite(Analyse& a)
                 adjectif = true;
         if (!adjectif)
             return accepter(a);
+        // "sa robe bleu": the adjective reading of its form is checked
+        // against the noun, gender included.
+        if (classe == 4 && code >= 93 && code <= 98 && (cp >= 93 && cp <= 98)) {
+            const Texte& lm2 = a.lecturesmot(i);
+            for (std::size_t k = 0; k + 1 < lm2.size(); k += 2)
+                if (static_cast<unsigned char>(lm2[k]) == 10 && static_cast<unsigned char>(lm2[k + 1]) == code + 6) {
+                    changer(a, i, 10, code + 6);
+                    return examinerparticipeadjectif(a);
+                }
+        }
         contexte = pluriel(cp) ? plur : singulier(cp) ? sing : aucun;
     } else {
         if (classe == 8 && commence(a.motmin(i), "cert") && singulier(code))
