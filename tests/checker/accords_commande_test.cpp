@@ -90,6 +90,21 @@ TEST(AccordsCommande, PhrasesDesEleves)
         {"Vous allez mangez.", {"mangez:3"}},
         {"Mange ta soupe.", {}},
         {"Manges ta soupe.", {"Manges:81"}},
+        {"Si je pourrais, je viendrais.", {"pourrais:90"}},
+        {"Va-y vite.", {"Va:80"}},
+        {"Vas-y vite.", {}},
+        {"Il peut \xC3\xAAtre content.", {}},
+        {"Un peut de pain.", {"peut:53"}},
+        {"J'ai neufs enfants.", {"neufs:68"}},
+        {"J'ai des pulls en laines.", {"laines:22"}},
+        {"Un verre de lait.", {}},
+        {"Une chien aboie.", {"Une:24"}},
+        {"Un chienne aboie.", {"chienne:5"}},
+        {"Quelques plusieurs enfants jouent.", {"Quelques:62", "plusieurs:62"}},
+        {"La plupart des enfants sont partis.", {}},
+        {"Ce sont mes amis.", {}},
+        {"Il a 3 chats et 1 chat, 1,5 litre.", {}},
+        {"Le 6 juillet, il pleut.", {}},
     };
     std::string texte;
     for (const Cas& c : cas)
