@@ -1,8 +1,46 @@
 // Tavlin: a writing program for French-speaking pupils.
+//
+// main() finds the program folder (the current folder when it holds the
+// data files, else the user's data folder filled from the shipped copy),
+// makes it the current folder, owns the one shared state for the whole run
+// and starts the start-up form over a hidden main window.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <filesystem>
+
+#include "shell/chemins.h"
+#include "shell/demarrage.h"
+#include "shell/etat_partage.h"
+#include "shell/qt/depart.h"
+#include "shell/qt/mdi1.h"
+#include "shell/version.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tavlin"));
+    QApplication::setApplicationVersion(QString::fromUtf8(tavlin::versiontavlin));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // Qt's own dialogs in French.
+    QTranslator traduction;
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduction);
+
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    const fs::path courant = fs::current_path(erreur);
+    const tavlin::Texte dossier = tavlin::trouverdossierlogiciel(
+        courant, tavlin::dossierdonneesutilisateur(), tavlin::sourcesdonnees());
+    fs::current_path(tavlin::cheminfs(dossier), erreur);
+
+    tavlin::EtatPartage etat;
+    etat.dossierlogiciel = dossier;
+    tavlin::MDI1 mdi(etat);
+    auto* depart = new tavlin::Depart(etat, mdi);
+    if (!depart->demarrer())
+        return 1;
+    return application.exec();
 }

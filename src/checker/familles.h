@@ -37,6 +37,15 @@
 //   for a special word, the report outcome with the rule found so far).
 //   Blocks need not catch it themselves.
 // - examinerspecial's blocks return its outcomes (issuespecial::...).
+// - Helpers at hand: chargermot, chercherverbe, analysermots (analyse.h),
+//   a.offre(i, x), a.motmin(i), a.inserermot(i) (to split a contracted
+//   word), a.ligne(k) and a.marques(k) (the text and its marks), and
+//   a.dico->modele(n), a.dico->textecode(k) (inflection models and code
+//   texts of the lexicon).
+// - Tests: tests/checker/correction_essai.h gives a small vocabulary
+//   (DictionnairesEssai) and a sheet (Feuille) to run sentences through the
+//   whole pass without the data files; a family's tests go in
+//   tests/checker/<family>_test.cpp.
 #pragma once
 
 #include "checker/analyse.h"

@@ -75,6 +75,48 @@ int codenominal(Analyse& a, int i)
     return 0;
 }
 
+Texte touteslectures(Analyse& a, int i)
+{
+    // The settling keeps only the reading it chose; the dictionaries still
+    // know the others.
+    Texte l = a.lecturesmot(i);
+    const Texte w = W(a, i);
+    if (a.dico && w.size() >= 2 && w.find('\'') == Texte::npos) {
+        Recherche r;
+        if (w.size() <= 3)
+            r = a.dico->chercherlecturescourtes(w, static_cast<int>(w.size()));
+        if (!r.trouve)
+            r = a.dico->chercherlectureslexique(w);
+        if (r.trouve)
+            l += r.lectures;
+    }
+    return l;
+}
+
+bool alecture(Analyse& a, int i, int classemin, int classemax, int codemin, int codemax)
+{
+    const Texte l = touteslectures(a, i);
+    for (size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int c = static_cast<unsigned char>(l[k]), d = static_cast<unsigned char>(l[k + 1]);
+        if (entre(c, classemin, classemax) && entre(d, codemin, codemax))
+            return true;
+    }
+    return false;
+}
+
+bool alecturenominale(Analyse& a, int i) { return alecture(a, i, 4, 8); }
+bool alectureparticipe(Analyse& a, int i) { return alecture(a, i, 12, 13, 53, 88); }
+
+bool alectureverbe(Analyse& a, int i) { return alecture(a, i, 12, 13); }
+
+bool sujetavant(Analyse& a, int i)
+{
+    const int d = K(a, i - 1);
+    const Texte w = W(a, i - 1);
+    return C(a, i - 1) == 11 && (entre(d, 107, 115) || d == 135 || d == 169 || d == 170) && w != "moi"
+           && w != "toi";
+}
+
 int classevue(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -174,9 +216,25 @@ void aoua(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    const int pC = C(a, m - 1), pc = K(a, m - 1);
-    const int nC = C(a, m + 1), nc = K(a, m + 1);
-    const Texte wp = W(a, m - 1), ws = W(a, m + 1);
+    // A comma before is no invariable word that asks for "à": what follows
+    // decides ("qui, frôlant ma peau, a ébranlé mes nerfs").
+    const int avant = m - 1;
+    const bool virgule = W(a, m - 1) == ",";
+    const int pC = C(a, avant), pc = K(a, avant);
+    // A capitalised word inside the sentence is a name ("à Limoges"), even
+    // when the lexicon also knows a verb written the same.
+    const unsigned char initiale = caractere(a.motsligne(m + 1), 1);
+    const int nC = minuscule(initiale) != initiale ? 5 : C(a, m + 1);
+    const int nc = K(a, m + 1);
+    const Texte wp = W(a, avant), ws = W(a, m + 1);
+    if (wp == "tout" && ws == "fait") {
+        // "tout à fait"
+        if (code == 133)
+            signaler(a, 29);
+        else
+            resoudre(a, 1, 134);
+        return;
+    }
     int v = 0;
     if (wp == "y" || wp == "en" || pc == 250 || (pronomsujetsingulier(pc) && wp != "ce") || pc == 192
         || ws == "tu" || nc == 248 || nc > 253 || entre(nc, 69, 88) || avoirnom(ws)) {
@@ -185,9 +243,9 @@ void aoua(Analyse& a)
         // "A" opening a sentence: pupils leave the accent off capitals.
         resoudre(a, 1, 134);
         return;
-    } else if ((pC > 11 && (nC > 13 || nC == 1)) || (pC == 11 && K(a, m - 2) == 248)
+    } else if ((pC > 11 && (nC > 13 || nC == 1)) || (pC == 11 && K(a, avant - 1) == 248)
                || (m < a.nombremots && nC == 0) || nc == 146 || nC == 11
-               || (entre(nC, 4, 8) && pC != 11 && pC != 5) || pC == 3
+               || (entre(nC, 4, 8) && pC != 11 && pC != 5) || (pC == 3 && !virgule)
                || ((pC == 0 || pC == 1) && nc != 248 && nc <= 253)) {
         v = 2;
     } else {
@@ -204,12 +262,14 @@ void aoua(Analyse& a)
                     break;
             }
             // What follows: an infinitive wants the preposition, a verb the verb.
+            // A word that also reads as a noun ("une armoire à glace") is no
+            // evidence of a verb.
             for (int k = m + 1, n = 0; n < 4; ++k, ++n) {
                 if (C(a, k) == 3 && K(a, k) != 251)
                     continue;
                 if (K(a, k) == 51 || K(a, k) == 92)
                     v = 2;
-                else if (C(a, k) == 12 || C(a, k) == 13)
+                else if ((C(a, k) == 12 || C(a, k) == 13) && !alecturenominale(a, k))
                     v = 1;
                 break;
             }
@@ -273,7 +333,11 @@ void caousa(Analyse& a)
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     const Texte ws = W(a, m + 1);
     // "y" and "en" are pronouns for this test: "ça y est", "ça en vaut la peine".
-    const bool nominal = entre(nC, 3, 10) && nc != 250 && ws != "y" && ws != "en";
+    bool nominal = entre(nC, 3, 10) && nc != 250 && ws != "y" && ws != "en";
+    // After a verb or a preposition "ça" is no subject: a word that may be a
+    // noun is one ("elle prend ça trousse").
+    if (classevue(a, m + 1) == 4 && (C(a, m - 1) >= 12 || C(a, m - 1) == 1))
+        nominal = true;
     if (a.premierelettre == 's' || commence(W(a, m), "s")) {
         if (nominal || classevue(a, m + 1) == 4)
             resoudre(a, 2, 129);
@@ -354,7 +418,9 @@ void nonounont(Analyse& a)
     int v = 0;
     if (pc == 114 || pc == 115 || pc == 170) {
         v = 1;
-    } else {
+    } else if (code == 150 || entre(C(a, m - 1), 4, 11)) {
+        // "non pas un frisson" after a comma is right: for "non" the words
+        // after count only when a subject may stand before it.
         int n = m + 1;
         if (C(a, n) == 3 && K(a, n) != 251 && W(a, n) != "pas" && W(a, n) != "jamais")
             ++n;
@@ -379,9 +445,16 @@ void seelide(Analyse& a)
 {
     const int m = a.motcourant;
     const int pC = C(a, m - 1), pc = K(a, m - 1);
-    const int nC = C(a, m + 1), nc = K(a, m + 1);
+    // "s'en va", "s'y trouve": the verb comes after "en" or "y".
+    const int n = (W(a, m + 1) == "en" || W(a, m + 1) == "y") ? m + 2 : m + 1;
+    int nC = C(a, n);
+    const int nc = K(a, n);
+    // A word the settling read as a noun may still be the verb ("se fût
+    // élancé"); after a subject the verb reading is tried.
+    if (nC < 12 && m > 1 && alectureverbe(a, n))
+        nC = 12;
     a.numeroregle = 37;
-    if (nc == 109 || nc == 114) {
+    if (K(a, m + 1) == 109 || K(a, m + 1) == 114) {
         // "s'il": the elided "si".
         a.apressi = -1;
         a.classemot(m) = 0;
@@ -392,12 +465,18 @@ void seelide(Analyse& a)
         signaler(a, 37);
         return;
     }
+    // "Se livre est à moi": at the start of a sentence, a word that may be a
+    // noun after "se" is one.
+    if (m == 1 && alecturenominale(a, n) && nc != 51 && nc != 92) {
+        signaler(a, 37);
+        return;
+    }
     if (nc < 39 || entre(nc, 51, 52) || entre(nc, 90, 92) || pc == 250
         || (((pC == 11 && entre(pc, 109, 114)) || entre(pC, 3, 10)) && entre(nc, 53, 88))) {
         resoudre(a, 11, 119);
         return;
     }
-    for (int k = m + 2; k <= a.nombremots + 1; ++k) {
+    for (int k = n + 1; k <= a.nombremots + 1; ++k) {
         const int c = C(a, k), d = K(a, k);
         if ((c == 3 && d != 251) || d == 109 || d == 110 || d == 114 || d == 115 || d == 135 || d == 169 || d == 170)
             continue;
@@ -414,7 +493,11 @@ void seelide(Analyse& a)
 void ce(Analyse& a)
 {
     const int m = a.motcourant;
-    const int nC = classevue(a, m + 1), nc = K(a, m + 1);
+    int nC = classevue(a, m + 1);
+    const int nc = K(a, m + 1);
+    // "il ce lave": after a subject pronoun, a word that may be a verb is one.
+    if (sujetavant(a, m) && alectureverbe(a, m + 1))
+        nC = 12;
     if ((nC == 3 && nc != 250) || entre(nC, 4, 10) || nC == 2) {
         resoudre(a, 2, 128);
         return;
@@ -451,7 +534,9 @@ void ce(Analyse& a)
     regler(a, lc, ld);
 }
 
-// ---- ces, ses, c'est, s'est (rules 38 and 39) -------------------------------------------
+// ---- cent(s), vingt(s) (rules 38 and 39) ------------------------------------------------
+// "deux cents" but "deux cent trois", "quatre-vingts" but "quatre-vingt-dix":
+// the s only when the number is multiplied and ends there.
 void cesousest(Analyse& a)
 {
     const int m = a.motcourant;
@@ -465,7 +550,7 @@ void cesousest(Analyse& a)
         else
             accepter(a);
     } else {
-        if (s2 != 132 && (p1 == 132 || p2 == 132) && !entre(s1, 128, 132))
+        if (s2 != 132 && (p1 == 132 || p2 == 132) && !entre(s1, 128, 132) && s1 != 201)
             signaler(a, 39);
         else
             accepter(a);
@@ -484,7 +569,7 @@ void demi(Analyse& a)
         return;
     }
     if (nc == 248) {
-        if (entre(C(a, m + 2), 4, 10)) {
+        if (entre(C(a, m + 2), 4, 10) || alecturenominale(a, m + 2)) {
             if (code == 159)
                 regler(a, 3, 105);
             else
@@ -559,8 +644,11 @@ void meme(Analyse& a)
     a.numeroregle = 45;
     bool adjectif = false;
     if (m > 1) {
-        if (pC == 11) {
-            // "moi même": the hyphen is missing.
+        const Texte wp = W(a, m - 1);
+        if (pC == 11
+            && (wp == "moi" || wp == "toi" || wp == "lui" || wp == "elle" || wp == "nous" || wp == "vous"
+                || wp == "eux" || wp == "elles" || wp == "soi")) {
+            // "moi même": the hyphen is missing ("en même temps" is right).
             signaler(a, 45);
             return;
         }
@@ -647,7 +735,7 @@ void quel(Analyse& a)
     if (nom == 0) {
         // "Quel est ton nom ?": a form of "être" just after brings the noun.
         int k = debut;
-        while (k <= a.nombremots && C(a, k) == 13)
+        while (k <= a.nombremots && (C(a, k) == 13 || aclasse(a, k, 13)))
             ++k;
         for (;; ++k) {
             if (k > a.nombremots) {
@@ -655,7 +743,8 @@ void quel(Analyse& a)
                 return;
             }
             const int c = C(a, k);
-            if (nominal(a, k)) {
+            if (nominal(a, k) || (k > debut && c == 11 && aclasse(a, debut, 13))) {
+                // "Quel est-il ?": the pronoun after "être" is what "quel" asks.
                 nom = k;
                 break;
             }
@@ -698,6 +787,10 @@ int examinerhomophone(Analyse& a)
 {
     using namespace special;
     a.reprise = suivant;
+    // A sentence cut at its 50th word (whole-text check): the words that
+    // follow are unknown, so the last words are not judged.
+    if (a.nombremots > motsmaximum && a.motcourant >= motsmaximum - 1)
+        return suivant;
     switch (K(a, a.motcourant)) {
     case 133: case 134: aoua(a); break;
     case 135: case 136: onouont(a); break;

@@ -29,11 +29,16 @@ inline long trouver(std::string_view s, std::string_view cherche, long debut)
 // The whole content of a file; false when it cannot be opened or read.
 bool lirefichier(const std::filesystem::path& chemin, std::string& contenu)
 {
-    std::ifstream f(chemin, std::ios::binary);
+    std::ifstream f(chemin, std::ios::binary | std::ios::ate);
     if (!f)
         return false;
-    contenu.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
+    std::streamoff taille = f.tellg();
+    if (taille < 0)
+        return false;
+    contenu.resize(static_cast<size_t>(taille));
+    f.seekg(0);
+    f.read(contenu.data(), taille);
+    return f.gcount() == taille;
 }
 
 std::filesystem::path nomfichier(std::string_view utf8)
@@ -610,7 +615,17 @@ std::vector<EntreeLexique> Lexique::decoderentrees(int debut, int longueur) cons
     const std::string_view lx = lexique_;
     const long taille = static_cast<long>(lx.size());
     const long fin = std::min<long>(taille, static_cast<long>(debut) + longueur - 1);
+    // Start a little before the window, just after a class byte and its
+    // model byte, so that the entries are read in step without walking the
+    // whole lexicon.
     long p = 1;
+    if (debut > 700) {
+        long q = debut - 700;
+        while (q < debut && octet(lx, q) > 14)
+            ++q;
+        if (q < debut)
+            p = q + (octet(lx, q) == 14 ? 4 : 2);
+    }
     while (p <= taille && p <= fin) {
         long q = p;
         while (q <= taille && octet(lx, q) > 14)

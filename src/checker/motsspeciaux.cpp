@@ -71,13 +71,7 @@ bool verbe(Analyse& a, int k)
 {
     if (C(a, k) < 12)
         return false;
-    if (k > 1 && C(a, k - 1) == 2) {
-        const Texte& l = a.lecturesmot(k);
-        for (size_t p = 0; p + 1 < l.size(); p += 2)
-            if (entre(static_cast<unsigned char>(l[p]), 4, 8))
-                return false;
-    }
-    return true;
+    return !(k > 1 && C(a, k - 1) == 2 && alecturenominale(a, k));
 }
 
 } // namespace
@@ -196,7 +190,9 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     if (!(NK == 200 || (NC == 2 && C(a, m + 2) == 3))) {
         if (code == 140 && pc == 251)
             verdict = determinant;
-        else if (((entre(NC, 2, 8) || nominal(a, n)) && r != 20) || pC == 1)
+        else if (((entre(NC, 2, 8) || nominal(a, n)) && !(NC != 2 && sujetavant(a, m) && alectureverbe(a, n))
+                  && r != 20)
+                 || pC == 1)
             verdict = determinant;
         else if ((NC == 9 || NC == 10) && pC != 11 && pc != 250
                  && (code == 140 || code == 142 || C(a, n + 1) == 4 || entre(C(a, n + 1), 6, 8)))
@@ -207,7 +203,9 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
         if (code >= 143) {
             // The elided pronoun and its verb: "t'ont vu" is "t'" + "ont".
             // (At the start of a sentence too: "M'a-t-il vu ?", "T'as vu ?".)
-            if (NC >= 12 && NK > 52 && !entre(NK, 90, 92)) {
+            // At the end of the sentence too: "je l'ai.", "il me l'a…".
+            if ((NC >= 12 && NK > 52 && !entre(NK, 90, 92)) || n > a.nombremots
+                || (NC == 11 && (entre(NK, 107, 115) || NK == 135))) {
                 static constexpr int verbes[][2] = {{12, 45}, {13, 40}, {12, 46}, {13, 41}, {12, 47}, {12, 50}};
                 const int pronomcode = commence(w, "m") ? 117 : commence(w, "t") ? 118 : 124;
                 scinder(a, 11, pronomcode, {}, verbes[code - 143][0], verbes[code - 143][1]);
@@ -215,7 +213,9 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             }
             verdict = verbe;
         } else if (m != 1 || NC == 11) {
-            if (NC <= 3 || NC > 10 || r == 20) {
+            // After a subject pronoun a word that may be a verb is one ("ils
+            // ton vu").
+            if (NC <= 3 || NC > 10 || r == 20 || (sujetavant(a, m) && alectureverbe(a, n))) {
                 if (w == "la" && entre(pC, 4, 8) && pC != 5 && (NK == 251 || NC < 3 || NC == 11) && r != 20) {
                     signaler(a, 77); // "le chat la" : là
                     return;
@@ -295,7 +295,9 @@ void avecest(Analyse& a)
             if ((k == m + 1 && wk == "pas") || (C(a, k) == 3 && K(a, k) != 251) || wk == "on" || wk == "il"
                 || wk == "elle" || K(a, k) == 169)
                 continue;
-            if (C(a, k) >= 12) {
+            // A verb, but not a noun that the settling read as a verb ("il
+            // prend s'est livres").
+            if ((C(a, k) >= 12 && !(alecturenominale(a, k) && !alectureparticipe(a, k))) || alectureparticipe(a, k)) {
                 scinder(a, 11, 119, "est", 13, 41);
                 return;
             }
@@ -323,7 +325,17 @@ void avecest(Analyse& a)
             continue;
         }
         if (entre(c, 4, 8)) {
-            signaler(a, 35); // "c'est livres": ces
+            // "c'est livres": ces. A word that is also a participle is right
+            // after "c'est" ("C'est fait").
+            if (alectureparticipe(a, k)) {
+                // "il c'est levé": s'est; "C'est fait… c'est fait": right.
+                if (sujetavant(a, m) || (entre(pC, 4, 8) && !alectureparticipe(a, m - 1)))
+                    signaler(a, 36);
+                else
+                    break;
+                return;
+            }
+            signaler(a, 35);
             return;
         }
         if (c == 9 || c == 10) {
@@ -335,7 +347,7 @@ void avecest(Analyse& a)
         if (c >= 12) {
             // "il c'est blessé": s'est. "C'est fini", "c'est cassé" are right:
             // a participle after "c'est" is wrong only with a subject before.
-            if (conjugue(d) || pC == 11 || entre(pC, 4, 8))
+            if (conjugue(d) || sujetavant(a, m) || (entre(pC, 4, 8) && !alectureparticipe(a, m - 1)))
                 signaler(a, 36);
             else
                 break;
@@ -558,12 +570,18 @@ void ouououu(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    const int pC = C(a, m - 1);
+    const int avant = W(a, m - 1) == "," && m > 2 ? m - 2 : m - 1;
+    const int pC = C(a, avant);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     bool faute = false;
     if (code == 181) {
-        faute = nC == 0 || (nC >= 12 && nc < 89 && nc != 51) || ((pC == 11 || pC == 3) && nC != pC)
-                || (verbe(a, m - 1) && (nC == 2 || nC == 5));
+        // "où" is needed before a conjugated verb, or before a subject
+        // pronoun after an adverb ("je ne sais pas ou il est"); a participle
+        // after "ou" is right ("rôdant autour de lui ou rêvés par lui"), and
+        // so is a comma before it ("des nuages, ou la couleur du jour").
+        const bool sujet = nC == 11 && (entre(nc, 107, 115) || nc == 135 || nc == 169 || nc == 170);
+        faute = nC == 0 || (conjugue(a, m + 1) && !alecturenominale(a, m + 1)) || (pC == 3 && sujet)
+                || (verbe(a, avant) && (nC == 2 || nC == 5));
     } else {
         faute = nC == 3 || ((pC == 9 || pC == 10) && (nC == 9 || nC == 10));
         if (!faute && a.phraseterminee) {
@@ -616,7 +634,8 @@ void plutot(Analyse& a)
     const int m = a.motcourant;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     if (W(a, m) != "t\xF4t") {
-        if (nC >= 12 || nC == 9 || nC == 10 || (nC == 3 && nc != 251) || nc == 178 || nc == 249)
+        // "ou plutôt" (or rather) is right wherever it stands.
+        if (W(a, m - 1) == "ou" || nC >= 12 || nC == 9 || nC == 10 || (nC == 3 && nc != 251) || nc == 178 || nc == 249)
             suivre(a);
         else
             signaler(a, 54);
@@ -695,7 +714,13 @@ void siouni(Analyse& a)
         k = m + 2;
     // A conjugated verb follows ("il n'y va pas", "il s'y trouve").
     const int d = K(a, k);
-    const bool f = (C(a, k) >= 12 && (d < 53 || entre(d, 90, 92))) || d == 133 || d == 139;
+    bool f = conjugue(a, k) || d == 133 || d == 139;
+    if (code == 192 && (d == 51 || d == 52 || d == 92 || alecture(a, k, 12, 13, 51, 52) || alecture(a, k, 12, 13, 92, 92)))
+        f = true; // "pour s'y noyer"
+    // "si infirmes", "si ignorants": a word that is also an adjective or a
+    // noun is no verb after "si" or "ni".
+    if (code != 192 && f && (alecture(a, k, 9, 10) || alecturenominale(a, k)) && d != 133 && d != 139)
+        f = false;
     if (code == 192) {
         if (f)
             resoudre(a, w == "s'y" ? 11 : 3, w == "s'y" ? 119 : 250);
@@ -748,9 +773,14 @@ void tout(Analyse& a)
             else if (C(a, m + 2) >= 12 && conjugue(K(a, m + 2)))
                 v = m + 2;
             if (v) {
-                const int personne = (K(a, v) - 33) % 6 + 1;
+                // The verb agrees when one of its conjugated readings has the
+                // number of "tout" ("Tout va bien": va is also an imperative).
                 const bool singulier = code <= 197;
-                if ((singulier && personne >= 4 && personne <= 6) || (!singulier && personne <= 3)) {
+                const bool accord = singulier ? alecture(a, v, 12, 13, 33, 35) || alecture(a, v, 12, 13, 39, 41)
+                                                    || alecture(a, v, 12, 13, 45, 47)
+                                              : alecture(a, v, 12, 13, 36, 38) || alecture(a, v, 12, 13, 42, 44)
+                                                    || alecture(a, v, 12, 13, 48, 50);
+                if (!accord) {
                     signaler(a, 78);
                     return;
                 }
@@ -780,6 +810,11 @@ void tout(Analyse& a)
                 return;
             }
             regler(a, 8, nom);
+            return;
+        }
+        if (code == 196 && alecture(a, m + 1, 9, 10)) {
+            // "tout entière", "tout petit": the adverb.
+            resoudre(a, 3, 105);
             return;
         }
         if (K(a, m + 2) != 249) {
@@ -868,7 +903,8 @@ void mille(Analyse& a)
 void notre(Analyse& a)
 {
     const int m = a.motcourant;
-    a.codemot(m) = 128;
+    // "notre", "votre" are singular of either gender ("notre maison").
+    a.codemot(m) = 130;
     int k = m - 1;
     while (k >= 1 && (C(a, k) == 3 || W(a, k) == "pas"))
         --k;

@@ -44,6 +44,20 @@ bool acode(Analyse& a, int i, int d);
 // first nominal reading; 0 otherwise.
 int codenominal(Analyse& a, int i);
 inline bool nominal(Analyse& a, int i) { return codenominal(a, i) != 0; }
+// Every reading of word i: those the settling kept and those the
+// dictionaries give the word.
+Texte touteslectures(Analyse& a, int i);
+// Word i has a nominal reading (class 4 to 8), a participle reading, among
+// all its readings.
+bool alecturenominale(Analyse& a, int i);
+bool alectureparticipe(Analyse& a, int i);
+// Word i has a reading of a class in [cmin, cmax] with a code in [dmin, dmax].
+bool alecture(Analyse& a, int i, int cmin, int cmax, int dmin = 0, int dmax = 255);
+// Word i has a verb reading (class 12 or more) among all its readings.
+bool alectureverbe(Analyse& a, int i);
+// The word before word i is a subject pronoun (je, tu, il, elle, on, nous,
+// vous, ils, elles): a word after it that may be a verb is read as one.
+bool sujetavant(Analyse& a, int i);
 // The class of word i as the homophones read it: a word still undecided
 // (class 300) that has a nominal reading counts as a noun (4).
 int classevue(Analyse& a, int i);

@@ -57,8 +57,15 @@ std::vector<Phrase> lirecorpus(const fs::path& chemin)
     return phrases;
 }
 
+// The rules of the homophones and special words.
+const std::set<int> reglesfamilles = {13, 16, 17, 18, 19, 20, 21, 29, 30, 31, 32, 33, 34, 35, 36, 37,
+                                      38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
+                                      54, 55, 56, 57, 58, 59, 60, 61, 70, 71, 76, 77, 78, 79, 91, 92,
+                                      93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105};
+
 struct Marquesphrase {
     std::set<int> regles;     // positions of rule marks
+    std::set<int> reglesfamille; // positions of the marks of the homophone rules
     std::vector<std::string> details;
     int orthographe = 0;
 };
@@ -85,6 +92,8 @@ Marquesphrase verifierphrase(const Dictionnaires& dico, const Texte& texte)
             const std::string mot = versutf8(milieu(lignes[static_cast<size_t>(k)], c, x.longueur));
             if (x.sorte == Marque::regle) {
                 r.regles.insert(pos);
+                if (reglesfamilles.count(x.valeur))
+                    r.reglesfamille.insert(pos);
                 r.details.push_back(mot + ":" + std::to_string(x.valeur));
             } else if (x.sorte == Marque::orthographe) {
                 ++r.orthographe;
@@ -116,6 +125,7 @@ TEST(CorpusHomophones, RappelEtFaussesAlertes)
     ASSERT_GE(phrases.size(), 150u);
 
     int fautes = 0, trouvees = 0, justes = 0, faussesalertes = 0, phrasesalertes = 0, autres = 0;
+    int faussesalertesfamille = 0;
     std::ostringstream rapport;
     for (const Phrase& p : phrases) {
         const Marquesphrase m = verifierphrase(dico, p.texte);
@@ -126,6 +136,7 @@ TEST(CorpusHomophones, RappelEtFaussesAlertes)
             ++justes;
             if (!m.regles.empty()) {
                 faussesalertes += static_cast<int>(m.regles.size());
+                faussesalertesfamille += static_cast<int>(m.reglesfamille.size());
                 ++phrasesalertes;
                 rapport << "  fausse alerte : " << versutf8(p.texte) << " ->" << details << "\n";
             }
@@ -147,8 +158,13 @@ TEST(CorpusHomophones, RappelEtFaussesAlertes)
     std::cout << "Corpus des homophones : " << phrases.size() << " phrases, " << fautes << " fautes, "
               << trouvees << " trouvées sur le bon mot (" << (fautes ? 100 * trouvees / fautes : 0) << " %), "
               << justes << " phrases justes, " << faussesalertes << " fausses alertes sur " << phrasesalertes
-              << " d'entre elles, " << autres << " marques en trop dans les phrases fautives.\n"
+              << " d'entre elles (" << faussesalertesfamille << " des règles des homophones), " << autres
+              << " marques en trop dans les phrases fautives.\n"
               << rapport.str();
+    // Targets: nine errors in ten caught on the right word, and no homophone
+    // rule on a correct sentence.
+    EXPECT_GE(trouvees * 10, fautes * 9);
+    EXPECT_EQ(faussesalertesfamille, 0);
 }
 
 } // namespace

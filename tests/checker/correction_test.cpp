@@ -146,6 +146,14 @@ TEST(Correction, Majuscules)
     f.texte({"Le chat dort. le chat dort : le chat dort.|"});
     f.verifiertout();
     EXPECT_EQ(f.toutesmarques(), Marques{"1:15:r73"});
+    // After "!" and an ellipsis the sentence reads on without capital;
+    // "M." before a lower-case word is an initial, not a sentence end.
+    f.texte({"Le chat dort ! le chat dort\x85 le chat dort. M. le chat dort.|"});
+    f.verifiertout();
+    EXPECT_EQ(f.toutesmarques(), Marques{});
+    f.texte({"Le chat dort ? le chat dort. P. Le chat dort.|"});
+    f.verifiertout();
+    EXPECT_EQ(f.toutesmarques(), Marques{"1:16:r73"});
     // Proper names: without capital (rule 15); after a noun with capital
     // but no determiner (rule 88); after a determiner and a noun without
     // capital (rule 14).

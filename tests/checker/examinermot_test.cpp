@@ -122,3 +122,118 @@ TEST(Examinermot, OrdreDesLectures)
 }
 
 } // namespace
+
+namespace {
+
+void lire(Feuille& f, const std::string& texte)
+{
+    f.texte({texte});
+    f.a.lignedebut = 1;
+    f.a.colonnelecture = 0;
+    f.a.lignefin = 1;
+    f.a.colonnefin = 1000;
+    f.a.verificationcomplete = 0;
+    f.a.majusculeattendue = 1;
+    ASSERT_TRUE(lirephrase(f.a));
+    f.a.remettrephrase();
+    f.a.remplirfin();
+}
+
+TEST(Examinermot, LecturesEssayeesTourATour)
+{
+    // A word with three readings: each rejection (entry 6) tries the next;
+    // when all are rejected the last rule is reported.
+    Feuille f;
+    f.dico.ajouter("trois", {{4, 93}, {4, 95}, {4, 97}});
+    lire(f, "Il dort trois.|");
+    f.a.motcourant = 2;
+    f.a.reprise = entree::nouveaumot;
+    examinermot(f.a);
+    EXPECT_EQ(f.a.reprise, issue::accepte);
+    EXPECT_EQ(f.a.codemot(3), 93);
+    for (int attendu : {95, 97}) {
+        f.a.numeroregle = 11;
+        f.a.reprise = entree::lecturesuivante;
+        examinermot(f.a);
+        EXPECT_EQ(f.a.reprise, issue::accepte);
+        EXPECT_EQ(f.a.codemot(3), attendu);
+    }
+    f.a.numeroregle = 7;
+    f.a.reprise = entree::lecturesuivante;
+    examinermot(f.a);
+    EXPECT_EQ(f.a.reprise, issue::signale);
+    EXPECT_EQ(f.a.numeroregle, 7);
+    // Past the last word: the sentence is done.
+    f.a.motcourant = 3;
+    f.a.reprise = entree::nouveaumot;
+    examinermot(f.a);
+    EXPECT_EQ(f.a.reprise, issue::fini);
+}
+
+TEST(Examinermot, EntreesDeReprise)
+{
+    Feuille f;
+    lire(f, "Le chat dort.|");
+    f.a.motcourant = 2;
+    f.a.classeresolue = 8;
+    f.a.coderesolu = 97;
+    f.a.reprise = entree::resolu;
+    examinermot(f.a);
+    EXPECT_EQ(f.a.reprise, issue::accepte);
+    EXPECT_EQ(f.a.classemot(2), 8);
+    EXPECT_EQ(f.a.codemot(2), 97);
+    // A special word goes to examinerspecial with its code.
+    f.dico.ajouter("donc", {{3, 190}});
+    lire(f, "Il dort donc.|");
+    f.a.motcourant = 2;
+    f.a.reprise = entree::nouveaumot;
+    examinermot(f.a);
+    EXPECT_EQ(f.a.reprise, 190);
+}
+
+TEST(Revoirlecture, ResserreLesLecturesOuDonneLeSujet)
+{
+    // A noun that may be a verb, reported: only its verb readings are kept
+    // and the examination goes back two words.
+    Feuille f;
+    lire(f, "Il voit la marche.|");
+    f.a.motcourant = 4;
+    f.a.classemot(4) = 4;
+    f.a.codemot(4) = 94;
+    f.a.numeroregle = 11;
+    chargermot(f.a);
+    revoirlecture(f.a);
+    EXPECT_EQ(f.a.motcourant, 2);
+    EXPECT_EQ(f.a.dernierrelu, 4);
+    EXPECT_EQ(f.a.classerelue, 12);
+    EXPECT_EQ(f.a.lecturesmot(4), paire(12, 33) + paire(12, 35) + paire(12, 91));
+    // A conjugated verb reported: the subject's number for the summary.
+    lire(f, "Ils dorment.|");
+    f.a.motcourant = 2;
+    f.a.numeroregle = 2;
+    chargermot(f.a);
+    revoirlecture(f.a);
+    EXPECT_EQ(f.a.sujettrouve, 98);
+    EXPECT_EQ(f.a.etatdemande, 5);
+    EXPECT_EQ(f.a.relecturesuivants, 1);
+}
+
+TEST(Chercherverbe, DeuxiemeVerbeApresLeMot)
+{
+    Feuille f;
+    lire(f, "Le chat que je vois dort et mange.|");
+    f.a.motcourant = 3;
+    f.a.verbesuivant = 0;
+    f.dico.ajouter("vois", {{12, 33}});
+    lire(f, "Le chat que je vois dort et mange.|");
+    f.a.motcourant = 3;
+    chercherverbe(f.a);
+    EXPECT_EQ(f.a.verbesuivant, 6);
+    // No second verb: unchanged.
+    f.a.verbesuivant = 42;
+    f.a.motcourant = 6;
+    chercherverbe(f.a);
+    EXPECT_EQ(f.a.verbesuivant, 42);
+}
+
+} // namespace

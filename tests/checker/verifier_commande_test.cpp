@@ -116,6 +116,10 @@ TEST_F(Commande, MarquesDesCasConnus)
         {"Viens-tu ? Viens tu ?\n", {"1 18 tu règle 1"}},
         {"Il dort presqu'île.\n", {}},
         {"Il est parti puisqu'il dort.\n", {}},
+        {"Aujourd'hui il dort. Quelqu'un dort. Qu'il dorme !\n", {}},
+        {"Va-t-il dormir ? Dis-moi la vérité.\n", {}},
+        {"3 chats dorment. Il a 3e place.\n", {}},
+        {"Prend-t-il le train ?\n", {"1 7 t-il règle 69"}},
     };
     for (auto& c : cas) {
         Resultat r = lancer(c.texte);
@@ -130,6 +134,21 @@ TEST_F(Commande, MotsElides)
     Resultat r = lancer("Il dort presqu'elle.\n");
     ASSERT_FALSE(marques(r).empty());
     EXPECT_EQ(marques(r)[0], "1 9 presqu' règle 82");
+}
+
+TEST_F(Commande, PhraseDePlusDeCinquanteMots)
+{
+    // The whole-text check reads the first 50 words of a long sentence and
+    // goes on after its end.
+    std::string texte = "Le";
+    for (int k = 0; k < 55; ++k)
+        texte += k == 10 ? " zorglu" : " chat";
+    texte += ". Le chat zorglu.\n";
+    Resultat r = lancer(texte);
+    Lignes m = marques(r);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], "1 54 zorglu orthographe ");
+    EXPECT_EQ(m[1].substr(m[1].find(' ', 2)), " zorglu orthographe ");
 }
 
 TEST_F(Commande, TitreDeLaRegleEtParagraphes)

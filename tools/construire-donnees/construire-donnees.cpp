@@ -11,6 +11,7 @@
 // checks every form meant to be held: each gives exactly its readings.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,13 +97,13 @@ bool en1252(const std::string& s, std::string& sortie)
 // ------------------------------------------------------------- the letters
 
 // The letters a held word may contain. Alphabet (40 letters, one byte each in
-// a stem): a-z, "-", "'", and à â ç è é ê î ï ô ù û œ. The letter ë is only
-// written inside letter pairs of the pair table. Other letters (ä ö ü ÿ æ ñ)
+// a stem): a-z, "-", "'", and à â ç è é ê ë î ï ô û œ. The letter ù (only in
+// "où", a short word) is only written inside letter pairs of the pair table. Other letters (ä ö ü ÿ æ ñ)
 // are not read as letters by the checking pass (the accent table does not
 // hold them), so words with them are left out.
 const std::string alphabetlettres = std::string("abcdefghijklmnopqrstuvwxyz-'") +
-                                    "\xE0\xE2\xE7\xE8\xE9\xEA\xEE\xEF\xF4\xF9\xFB\x9C";
-const std::string lettrespaires = "\xEB";  // ë
+                                    "\xE0\xE2\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xFB\x9C";
+const std::string lettrespaires = "\xF9";  // ù
 
 bool lettreadmise(unsigned char c)
 {
@@ -334,6 +335,15 @@ std::string textemodele(const std::set<Paire>& paires)
 
 
 
+// The class byte of the entry that holds a reading: its class. (Nouns could
+// share class 10 entries with the adjectives, since the lookup reads codes
+// 93 to 98 of class 10 as class 4, but separate entries share their models
+// better and hold a few hundred more forms.)
+int entreeclasse(const Paire& p)
+{
+    return p.first;
+}
+
 // The pairs of a stem cut by kind of code.
 std::vector<std::set<Paire>> parfamille(const std::set<Paire>& pp)
 {
@@ -371,7 +381,16 @@ const std::set<std::string>& motsfrequents()
             "pendant", "depuis", "dans", "sous", "sur", "avec", "sans", "pour", "vers", "chaque", "même", "autre",
             "premier", "dernier", "seul", "rien", "personne", "quelqu'un", "aujourd'hui", "demain", "hier",
             "maintenant", "ici", "là", "loin", "près", "dehors", "dedans", "peut-être", "oui", "non", "merci",
-            "bonjour", "au revoir", "fin", "début", "mot", "phrase", "texte", "lettre", "nom", "prénom"};
+            "bonjour", "au revoir", "fin", "début", "mot", "phrase", "texte", "lettre", "nom", "prénom", "foi",
+            "après-midi", "marteau", "grand-parent", "grands-parents", "grand-père", "grand-mère", "basse-cour",
+            "belle-sœur", "beau-frère", "belle-mère", "beau-père", "chauve-souris", "cerf-volant", "mille-pattes",
+            "mi-temps", "arc-en-ciel", "porte-monnaie", "franc", "latin", "clos", "enclos", "canoë", "aigu",
+            "petit-fils", "petite-fille", "petits-enfants", "pomme de terre", "week-end", "tee-shirt", "ex-voto",
+            "sous-marin", "rez-de-chaussée", "c'est-à-dire", "peut-être", "quatre-vingt", "quatre-vingts",
+            "dix-sept", "dix-huit", "dix-neuf", "vingt-et-un", "garde-manger", "casse-tête", "taille-crayon",
+            "ouvre-boîte", "porte-clés", "porte-clé", "ami", "amie", "famille", "oncle", "tante", "cousin",
+            "cousine", "bébé", "roi", "reine", "prince", "princesse", "château", "dragon", "sorcière", "fée",
+            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson"};
         for (const char* m : liste) {
             std::string w;
             if (en1252(m, w))
@@ -857,9 +876,11 @@ int main(int argc, char** argv)
             if (e.rfind(":M1:", 0) == 0 && e.size() >= 2 && e.substr(e.size() - 2) == "/*") {
                 std::string n;
                 if (en1252(c[0], n) && prenomadmis(n)) {
-                    if (e.find(":m:") != std::string::npos && vusm.insert(n).second)
+                    // Names of either gender ("Camille") go in both lists.
+                    bool epicene = e.find(":e:") != std::string::npos;
+                    if ((epicene || e.find(":m:") != std::string::npos) && vusm.insert(n).second)
                         prenomsm.push_back(n);
-                    else if (e.find(":f:") != std::string::npos && vusf.insert(n).second)
+                    if ((epicene || e.find(":f:") != std::string::npos) && vusf.insert(n).second)
                         prenomsf.push_back(n);
                 }
                 continue;
@@ -915,7 +936,8 @@ int main(int argc, char** argv)
         if (r.empty())
             continue;
         formes[l.forme].insert(r.begin(), r.end());
-        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme))
+        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme) || l.etiquettes.rfind(":B", 0) == 0 ||
+            l.etiquettes.rfind(":G", 0) == 0)
             importantes.insert(l.forme);
     }
     std::vector<LigneLexique>().swap(lignes);
@@ -968,8 +990,6 @@ int main(int argc, char** argv)
     rapport << "formes hors d'atteinte de la lecture (lettres, apostrophe, trait): " << horsatteinte << "\n";
 
     // Entries: per stem and entry class, the pairs (ending code, code).
-    // Nouns and adjectives share one class 10 entry: its codes 93 to 98 read
-    // as class 4.
     std::map<std::pair<std::string, int>, std::set<Paire>> parradical;
     std::set<std::pair<std::string, int>> clesimportantes;
     for (const auto& [mot, r] : tenues) {
@@ -978,7 +998,7 @@ int main(int argc, char** argv)
         if (radical.size() < 2)
             radical += '-';
         for (const Paire& p : r) {
-            int classe = p.first == 4 && p.second >= 93 && p.second <= 98 ? 10 : p.first;
+            int classe = entreeclasse(p);
             parradical[{radical, classe}].insert({t.code, p.second});
             if (importantes.count(mot))
                 clesimportantes.insert({radical, classe});
@@ -1032,8 +1052,8 @@ int main(int argc, char** argv)
             decode += b <= 54 ? std::string(1, alphabetlettres[b - 15]) : paires[b - 55];
         if (!reste.empty() || decode != k.first) {
             (reste.empty() ? nonencodable : sansmodele) += 1;
-            if (clesimportantes.count(k)) {
-                rapport << "radical fréquent perdu: " << utf8(k.first) << " " << k.second << (reste.empty() ? " (lettres)" : " (modèle)");
+            if (clesimportantes.count(k) || std::getenv("TAVLIN_RAPPORT_PERTES")) {
+                rapport << (clesimportantes.count(k) ? "radical fréquent perdu: " : "radical perdu: ") << utf8(k.first) << " " << k.second << (reste.empty() ? " (lettres)" : " (modèle)");
                 for (Paire p : reste)
                     rapport << " " << p.first << "/" << p.second;
                 rapport << "\n";
@@ -1068,7 +1088,7 @@ int main(int argc, char** argv)
             radical += '-';
         std::set<Paire> gardees;
         for (const Paire& p : it->second) {
-            int classe = p.first == 4 && p.second >= 93 && p.second <= 98 ? 10 : p.first;
+            int classe = entreeclasse(p);
             if (!perdus.count({radical, classe}))
                 gardees.insert(p);
         }
@@ -1156,6 +1176,31 @@ int main(int argc, char** argv)
         ages = std::string(agespardefaut);
     }
 
+    // --- propre.ecr: the common first names that the lexicon knows, with
+    // its gender.
+    {
+        std::set<std::string> courants;
+        for (const std::string& l : lignesde(lire(sources / "prenoms-courants.txt"))) {
+            if (l.empty() || l[0] == '#')
+                continue;
+            std::string w;
+            if (!en1252(l, w))
+                continue;
+            for (const std::string& n : champs(w, ' '))
+                if (!n.empty())
+                    courants.insert(n);
+        }
+        auto garder = [&](std::vector<std::string>& noms) {
+            std::vector<std::string> r;
+            for (const std::string& n : noms)
+                if (courants.count(n))
+                    r.push_back(n);
+            noms = r;
+        };
+        garder(prenomsm);
+        garder(prenomsf);
+    }
+
     // --- Writing.
     fs::create_directories(sortie);
     std::string dic = courts.enregistrements[0] + courts.enregistrements[1] + courts.enregistrements[2];
@@ -1171,7 +1216,7 @@ int main(int argc, char** argv)
     }
     long formescouvertes = static_cast<long>(tenues.size());
     rapport << "formes tenues par le lexique: " << formescouvertes << "\n";
-    rapport << "prénoms: " << prenomsm.size() << " masculins, " << prenomsf.size() << " féminins (lus)\n";
+    rapport << "prénoms: " << prenomsm.size() << " masculins, " << prenomsf.size() << " féminins\n";
     rapport << "tailles: mots.dic " << d.lexique.size() << ", donnee.dic " << donnee.size() << ", dic.dic " << dic.size()
             << ", messages.ecr " << messages.size() << ", règles.txt " << texteregles.size() << ", propre.ecr "
             << propre.size() << "\n";

@@ -1,0 +1,102 @@
+// The lexicon: loading time of all the data files, the memory they take, and
+// the cost of looking up the words of a real text in the order of the
+// checking pass.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checker/lexique.h"
+
+using namespace tavlin;
+
+namespace {
+
+long residentko()
+{
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return resident * 4;
+}
+
+// A pupil's text, in Windows-1252.
+std::vector<Texte> motsdutexte()
+{
+    const char* texte =
+        "il \xE9tait une fois un petit gar\xE7on qui habitait dans une grande maison avec ses parents et sa s\x9C" "ur "
+        "un jour il est parti se promener dans la for\xEAt il a vu un loup qui mangeait des fraises le loup lui a "
+        "dit bonjour et ils sont devenus amis ensuite ils ont jou\xE9 ensemble jusqu au soir quand il est rentr\xE9 "
+        "chez lui sa maman l attendait elle \xE9tait inqui\xE8te mais elle \xE9tait contente de le revoir nous sommes "
+        "all\xE9s \xE0 la piscine avec la classe nous avons nag\xE9 et nous nous sommes bien amus\xE9s les filles ont "
+        "ri quand le ma\xEEtre est tomb\xE9 dans l eau demain j irai chez ma grand-m\xE8re elle habite \xE0 la campagne "
+        "elle a des poules des lapins et un gros chien les enfants jouent au ballon dans la cour de r\xE9cr\xE9" "ation "
+        "le chat dort sur le canap\xE9 la souris s est cach\xE9" "e sous le lit";
+    std::vector<Texte> mots;
+    std::istringstream in(texte);
+    std::string w;
+    while (in >> w)
+        mots.push_back(w);
+    return mots;
+}
+
+// The lookups of the checking pass for one word.
+int chercher(const Lexique& lx, const Texte& mot)
+{
+    LecturesMot m;
+    if (mot.size() == 1)
+        return 0;
+    if (mot.size() <= 3 && lx.chercherlecturescourtes(mot, static_cast<int>(mot.size()), m))
+        return m.classemot;
+    lx.chercherlectureslexique(mot, m);
+    return m.classemot;
+}
+
+void BM_ChargementDesFichiers(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Lexique lx;
+        if (!lx.charger(TAVLIN_DONNEES_SOURCE)) {
+            state.SkipWithError("data files missing");
+            break;
+        }
+        benchmark::DoNotOptimize(lx.tailleindex());
+    }
+}
+BENCHMARK(BM_ChargementDesFichiers)->Unit(benchmark::kMillisecond);
+
+void BM_MemoireDuLexique(benchmark::State& state)
+{
+    long avant = 0, apres = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        avant = residentko();
+        state.ResumeTiming();
+        auto* lx = new Lexique;
+        lx->charger(TAVLIN_DONNEES_SOURCE);
+        state.PauseTiming();
+        apres = residentko();
+        delete lx;
+        state.ResumeTiming();
+    }
+    state.counters["Mo_residents"] = static_cast<double>(apres - avant) / 1024.0;
+}
+BENCHMARK(BM_MemoireDuLexique)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RechercheDesMotsDUnTexte(benchmark::State& state)
+{
+    Lexique lx;
+    lx.charger(TAVLIN_DONNEES_SOURCE);
+    const std::vector<Texte> mots = motsdutexte();
+    for (auto _ : state)
+        for (const Texte& m : mots)
+            benchmark::DoNotOptimize(chercher(lx, m));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * mots.size()));
+    state.counters["ns_par_mot"] = benchmark::Counter(static_cast<double>(state.iterations() * mots.size()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RechercheDesMotsDUnTexte);
+
+} // namespace

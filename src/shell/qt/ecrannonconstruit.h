@@ -1,0 +1,14 @@
+// What a hook says when its screen is not part of the program yet.
+#pragma once
+
+#include <QString>
+
+namespace tavlin {
+
+class MDI1;
+
+// Tells the user, in a "Message" box, that this screen is not available in
+// this version.
+void ecrannonconstruit(MDI1& mdi, const QString& nomecran);
+
+} // namespace tavlin

@@ -1,0 +1,141 @@
+#include "shell/qt/depart.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "shell/qt/interception.h"
+#include "shell/qt/mdi1.h"
+#include "shell/temporaire.h"
+
+using namespace tavlin;
+using tavlin::essais::DossierTemporaire;
+using tavlin::essais::Interception;
+
+namespace {
+
+void fixturedonnees(const DossierTemporaire& d)
+{
+    d.ecrire("mots.dic", "lexique");
+    d.ecrire("donnee.dic", "donnees");
+    d.ecrire("dic.dic", std::string(630, ' '));
+    d.ecrire("niveaux.ecr", "AAAA");
+    d.ecrire("messages.ecr", "enonces");
+    d.ecrire("r\xc3\xa8gles.txt", "titres");
+}
+
+} // namespace
+
+TEST(Depart, ReglesAbsentArreteLeLogiciel)
+{
+    Interception interception;
+    DossierTemporaire d;
+    fixturedonnees(d);
+    std::filesystem::remove(d.chemin() / "r\xc3\xa8gles.txt");
+    EtatPartage etat;
+    etat.dossierlogiciel = d.texte();
+    MDI1 mdi(etat);
+    QPointer<Depart> depart = new Depart(etat, mdi);
+    EXPECT_FALSE(depart->demarrer());
+    ASSERT_EQ(interception.messages.size(), 1u);
+    EXPECT_EQ(interception.messages[0].titre, QStringLiteral("Message"));
+    EXPECT_EQ(interception.messages[0].icone, IconeMessage::exclamation);
+    EXPECT_EQ(interception.messages[0].texte,
+              QStringLiteral("Le fichier «") + QString::fromStdString(d.texte())
+                  + QStringLiteral("règles.txt» est absent ou défectueux."));
+    EXPECT_EQ(interception.fins, std::vector<int>{0});
+    // Nothing goes on after the end.
+    QTest::qWait(50);
+    EXPECT_EQ(interception.messages.size(), 1u);
+    EXPECT_FALSE(mdi.isVisible());
+    delete depart;
+}
+
+TEST(Depart, MotsAbsentAuPremierTop)
+{
+    Interception interception;
+    DossierTemporaire d;
+    fixturedonnees(d);
+    std::filesystem::remove(d.chemin() / "mots.dic");
+    EtatPartage etat;
+    etat.dossierlogiciel = d.texte();
+    MDI1 mdi(etat);
+    QPointer<Depart> depart = new Depart(etat, mdi);
+    depart->definirattente(0);
+    EXPECT_TRUE(depart->demarrer());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !interception.fins.empty(); }, 5000));
+    ASSERT_EQ(interception.messages.size(), 1u);
+    EXPECT_EQ(interception.messages[0].texte, QStringLiteral("Le fichier «") + QString::fromStdString(d.texte())
+                                                  + QStringLiteral("mots.dic» est absent ou défectueux."));
+    delete depart;
+}
+
+TEST(Depart, CheminNormalJusquaLaFenetrePrincipale)
+{
+    Interception interception;
+    DossierTemporaire d;
+    fixturedonnees(d);
+    d.ecrire("defaut", "/srv/ecole\r 12 \r 0 \r-1 \r-1 \r-1 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    d.ecrire("motpasse", "100000000000000\r\n\r\n\r\n");
+    EtatPartage etat;
+    etat.dossierlogiciel = d.texte();
+    MDI1 mdi(etat);
+    QPointer<Depart> depart = new Depart(etat, mdi);
+    depart->definirattente(10);
+    ASSERT_TRUE(depart->demarrer());
+    EXPECT_TRUE(depart->isVisible());
+    EXPECT_EQ(etat.fichiermotpasse, d.texte() + "motpasse");
+    EXPECT_EQ(etat.droitsmenus, "100000000000000");
+    auto* dessin = depart->findChild<QLabel*>(QStringLiteral("Dessin1"));
+    ASSERT_NE(dessin, nullptr);
+    EXPECT_FALSE(dessin->pixmap().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return depart.isNull(); }, 5000));
+    EXPECT_TRUE(mdi.isVisible());
+    EXPECT_EQ(etat.dossiereleves, "/srv/ecole/");
+    EXPECT_EQ(etat.niveaudefaut, 12);
+    EXPECT_TRUE(interception.messages.empty());
+    EXPECT_TRUE(interception.fins.empty());
+    EXPECT_FALSE(mdi.article(Tableau::quitter, 0)->isEnabled());
+}
+
+TEST(Depart, PremierDemarrage)
+{
+    Interception interception;
+    DossierTemporaire d;
+    fixturedonnees(d);
+    EtatPartage etat;
+    etat.dossierlogiciel = d.texte();
+    MDI1 mdi(etat);
+    QPointer<Depart> depart = new Depart(etat, mdi);
+    depart->definirattente(10);
+    ASSERT_TRUE(depart->demarrer());
+    auto* commande = depart->findChild<QPushButton*>(QStringLiteral("Commande1"));
+    ASSERT_NE(commande, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return commande->isVisible(); }, 5000));
+    EXPECT_EQ(commande->text(), QStringLiteral("&Continuer"));
+    EXPECT_EQ(etat.menudemande, -99);
+    EXPECT_FALSE(etat.dossiereleves.empty());
+    EXPECT_EQ(etat.dossiereleves.back(), '/');
+    auto* message = depart->findChild<QLabel*>(QStringLiteral("Etiquette1"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("Comme vous utilisez ce logiciel pour la première fois")));
+    EXPECT_FALSE(depart->findChild<QLabel*>(QStringLiteral("Etiquette2"))->isVisible());
+    EXPECT_FALSE(mdi.isVisible());
+
+    QTest::mouseClick(commande, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return depart.isNull(); }, 5000));
+    EXPECT_TRUE(mdi.isVisible());
+    EXPECT_TRUE(interception.fins.empty());
+}
+
+TEST(Depart, ImageDeDepart)
+{
+    const QPixmap image = Depart::imagedepart(QSize(330, 239));
+    EXPECT_EQ(image.size(), QSize(330, 239));
+    // Not a blank picture.
+    const QImage i = image.toImage();
+    EXPECT_NE(i.pixel(5, 5), i.pixel(165, 60));
+}
