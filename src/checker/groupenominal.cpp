@@ -60,6 +60,13 @@ bool testgenre(Analyse& a, int i)
     return m == 133 || m == 137 || m == 156 || (!l.empty() && static_cast<unsigned char>(l.back()) == 20);
 }
 
+// The word's readings were replaced by one noun reading (a verb reading
+// given up for the noun).
+bool lecturesremplacees(Analyse& a, int i)
+{
+    return a.lecturesmot(i).size() == 2 && a.dernierrelu != i && K(a, i) == 4 && !alectureclasse(a, i, 12);
+}
+
 int reglegenre(int d, int code)
 {
     if ((d == 128 && code == 94) || (d == 126 && code == 96))
@@ -220,6 +227,16 @@ int nomsuite(Analyse& a)
                 adjectif = true;
         if (!adjectif)
             return accepter(a);
+        // "sa robe bleu": the adjective reading of its form is checked
+        // against the noun, gender included.
+        if (classe == 4 && code >= 93 && code <= 98 && (cp >= 93 && cp <= 98)) {
+            const Texte& lm2 = a.lecturesmot(i);
+            for (std::size_t k = 0; k + 1 < lm2.size(); k += 2)
+                if (static_cast<unsigned char>(lm2[k]) == 10 && static_cast<unsigned char>(lm2[k + 1]) == code + 6) {
+                    changer(a, i, 10, code + 6);
+                    return examinerparticipeadjectif(a);
+                }
+        }
         contexte = pluriel(cp) ? plur : singulier(cp) ? sing : aucun;
     } else {
         if (classe == 8 && commence(a.motmin(i), "cert") && singulier(code))
@@ -259,10 +276,12 @@ int nomsuite(Analyse& a)
                 adjectifvu = j;
                 continue;
             }
-            if (k == 11)
+            if (k == 11 && m != "en")
                 return attribut(c);
             // "le 6 juillet": a date; "la trente-cinquième édition".
-            if (k == 2 && std::isdigit(static_cast<unsigned char>(caractere(m, 1))) && (C(a, j - 1) >= 128 && C(a, j - 1) <= 130))
+            // "1,5 litre": a decimal number leaves the number open.
+            if (k == 2 && std::isdigit(static_cast<unsigned char>(caractere(m, 1)))
+                && ((C(a, j - 1) >= 128 && C(a, j - 1) <= 130) || m.find(',') != Texte::npos))
                 return accepter(a);
             if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
                 return accepter(a);
@@ -279,10 +298,17 @@ int nomsuite(Analyse& a)
                 D = c;
                 break;
             }
+            if (k == 2 && (m == "notre" || m == "votre" || m == "leur")) {
+                contexte = sing;
+                D = 130;
+                break;
+            }
             if (k == 2 && (c == 128 || c == 129)) {
                 contexte = sing;
                 D = c;
-                if (testgenre(a, i))
+                // The determiner's own check did not see this noun (it was
+                // read as a verb then): the noun is told.
+                if (testgenre(a, i) || (j == i - 1 && a.motcourant == i && !marque(a, j) && lecturesremplacees(a, i)))
                     if (const int r = reglegenre(c, code))
                         return rejeter(a, r);
                 break;

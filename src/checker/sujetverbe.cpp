@@ -7,6 +7,8 @@
 // participles and the special words that come after the verb.
 #include "checker/accords.h"
 
+#include <cctype>
+
 namespace tavlin {
 
 namespace accord {
@@ -1175,6 +1177,12 @@ int examinerverbe(Analyse& a)
             while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas"))
                 --j;
             if (j >= 1 && K(a, j) == 13 && C(a, j) >= 39 && C(a, j) <= 44 && code >= 33 && code <= 50)
+                if (const int r = nomouadjectif(a, i))
+                    return r;
+            // Nor right after a determiner ("sa robe", "des carottes").
+            const Texte mp = a.motmin(i - 1);
+            if (K(a, i - 1) == 2 && code >= 33 && code <= 50 && mp != "ce" && mp != "c'" && mp != "le" && mp != "la"
+                && mp != "les" && mp != "l'" && !std::isdigit(static_cast<unsigned char>(caractere(mp, 1))))
                 if (const int r = nomouadjectif(a, i))
                     return r;
         }

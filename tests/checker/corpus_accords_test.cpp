@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,11 @@ TEST(CorpusAccords, RappelEtFaussesAlertes)
     const auto phrases = lirecorpusaccords(fs::path(__FILE__).parent_path() / "corpus" / "accords.txt");
     ASSERT_GE(phrases.size(), 150u);
 
+    // The rules of the agreement families: a false alarm of one of them on a
+    // correct sentence fails the test; the other families' marks are shown.
+    const std::set<int> reglesaccord = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 22, 23, 24, 25,
+                                        26, 27, 28, 62, 68, 80, 81, 85, 86, 87, 90};
+    int faussesalertesaccord = 0;
     int fautes = 0, trouvees = 0, bonnesregles = 0, justes = 0, faussesalertes = 0, phrasesalertes = 0, autres = 0;
     std::ostringstream rapport;
     for (const PhraseAccord& p : phrases) {
@@ -130,6 +136,8 @@ TEST(CorpusAccords, RappelEtFaussesAlertes)
         if (p.fautes.empty()) {
             ++justes;
             if (!m.regles.empty()) {
+                for (auto [pos, regle] : m.regles)
+                    faussesalertesaccord += reglesaccord.count(regle) ? 1 : 0;
                 faussesalertes += static_cast<int>(m.regles.size());
                 ++phrasesalertes;
                 rapport << "  fausse alerte : " << versutf8(p.texte) << " ->" << m.details << "\n";
@@ -161,6 +169,8 @@ TEST(CorpusAccords, RappelEtFaussesAlertes)
               << " fausses alertes sur " << phrasesalertes << " d'entre elles ; " << autres
               << " marques en trop dans les phrases fautives.\n"
               << rapport.str();
+    EXPECT_GE(trouvees * 10, fautes * 9) << "fewer than nine errors in ten found on the right word";
+    EXPECT_EQ(faussesalertesaccord, 0) << "an agreement rule marks a correct sentence";
 }
 
 } // namespace
