@@ -344,6 +344,16 @@ int entreeclasse(const Paire& p)
     return p.first;
 }
 
+// The weight added to a set of readings used by a frequent word: as much
+// as a set shared by a thousand stems. (Measured: with an absolute priority
+// the rare sets of a few frequent words push out sets shared by thousands of
+// stems and 1,500 forms are lost; with this weight every frequent word keeps
+// its readings and the most forms are held.)
+long bonusimportant()
+{
+    return 3000;
+}
+
 // The pairs of a stem cut by kind of code.
 std::vector<std::set<Paire>> parfamille(const std::set<Paire>& pp)
 {
@@ -390,7 +400,8 @@ const std::set<std::string>& motsfrequents()
             "dix-sept", "dix-huit", "dix-neuf", "vingt-et-un", "garde-manger", "casse-tête", "taille-crayon",
             "ouvre-boîte", "porte-clés", "porte-clé", "ami", "amie", "famille", "oncle", "tante", "cousin",
             "cousine", "bébé", "roi", "reine", "prince", "princesse", "château", "dragon", "sorcière", "fée",
-            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson"};
+            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson",
+            "cool", "super", "sympa", "extra", "top", "marron", "orange", "kaki", "bof", "chic", "bonhomme", "bonshommes"};
         for (const char* m : liste) {
             std::string w;
             if (en1252(m, w))
@@ -476,7 +487,7 @@ std::vector<std::set<Paire>> choisirmodeles(const std::map<std::pair<std::string
     std::set<std::set<Paire>> ensemblesimportants;
     for (const auto& [k, pp] : parradical) {
         bool important = importantes.count(k) > 0;
-        poids[pp] += static_cast<long>(pp.size() + 1) + (important ? 1000000000L : 0L);
+        poids[pp] += static_cast<long>(pp.size() + 1) + (important ? bonusimportant() : 0L);
         if (important)
             ensemblesimportants.insert(pp);
     }
@@ -1080,7 +1091,7 @@ int main(int argc, char** argv)
     for (const auto& k : d.ecartes)
         perdus.insert(k);
     // The readings each form really has: those of its held stems.
-    long formesamputees = 0;
+    long formesamputees = 0, formesperdues = 0;
     for (auto it = tenues.begin(); it != tenues.end();) {
         Terminaison t = terminaisonmot(it->first);
         std::string radical = it->first.substr(0, it->first.size() - static_cast<size_t>(t.longueur));
@@ -1095,13 +1106,15 @@ int main(int argc, char** argv)
         if (gardees.size() != it->second.size())
             ++formesamputees;
         if (gardees.empty()) {
+            ++formesperdues;
             it = tenues.erase(it);
         } else {
             it->second = gardees;
             ++it;
         }
     }
-    rapport << "formes qui perdent une lecture ou plus (modèle, fenêtre): " << formesamputees << "\n";
+    rapport << "formes qui perdent une lecture ou plus (modèle, fenêtre): " << formesamputees << ", dont "
+            << formesperdues << " toutes leurs lectures\n";
     rapport << "entrées: " << entrees.size() << ", cellules d'index: " << d.index.size() / 6
             << ", octets de bourrage: " << d.bourrage << ", radicaux écartés (fenêtre): " << d.ecartes.size() << "\n";
 

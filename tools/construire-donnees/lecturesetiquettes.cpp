@@ -28,7 +28,7 @@
 //                      function-word table)
 //   relative "dont"    class 3, code 251 (it opens a clause)
 //   conjunction        class 3, code 251
-//   adverb, interjection  class 3, code 105
+//   adverb, interjection, word of a set phrase ("afin", "emblée")  class 3, code 105
 #include "lecturesetiquettes.h"
 
 #include <vector>
@@ -230,9 +230,14 @@ std::set<Paire> lectures(const std::string& forme, const std::string& lemme, con
     }
 
     if (premier == "M1" || premier == "M2" || premier == "MP" || premier == "T" || premier == "Br" ||
-        premier[0] == 'L' || premier.rfind("\xC3\x89", 0) == 0 || premier[0] == 'Z' || premier[0] == '@' ||
-        premier[0] == 'H')
+        premier[0] == 'Z' || premier[0] == '@' || premier[0] == 'H')
         return r;
+    // Words that live in set phrases only ("d'emblée", "à jeun", "afin de"):
+    // invariable.
+    if (premier[0] == 'L' || premier.rfind("\xC3\x89", 0) == 0) {
+        r.insert({3, 105});
+        return r;
+    }
 
     if (premier == "G") {
         for (size_t i = 1; i < t.size(); ++i) {
@@ -244,7 +249,7 @@ std::set<Paire> lectures(const std::string& forme, const std::string& lemme, con
                     r.insert({2, c});
             else if (x == "Cc" || x == "Cs")
                 r.insert({3, 251});
-            else if (x == "W" || x == "X" || x == "U")
+            else if (x == "W" || x == "X" || x == "U" || x.rfind("\xC3\x89", 0) == 0)
                 r.insert({3, 105});
             else if (x == "Or" && !contient(t, "m") && !contient(t, "f") && !contient(t, "e"))
                 r.insert({3, 251});
