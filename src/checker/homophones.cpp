@@ -209,6 +209,26 @@ bool avoirnom(const Texte& w)
     return false;
 }
 
+// "je vais a la piscine", "elles sont parties a la plage": after a
+// conjugated verb, or a participle after "être", and before a determiner,
+// "a" cannot be the verb. Not when a relative clause may be the subject
+// ("l'arbre qu'il a vu a trois branches").
+bool apresverbe(Analyse& a, int avant, bool virgule, int nC)
+{
+    if (virgule || nC != 2 || C(a, avant) < 12)
+        return false;
+    const int d = K(a, avant);
+    const bool participe = entre(d, 53, 88) && C(a, avant - 1) == 13;
+    if (!participe && !(entre(d, 33, 50) && !alecturenominale(a, avant)))
+        return false;
+    for (int k = 1; k < avant; ++k) {
+        const Texte w = W(a, k);
+        if (w == "qui" || w == "que" || w == "qu'")
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- a / à (rule 29) ---------------------------------------------------------
@@ -246,7 +266,10 @@ void aoua(Analyse& a)
     } else if ((pC > 11 && (nC > 13 || nC == 1)) || (pC == 11 && K(a, avant - 1) == 248)
                || (m < a.nombremots && nC == 0) || nc == 146 || nC == 11
                || (entre(nC, 4, 8) && pC != 11 && pC != 5) || (pC == 3 && !virgule)
-               || ((pC == 0 || pC == 1) && nc != 248 && nc <= 253)) {
+               || ((pC == 0 || pC == 1) && nc != 248 && nc <= 253)
+               // "je vais a la piscine", "elles sont parties a la plage": after
+               // a verb, before a determiner, the preposition.
+               || apresverbe(a, avant, virgule, nC)) {
         v = 2;
     } else {
         if (nC == 1 && a.lecturesessai(m + 1).size() <= 2) {

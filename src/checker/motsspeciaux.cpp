@@ -805,6 +805,14 @@ void tout(Analyse& a)
             regler(a, 8, nom);
             return;
         }
+        // "toute seule" agrees, "toute seul" does not: before a masculine
+        // adjective "tout" does not change.
+        if ((code == 197 || code == 199) && nC != 2
+            && (alecture(a, m + 1, 9, 10, 99, 99) || alecture(a, m + 1, 9, 10, 101, 101))
+            && !alecture(a, m + 1, 9, 10, 100, 100) && !alecture(a, m + 1, 9, 10, 102, 104)) {
+            signaler(a, 61);
+            return;
+        }
         if (pC == 13 || (pC == 3 && C(a, m - 2) == 13)) {
             resoudre(a, 10, code - 97);
             return;
