@@ -355,6 +355,11 @@ int nomsuite(Analyse& a)
             break;
         }
     }
+    // A determiner already marked ("Leur livres" where "leur" is the
+    // fault): the pupil is told once.
+    for (int j = i - 1; j >= 1 && j >= i - 3; --j)
+        if (K(a, j) == 2 && marque(a, j))
+            return accepter(a);
     // 1.7 Agreement in number.
     if (contexte == plur && singulier(code))
         return rejeter(a, 11);
