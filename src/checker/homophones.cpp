@@ -542,15 +542,19 @@ void cesousest(Analyse& a)
     const int m = a.motcourant;
     const Texte w = W(a, m);
     a.codemot(m) = commence(w, "c") ? 131 : 132;
-    const int s1 = K(a, m + 1), s2 = K(a, m + 2);
+    const int s1 = K(a, m + 1);
+    // A comma ends the number: "quatre cents, quatre mille".
+    const int s2 = W(a, m + 1) == "," ? 0 : K(a, m + 2);
     const int p1 = K(a, m - 1), p2 = m >= 2 ? K(a, m - 2) : 0;
+    // "quatre-vingts" read whole is multiplied.
+    const bool multiplie = p1 == 132 || p2 == 132 || w.find('-') != Texte::npos;
     if (finit(w, "s")) {
-        if ((p1 != 132 && p2 != 132) || s2 == 132 || s1 == 132 || s1 == 128 || s1 == 129)
+        if (!multiplie || s2 == 132 || s1 == 132 || s1 == 128 || s1 == 129)
             signaler(a, 38);
         else
             accepter(a);
     } else {
-        if (s2 != 132 && (p1 == 132 || p2 == 132) && !entre(s1, 128, 132) && s1 != 201)
+        if (s2 != 132 && multiplie && !entre(s1, 128, 132) && s1 != 201 && s1 != 248)
             signaler(a, 39);
         else
             accepter(a);

@@ -53,7 +53,7 @@ int reglecontraction(int code, const Texte& w)
         if (w == "ton") return 42;
         if (w == "mon") return 33;
         if (w == "ta") return 41;
-        if (w == "la") return 43;
+        if (w == "la" || w == "le") return 43;
         return 97;
     case 143: return l ? 105 : 104;
     case 144: return m ? 32 : l ? 13 : 40;
@@ -97,7 +97,7 @@ bool anticipation(Analyse& a)
         nominaliser(a, k);
         return false;
     }
-    if ((w == "les" || w == "la")
+    if ((w == "les" || w == "la" || w == "le")
         && (wp == "sans" || wp == a_grave || wp == "de" || wp == "pour" || (wp == "a" && m - 1 == 2)))
         return true;
     if (pC == 11 && entre(pc, 112, 119) && pc != 114 && pc != 115 && C(a, m + 1) == 12)
@@ -178,8 +178,16 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     }
     int n = m + 1;
     bool passe = false;
+    // Adverbs of quantity count as adverbs here: "qui m'ont beaucoup troublé".
+    auto quantite = [&](int k) {
+        const Texte w = W(a, k);
+        return (w == "beaucoup" || w == "trop" || w == "tant" || w == "tellement" || w == "assez" || w == "bien"
+                || w == "plus")
+               && W(a, k + 1) != "de" && W(a, k + 1) != "d'";
+    };
     while (n <= a.nombremots
-           && (estnombre(a, n) || (C(a, n) == 3 && K(a, n) != 251 && K(a, n) != 200) || W(a, n) == "pas")) {
+           && (estnombre(a, n) || (C(a, n) == 3 && K(a, n) != 251 && K(a, n) != 200) || W(a, n) == "pas"
+               || quantite(n))) {
         ++n;
         passe = true;
     }
@@ -229,15 +237,17 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
         }
         if (pronom) {
             const bool objet = (entre(NK, 53, 68) && f && r != 20) || ((NK <= 52 || NK > 89) && r != 20);
-            if (objet && (w == "les" || w == "la")) {
-                resoudre(a, 11, w == "les" ? 125 : 123);
+            // "le" is the object pronoun the same way ("il le mange").
+            if (objet && (w == "les" || w == "la" || w == "le")) {
+                resoudre(a, 11, w == "les" ? 125 : w == "la" ? 123 : 122);
                 return;
             }
             verdict = verbe;
         }
     }
     if (verdict == determinant && (code == 140 || code == 142)) {
-        resoudre(a, 2, code == 140 ? 131 : finit(w, "a") ? 129 : 130);
+        // "le" is masculine; "mon", "ton" go before any singular noun.
+        resoudre(a, 2, code == 140 ? 131 : finit(w, "a") ? 129 : w == "le" ? 128 : 130);
         return;
     }
     signaler(a, reglecontraction(code, w));
@@ -248,7 +258,12 @@ void avecest(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    if (code == 153 && aclasse(a, m + 1, 11)) {
+    // "c'est lui": a third person. "C'est nous qui parlons", "c'est moi qui
+    // ai": "moi", "toi", "nous", "vous" keep their person for the verb after
+    // "qui".
+    const Texte suivant = W(a, m + 1);
+    if (code == 153 && aclasse(a, m + 1, 11) && suivant != "moi" && suivant != "toi" && suivant != "nous"
+        && suivant != "vous") {
         a.classemot(m + 1) = 11;
         a.codemot(m + 1) = 120;
     }
@@ -641,7 +656,9 @@ void plutot(Analyse& a)
             signaler(a, 54);
         return;
     }
-    if (W(a, m - 1) == "plus" && nc != 0 && nc != 134 && !(C(a, m - 2) == 1 || C(a, m - 2) == 2) && nc != 251
+    // "plus tôt que prévu" compares: right.
+    if (W(a, m - 1) == "plus" && nc != 0 && nc != 134 && nc != 178 && !(C(a, m - 2) == 1 || C(a, m - 2) == 2)
+        && nc != 251
         && (!(nC == 11 || nC == 5) || (C(a, m + 2) < 12 && C(a, m + 2) != 3)))
         signaler(a, 54);
     else

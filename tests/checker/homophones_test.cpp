@@ -105,6 +105,15 @@ public:
         mot("mille", {{2, 201}});
         mot("milles", {{2, 201}});
         mot("deux", {{2, 132}});
+        mot("cent", {{2, 156}});
+        mot("cents", {{2, 156}});
+        mot("euros", {{4, 98}});
+        mot("plus", {{3, 105}});
+        mot("plutôt", {{3, 184}});
+        mot("tôt", {{3, 184}});
+        mot("en", {{1, 105}, {11, 116}});
+        mot("temps", {{4, 93}, {4, 95}});
+        mot("dort", {{12, 35}});
         mot("de", {{1, 249}});
         mot("du", {{2, 128}});
         mot("ne", {{3, 250}});
@@ -324,6 +333,14 @@ TEST(Homophones, CasDesPupitres)
         {"Il a deux milles ans.", {"milles:20"}},
         {"Il a deux mille ans.", {}},
         {"Il va au maison.", {"au:44"}},
+        // cent, plutôt, même
+        {"Il a deux cents euros.", {}},
+        {"Il a deux cent euros.", {"cent:39"}},
+        {"Il a cents euros.", {"cents:38"}},
+        {"Il dort plus tôt que moi.", {}},
+        {"Il mange ou plutôt il dort.", {}},
+        {"Il mange plutôt.", {"plutôt:54"}},
+        {"Il dort en même temps.", {}},
     };
     for (const auto& [phrase, attendu] : cas)
         EXPECT_EQ(marques(phrase), attendu) << phrase;
