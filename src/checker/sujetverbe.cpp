@@ -1034,6 +1034,7 @@ int nomouadjectif(Analyse& a, int i)
     a.lecturesessai(i) = paire(cl, co);
     a.lecturesmot(i) = paire(cl, co);
     a.numeroregle = 0;
+    a.etatfamilles[2][1] = i; // the noun group's gender test looks at it
     const int r = examinergroupenominal(a);
     if (r == issue::rejete) {
         // The noun or adjective reading is the word's last: its rule is
