@@ -1174,16 +1174,19 @@ int examinerverbe(Analyse& a)
         // Right after a conjugated "être" no conjugated verb stands: "les
         // enfants sont content" holds an adjective.
         {
+            // ("nous sommes si infirmes": "si" may have been set aside as
+            // class 0 by the special words.)
             int j = i - 1;
-            while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas"))
+            while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas" || a.motmin(j) == "si"))
                 --j;
             if (j >= 1 && K(a, j) == 13 && C(a, j) >= 39 && C(a, j) <= 44 && code >= 33 && code <= 50)
                 if (const int r = nomouadjectif(a, i))
                     return r;
             // Nor right after a determiner ("sa robe", "des carottes").
             const Texte mp = a.motmin(i - 1);
-            if (K(a, i - 1) == 2 && code >= 33 && code <= 50 && mp != "ce" && mp != "c'" && mp != "le" && mp != "la"
-                && mp != "les" && mp != "l'" && !std::isdigit(static_cast<unsigned char>(caractere(mp, 1))))
+            if (K(a, i - 1) == 2 && K(a, i) == 12 && code >= 33 && code <= 50 && mp != "ce" && mp != "c'" && mp != "le"
+                && mp != "la" && mp != "les" && mp != "l'" && !commence(mp, "quel")
+                && !std::isdigit(static_cast<unsigned char>(caractere(mp, 1))))
                 if (const int r = nomouadjectif(a, i))
                     return r;
         }
