@@ -964,7 +964,7 @@ int nomouadjectif(Analyse& a, int i)
 {
     const int kp = K(a, i - 1);
     int j = i - 1;
-    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250))
+    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas" || a.motmin(j) == "si"))
         --j;
     const bool apresetre = K(a, j) == 13;
     auto adjectifpossible = [&](int j) {
