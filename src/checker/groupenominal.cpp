@@ -323,12 +323,8 @@ int nomsuite(Analyse& a)
                     contexte = sing;
                     break;
                 }
-                int g = j - 1;
-                while (g >= 1 && (C(a, g) == 249 || K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
-                    --g;
-                // "beaucoup de chats" and "peu de pain" both stand: after a
-                // quantity word the number is left to the pupil.
-                (void)g;
+                // Otherwise no number: "beaucoup de chats" and "peu de pain"
+                // both stand, "une boîte de crayons" too.
                 break;
             }
             if (k == 12 && !infinitif(c) && c != 52 && a.modelemot(i) == 133) {
@@ -617,7 +613,6 @@ int examinerparticipeadjectif(Analyse& a)
         chercherdepuis = true;
     }
     if (chercherdepuis) {
-        bool invariablevu = false;
         for (int j = depart - 1; j >= 1; --j) {
             const int k = K(a, j);
             const int c = C(a, j);
@@ -626,10 +621,8 @@ int examinerparticipeadjectif(Analyse& a)
             // "se disant poursuivis", "le trop petit".
             if (c == 52 || k == 6)
                 return accepter(a);
-            if (k == 3 && c != 252) {
-                invariablevu = true;
+            if (k == 3 && c != 252)
                 continue;
-            }
             if (k == 9 || k == 10 || (k >= 12 && participe(c)))
                 continue;
             if (c == 252 && (K(a, j - 1) == 4 || K(a, j - 1) == 6)) {
@@ -701,7 +694,6 @@ int examinerparticipeadjectif(Analyse& a)
             }
             break;
         }
-        (void)invariablevu;
     }
     if (W) {
         // A noun already marked ("les chat noirs"): the pupil is told once.

@@ -1018,8 +1018,8 @@ int nomouadjectif(Analyse& a, int i)
         const int co = static_cast<unsigned char>(l[k + 1]);
         const bool nom = cl == 4 && co >= 93 && co <= 98;
         const bool adj = cl == 10 && co >= 99 && co <= 104;
-        const bool adjectifd_abord = apresetre || (apresnom && !apresdeterminant && i > 1);
-        if ((adjectifd_abord && adj) || (!adjectifd_abord && nom)) {
+        const bool adjectifdabord = apresetre || (apresnom && !apresdeterminant && i > 1);
+        if ((adjectifdabord && adj) || (!adjectifdabord && nom)) {
             choix = static_cast<int>(k);
             break;
         }
