@@ -14,7 +14,9 @@ using namespace accord;
 namespace {
 
 // Sentence state of this block in the family's free room:
-// [0]: the number test already ran for the word in hand (at most twice).
+// [0]: the number test already ran for the word in hand (at most twice);
+// [1]: the word that the verb block gave back to the noun group (a noun
+//      that settling had read as a verb).
 constexpr int famille = 2;
 
 bool determinantpluriel(int c) { return c == 126 || c == 127 || c == 131 || c == 132; }
@@ -58,13 +60,6 @@ bool testgenre(Analyse& a, int i)
     const int m = a.modelemot(i);
     const Texte& l = a.lecturesessai(i);
     return m == 133 || m == 137 || m == 156 || (!l.empty() && static_cast<unsigned char>(l.back()) == 20);
-}
-
-// The word's readings were replaced by one noun reading (a verb reading
-// given up for the noun).
-bool lecturesremplacees(Analyse& a, int i)
-{
-    return a.lecturesmot(i).size() == 2 && a.dernierrelu != i && K(a, i) == 4 && !alectureclasse(a, i, 12);
 }
 
 int reglegenre(int d, int code)
@@ -308,7 +303,7 @@ int nomsuite(Analyse& a)
                 D = c;
                 // The determiner's own check did not see this noun (it was
                 // read as a verb then): the noun is told.
-                if (testgenre(a, i) || (j == i - 1 && a.motcourant == i && !marque(a, j) && lecturesremplacees(a, i)))
+                if (testgenre(a, i) || (j == i - 1 && a.etatfamilles[famille][1] == i && !marque(a, j)))
                     if (const int r = reglegenre(c, code))
                         return rejeter(a, r);
                 break;
@@ -328,12 +323,8 @@ int nomsuite(Analyse& a)
                     contexte = sing;
                     break;
                 }
-                int g = j - 1;
-                while (g >= 1 && (C(a, g) == 249 || K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
-                    --g;
-                // "beaucoup de chats" and "peu de pain" both stand: after a
-                // quantity word the number is left to the pupil.
-                (void)g;
+                // Otherwise no number: "beaucoup de chats" and "peu de pain"
+                // both stand, "une boîte de crayons" too.
                 break;
             }
             if (k == 12 && !infinitif(c) && c != 52 && a.modelemot(i) == 133) {
@@ -355,6 +346,11 @@ int nomsuite(Analyse& a)
             break;
         }
     }
+    // A determiner already marked ("Leur livres" where "leur" is the
+    // fault): the pupil is told once.
+    for (int j = i - 1; j >= 1 && j >= i - 3; --j)
+        if (K(a, j) == 2 && marque(a, j))
+            return accepter(a);
     // 1.7 Agreement in number.
     if (contexte == plur && singulier(code))
         return rejeter(a, 11);
@@ -411,8 +407,13 @@ int determinantsuite(Analyse& a)
         const int cp = C(a, i - 1);
         const int cpp = C(a, i - 2);
         const int cs = C(a, i + 1);
-        if ((code == 131 && cp == 248 && cpp == 132) || (code == 132 && (cs == 132 || cs == 156)) || (code == 132 && cp == 132)
-            || (code == 132 && cp == 248 && cpp != 132))
+        // Numbers written in words ("quatre cents", "deux mille") are no
+        // determiners in a row.
+        const Texte ms = a.motmin(i + 1);
+        const bool nombre = commence(ms, "cent") || commence(ms, "vingt") || commence(ms, "mille") || commence(m, "quatre");
+        if (!nombre
+            && ((code == 131 && cp == 248 && cpp == 132) || (code == 132 && (cs == 132 || cs == 156)) || (code == 132 && cp == 132)
+                || (code == 132 && cp == 248 && cpp != 132)))
             return signaler(a, 62);
     }
     // 2.4 "les uns", "quelques-unes".
@@ -612,7 +613,6 @@ int examinerparticipeadjectif(Analyse& a)
         chercherdepuis = true;
     }
     if (chercherdepuis) {
-        bool invariablevu = false;
         for (int j = depart - 1; j >= 1; --j) {
             const int k = K(a, j);
             const int c = C(a, j);
@@ -621,10 +621,8 @@ int examinerparticipeadjectif(Analyse& a)
             // "se disant poursuivis", "le trop petit".
             if (c == 52 || k == 6)
                 return accepter(a);
-            if (k == 3 && c != 252) {
-                invariablevu = true;
+            if (k == 3 && c != 252)
                 continue;
-            }
             if (k == 9 || k == 10 || (k >= 12 && participe(c)))
                 continue;
             if (c == 252 && (K(a, j - 1) == 4 || K(a, j - 1) == 6)) {
@@ -696,7 +694,6 @@ int examinerparticipeadjectif(Analyse& a)
             }
             break;
         }
-        (void)invariablevu;
     }
     if (W) {
         // A noun already marked ("les chat noirs"): the pupil is told once.

@@ -41,7 +41,7 @@ bool prendinfinitif(const Texte& m)
         "sais", "sait", "savons", "savez", "savent", "faut",
         "aime", "aimes", "aimons", "aimez", "aiment",
         "adore", "adores", "adorons", "adorez", "adorent",
-        "pr\xE9f\xE8re", "pr\xE9f\xE8res", "pr\xE9f\xE9rons", "pr\xE9f\xE9rez", "pr\xE9f\xE8rent",
+        "pr\xE9" "f\xE8re", "pr\xE9" "f\xE8res", "pr\xE9" "f\xE9rons", "pr\xE9" "f\xE9rez", "pr\xE9" "f\xE8rent",
         "ose", "oses", "osons", "osez", "osent",
         "viens", "vient", "venons", "venez", "viennent",
     };

@@ -964,7 +964,7 @@ int nomouadjectif(Analyse& a, int i)
 {
     const int kp = K(a, i - 1);
     int j = i - 1;
-    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250))
+    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas" || a.motmin(j) == "si"))
         --j;
     const bool apresetre = K(a, j) == 13;
     auto adjectifpossible = [&](int j) {
@@ -1018,8 +1018,8 @@ int nomouadjectif(Analyse& a, int i)
         const int co = static_cast<unsigned char>(l[k + 1]);
         const bool nom = cl == 4 && co >= 93 && co <= 98;
         const bool adj = cl == 10 && co >= 99 && co <= 104;
-        const bool adjectifd_abord = apresetre || (apresnom && !apresdeterminant && i > 1);
-        if ((adjectifd_abord && adj) || (!adjectifd_abord && nom)) {
+        const bool adjectifdabord = apresetre || (apresnom && !apresdeterminant && i > 1);
+        if ((adjectifdabord && adj) || (!adjectifdabord && nom)) {
             choix = static_cast<int>(k);
             break;
         }
@@ -1034,6 +1034,7 @@ int nomouadjectif(Analyse& a, int i)
     a.lecturesessai(i) = paire(cl, co);
     a.lecturesmot(i) = paire(cl, co);
     a.numeroregle = 0;
+    a.etatfamilles[2][1] = i; // the noun group's gender test looks at it
     const int r = examinergroupenominal(a);
     if (r == issue::rejete) {
         // The noun or adjective reading is the word's last: its rule is
@@ -1173,16 +1174,19 @@ int examinerverbe(Analyse& a)
         // Right after a conjugated "être" no conjugated verb stands: "les
         // enfants sont content" holds an adjective.
         {
+            // ("nous sommes si infirmes": "si" may have been set aside as
+            // class 0 by the special words.)
             int j = i - 1;
-            while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas"))
+            while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas" || a.motmin(j) == "si"))
                 --j;
             if (j >= 1 && K(a, j) == 13 && C(a, j) >= 39 && C(a, j) <= 44 && code >= 33 && code <= 50)
                 if (const int r = nomouadjectif(a, i))
                     return r;
             // Nor right after a determiner ("sa robe", "des carottes").
             const Texte mp = a.motmin(i - 1);
-            if (K(a, i - 1) == 2 && code >= 33 && code <= 50 && mp != "ce" && mp != "c'" && mp != "le" && mp != "la"
-                && mp != "les" && mp != "l'" && !std::isdigit(static_cast<unsigned char>(caractere(mp, 1))))
+            if (K(a, i - 1) == 2 && K(a, i) == 12 && code >= 33 && code <= 50 && mp != "ce" && mp != "c'" && mp != "le"
+                && mp != "la" && mp != "les" && mp != "l'" && !commence(mp, "quel")
+                && !std::isdigit(static_cast<unsigned char>(caractere(mp, 1))))
                 if (const int r = nomouadjectif(a, i))
                     return r;
         }
