@@ -67,21 +67,26 @@ void BM_ChargementDesFichiers(benchmark::State& state)
 }
 BENCHMARK(BM_ChargementDesFichiers)->Unit(benchmark::kMillisecond);
 
+// The memory the loaded lexicon holds: its tables' bytes (the resident
+// memory of a process is no fair measure here: the heap keeps what earlier
+// benchmarks freed).
 void BM_MemoireDuLexique(benchmark::State& state)
 {
-    long avant = 0, apres = 0;
+    double octets = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        avant = residentko();
-        state.ResumeTiming();
-        auto* lx = new Lexique;
-        lx->charger(TAVLIN_DONNEES_SOURCE);
-        state.PauseTiming();
-        apres = residentko();
-        delete lx;
-        state.ResumeTiming();
+        Lexique lx;
+        lx.charger(TAVLIN_DONNEES_SOURCE);
+        octets = static_cast<double>(lx.lexique().capacity() + lx.digrammes().capacity() + lx.alphabet().capacity() +
+                                     lx.accents().capacity() + lx.indexlexique().capacity() + 65536 + 256);
+        for (int k = 0; k <= 280; ++k)
+            octets += static_cast<double>(sizeof(Texte) + lx.textecodes(k).capacity());
+        for (int n = 0; n <= 255; ++n)
+            octets += static_cast<double>(sizeof(Texte) + lx.modele(n).capacity());
+        for (int n = 1; n <= 3; ++n)
+            octets += static_cast<double>(lx.motscourts(n).capacity());
     }
-    state.counters["Mo_residents"] = static_cast<double>(apres - avant) / 1024.0;
+    state.counters["Mo_tenus"] = octets / (1024.0 * 1024.0);
+    state.counters["Mo_residents_du_processus"] = static_cast<double>(residentko()) / 1024.0;
 }
 BENCHMARK(BM_MemoireDuLexique)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "checker/lexique.h"
 #include "shell/chemins.h"
 #include "shell/etat_partage.h"
 #include "shell/fichiers.h"
@@ -51,7 +52,7 @@ std::vector<fs::path> sourcesdonnees()
 namespace {
 
 // The files of the source folder that the program does not ship (notes,
-// the lexicon sources).
+// the lexicon sources). The lexicon's licence notice goes with the files.
 bool fichierlivre(const fs::path& fichier)
 {
     const std::string nom = fichier.filename().string();
@@ -62,7 +63,7 @@ bool fichierlivre(const fs::path& fichier)
         return false;
     if (finit(".md") || finit(".txt.source") || finit(".tsv") || finit(".csv"))
         return false;
-    if (nom.rfind("sources", 0) == 0 || nom.rfind("LICENCE", 0) == 0)
+    if (nom.rfind("sources", 0) == 0)
         return false;
     return true;
 }
@@ -115,25 +116,47 @@ Texte trouverdossierlogiciel(const fs::path& courant, const fs::path& donneesuti
 
 namespace {
 
-bool lisibleetlu(const Texte& chemin)
+// The lexicon of the state, made at the first loader that needs it.
+Lexique& lexiquede(EtatPartage& etat)
 {
-    std::string contenu;
-    return lirefichier(chemin, contenu, 256u << 20);
+    if (!etat.lexique)
+        etat.lexique = std::make_shared<Lexique>();
+    return *etat.lexique;
 }
 
 } // namespace
 
 ChargeursDemarrage chargeurspardefaut()
 {
-    // TODO(lead): when the lexicon loader lands (src/checker/lexique.h),
-    // replace these with its readers: lireages into the rule ages, dic.dic,
-    // mots.dic and donnee.dic into the Lexique held by EtatPartage::lexique.
     ChargeursDemarrage c;
-    c.lireages = [](EtatPartage&, const Texte&) {};
-    c.liredic = [](EtatPartage&, const Texte& chemin) { return lisibleetlu(chemin); };
+    c.lireages = [](EtatPartage& etat, const Texte& chemin) {
+        // A missing or wrong file gives the built-in ages.
+        lexiquede(etat).changeragesregles(lireages(cheminfs(chemin).parent_path()));
+    };
+    c.liredic = [](EtatPartage& etat, const Texte& chemin) {
+        std::string contenu;
+        if (!lirefichier(chemin, contenu, 1u << 20))
+            return false;
+        lexiquede(etat).liremotscourts(contenu);
+        return true;
+    };
+    // The picture banks are drawn from the emoji font when a word asks for
+    // its picture; nothing is loaded ahead.
     c.chargerdessins = [](EtatPartage&) { return true; };
-    c.lirelexique = [](EtatPartage&, const Texte& chemin) { return lisibleetlu(chemin); };
-    c.liredonnees = [](EtatPartage&, const Texte& chemin) { return lisibleetlu(chemin); };
+    c.lirelexique = [](EtatPartage& etat, const Texte& chemin) {
+        std::string contenu;
+        if (!lirefichier(chemin, contenu, 256u << 20))
+            return false;
+        lexiquede(etat).lirelexique(std::move(contenu));
+        return true;
+    };
+    c.liredonnees = [](EtatPartage& etat, const Texte& chemin) {
+        std::string contenu;
+        if (!lirefichier(chemin, contenu, 16u << 20))
+            return false;
+        lexiquede(etat).liredonnees(contenu);
+        return true;
+    };
     return c;
 }
 

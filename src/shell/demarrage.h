@@ -39,9 +39,9 @@ Texte trouverdossierlogiciel(const std::filesystem::path& courant,
                              const std::filesystem::path& donneesutilisateur,
                              const std::vector<std::filesystem::path>& sources);
 
-// --- What the start-up loads. The loaders give false on a failure; each
-// has a default that proves the file can be read. The lexicon helper's
-// loaders replace them (see chargeurspardefaut).
+// --- What the start-up loads. The loaders give false on a failure. Tests
+// may pass their own; chargeurspardefaut() loads into the Lexique held by
+// EtatPartage::lexique (made at the first load).
 struct ChargeursDemarrage {
     // niveaux.ecr: the rule ages; a missing or wrong file gives the built-in
     // default, never an error.

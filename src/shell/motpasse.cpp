@@ -30,13 +30,23 @@ Texte debrouiller(std::string_view brouille)
 
 void liremotpasse(EtatPartage& etat)
 {
+    std::string contenu;
+    if (!lirefichier(etat.fichiermotpasse, contenu, 1u << 16)) {
+        etat.erreurfichier = 1;
+        etat.droitsmenus = Texte(15, '0');
+        return;
+    }
+    liremotpassecontenu(etat, contenu);
+}
+
+void liremotpassecontenu(EtatPartage& etat, std::string_view contenu)
+{
     etat.erreurfichier = 0;
     etat.droitsmenus = Texte(15, '0');
-    std::string contenu;
     Texte droits;
     etat.listetravail.assign(2, Texte());
-    bool reussi = lirefichier(etat.fichiermotpasse, contenu, 1u << 16);
-    if (reussi) {
+    bool reussi = true;
+    {
         LecteurChamps lecteur(contenu);
         reussi = lecteur.lireTexte(droits) && lecteur.lireTexte(etat.listetravail[0])
             && lecteur.lireTexte(etat.listetravail[1]);

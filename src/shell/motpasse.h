@@ -28,6 +28,9 @@ Texte debrouiller(std::string_view brouille);
 // and the defaults stand (everything open, no password).
 void liremotpasse(EtatPartage& etat);
 
+// The same on the file's content already in memory.
+void liremotpassecontenu(EtatPartage& etat, std::string_view contenu);
+
 // The file's content for a rights string and two passwords in clear.
 Texte textemotpasse(std::string_view droits, std::string_view enseignant, std::string_view gestionnaire);
 

@@ -55,6 +55,12 @@ void liredefaut(EtatPartage& etat, const Texte& chemin)
         etat.erreurfichier = 1;
         return;
     }
+    liredefautcontenu(etat, contenu);
+}
+
+void liredefautcontenu(EtatPartage& etat, std::string_view contenu)
+{
+    etat.erreurfichier = 0;
     LecteurChamps lecteur(contenu);
     auto echec = [&] { etat.erreurfichier = 1; };
 
@@ -88,6 +94,15 @@ void ecriredefaut(EtatPartage& etat, const Texte& chemin)
     etat.erreurfichier = 0;
     if (!ecrirefichier(chemin, textereglages(etat)))
         etat.erreurfichier = 1;
+}
+
+void sauverreglages(EtatPartage& etat)
+{
+    ecriredefaut(etat, etat.dossierlogiciel + "defaut");
+    const std::int16_t premier = etat.erreurfichier;
+    ecriredefaut(etat, etat.dossierlogiciel + "defaut1");
+    if (premier != 0)
+        etat.erreurfichier = premier;
 }
 
 void reglagespardefaut(EtatPartage& etat)

@@ -24,9 +24,15 @@ Texte textereglages(const EtatPartage& etat);
 // that is not one, or out of its range (level 1..18, flags -1 or 0), is a
 // failure at that value.
 void liredefaut(EtatPartage& etat, const Texte& chemin);
+// The same on the file's content already in memory.
+void liredefautcontenu(EtatPartage& etat, std::string_view contenu);
 // ecriredefaut: writes the seven settings into the file at `chemin`,
 // created or replaced whole.
 void ecriredefaut(EtatPartage& etat, const Texte& chemin);
+
+// Saving the settings: "defaut", then "defaut1" with the same content, in
+// the program folder. erreurfichier is 1 when either could not be written.
+void sauverreglages(EtatPartage& etat);
 
 // The settings defaults, without the pupils' folder.
 void reglagespardefaut(EtatPartage& etat);

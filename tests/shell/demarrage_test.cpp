@@ -171,3 +171,25 @@ TEST(Demarrage, PremierDemarrage)
               "Comme vous utilisez ce logiciel pour la première fois, nous allons vous demander de définir "
               "certaines options du logiciel.\r\n\r\nVous pourrez toujours modifier ces choix.");
 }
+
+#include "checker/lexique.h"
+
+TEST(Demarrage, LesFichiersLivresSeChargent)
+{
+    // The shipped data files go through the whole start-up into the lexicon.
+    const std::filesystem::path source = TAVLIN_DONNEES_SOURCE;
+    if (!afichiersdonnees(source))
+        GTEST_SKIP() << "no shipped data files in " << source;
+    DossierTemporaire d;
+    ASSERT_GT(remplirdossier(d.chemin(), source), 5);
+    EXPECT_TRUE(d.existe("LICENCE-lexique"));
+    EtatPartage etat;
+    etat.dossierlogiciel = d.texte();
+    const ChargeursDemarrage chargeurs = chargeurspardefaut();
+    ASSERT_TRUE(chargementdepart(etat, chargeurs).reussi);
+    ASSERT_TRUE(chargementdonnees(etat, chargeurs).reussi);
+    ASSERT_NE(etat.lexique, nullptr);
+    EXPECT_EQ(etat.lexique->agesregles().size(), static_cast<std::size_t>(nombreregles));
+    EXPECT_FALSE(etat.lexique->lexique().empty());
+    EXPECT_GT(etat.lexique->tailleindex(), 0);
+}

@@ -188,3 +188,15 @@ TEST(Reglages, EcritureImpossibleSignalee)
     liredefaut(etat, d.texte() + "defaut");
     EXPECT_EQ(etat.erreurfichier, 1);
 }
+
+TEST(Reglages, SauverEcritLesDeuxJumeaux)
+{
+    DossierTemporaire d;
+    EtatPartage etat;
+    etat.dossierlogiciel = d.texte();
+    etat.dossiereleves = "/srv/ecole/";
+    sauverreglages(etat);
+    EXPECT_EQ(etat.erreurfichier, 0);
+    EXPECT_EQ(d.lire("defaut"), textereglages(etat));
+    EXPECT_EQ(d.lire("defaut1"), d.lire("defaut"));
+}

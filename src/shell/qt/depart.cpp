@@ -122,8 +122,18 @@ bool Depart::demarrer()
     }
     if (doitchangerresolution(etat_.largeurecran, etat_.facteurpixel)) {
         changerresolution(etat_, 640, 480);
-        if (etat_.resolutionchangee == -1)
+        if (etat_.resolutionchangee == -1) {
             etat_.facteurecran = 1.0f;
+            // The toolkit learns the new size a moment later: lay the form
+            // out again then.
+            if (ecran != nullptr)
+                connect(ecran, &QScreen::geometryChanged, this, [this](const QRect& zone) {
+                    if (termine_)
+                        return;
+                    setGeometry(zone);
+                    mettreenpage();
+                });
+        }
     }
     etat_.facteurpolice = etat_.facteurecran * etat_.facteurpixel;
     mettreenpage();

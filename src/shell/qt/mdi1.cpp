@@ -60,7 +60,7 @@ const std::vector<DefinitionMenu>& definitions()
 }
 
 // The "leave" picture: a door with an arrow going out, drawn here.
-QPixmap imagesortie()
+QPixmap dessinerimagesortie()
 {
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
@@ -102,7 +102,7 @@ MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat
     }
     image5_ = new QLabel(this);
     image5_->setObjectName(QStringLiteral("Image5"));
-    image5_->setPixmap(imagesortie());
+    image5_->setPixmap(dessinerimagesortie());
     image5_->setAccessibleName(QStringLiteral("Quitter"));
     image5_->hide();
 
@@ -245,6 +245,11 @@ QMdiSubWindow* MDI1::afficherenfant(QWidget* ecran, double largeurtwips, double 
     sous->show();
     ecran->setFocus();
     return sous;
+}
+
+QPixmap MDI1::imagesortie() const
+{
+    return image5_->pixmap();
 }
 
 void MDI1::montrer()

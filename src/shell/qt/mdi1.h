@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <map>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     void cliquergestion(int index);
     void cliquerinfor(int index);
     void cliqueraide();
+
+    // The "leave" picture of Image5, for the exit buttons of other screens.
+    QPixmap imagesortie() const;
 
     // Installed font families, as the font chain sees them.
     static std::vector<std::string> policesinstallees();

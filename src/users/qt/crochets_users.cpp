@@ -3,12 +3,16 @@
 
 #include "shell/qt/ecrannonconstruit.h"
 #include "shell/qt/mdi1.h"
+#include "users/identification.h"
+#include "users/qt/feuille1.h"
 
 namespace tavlin {
 
-void ouvriridentification(MDI1&)
+void ouvriridentification(MDI1& mdi)
 {
-    // The identification screen is not built yet: the main window stays alone.
+    mdi.decharger(QStringLiteral("Feuille1"));
+    auto* feuille = new Feuille1(mdi);
+    mdi.afficherenfant(feuille, Feuille1::largeurtwips, Feuille1::hauteurtwips);
 }
 
 void ouvrirparametre(MDI1& mdi)
@@ -26,9 +30,10 @@ void ouvrirgestion(MDI1& mdi, std::int16_t, std::int16_t)
     ecrannonconstruit(mdi, QStringLiteral("Gestionnaire"));
 }
 
-void ecrireoptions(MDI1&)
+void ecrireoptions(MDI1& mdi)
 {
-    // No option file yet: nothing to save.
+    EtatPartage& etat = mdi.etat();
+    ecrireoptions(etat, etat.fichieroptions, [&mdi] { return reessayerecriture(&mdi); });
 }
 
 } // namespace tavlin

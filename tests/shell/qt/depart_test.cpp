@@ -139,3 +139,42 @@ TEST(Depart, ImageDeDepart)
     const QImage i = image.toImage();
     EXPECT_NE(i.pixel(5, 5), i.pixel(165, 60));
 }
+
+TEST(Depart, Tail640SansEffetHorsX11)
+{
+    // On the offscreen platform (and anywhere but X11) the switch fails
+    // silently: the program runs at the current size and sets nothing back.
+    Interception interception;
+    DossierTemporaire d;
+    fixturedonnees(d);
+    d.ecrire("Tail640.oui", "");
+    EtatPartage etat;
+    etat.dossierlogiciel = d.texte();
+    MDI1 mdi(etat);
+    QPointer<Depart> depart = new Depart(etat, mdi);
+    depart->definirattente(10);
+    ASSERT_TRUE(depart->demarrer());
+    EXPECT_EQ(etat.resolutionchangee, 0);
+    EXPECT_GT(etat.largeurecran, 0);
+    EXPECT_GE(etat.facteurecran, 1.0f);
+    EXPECT_FLOAT_EQ(etat.facteurpolice, etat.facteurecran * etat.facteurpixel);
+    mdi.article(Tableau::quitter, 11)->trigger();
+    EXPECT_EQ(interception.fins, std::vector<int>{0});
+    EXPECT_EQ(etat.resolutionchangee, 0);
+    delete depart;
+}
+
+TEST(Depart, FermerLaFenetreSansLutilisateurNeFaitQueSauver)
+{
+    // A close that does not come from the user (the system ending the
+    // session) saves and lets the window go, without the exit sequence.
+    Interception interception;
+    EtatPartage etat;
+    MDI1 mdi(etat);
+    mdi.show();
+    etat.fichieroptions = "/nulle/part/option.ind";
+    etat.sessionouverte = -1;
+    mdi.close();
+    EXPECT_EQ(etat.sessionouverte, 0);
+    EXPECT_TRUE(interception.fins.empty());
+}

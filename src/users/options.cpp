@@ -1,0 +1,362 @@
+#include "users/options.h"
+
+#include "users/dossiers.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace tavlin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder line longer than this is no folder: it is not taken.
+constexpr std::size_t longueurcheminmaximum = 4096;
+// The name fields of the identification card hold 24 characters.
+constexpr std::size_t longueurnommaximum = 24;
+
+Texte lignepropre(std::string_view texte)
+{
+    // A line break inside a value would shift every later line of the file.
+    Texte t(texte);
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 32)
+            c = ' ';
+    return t;
+}
+
+// Sequential reading of a text file the way the option file was always read:
+// items delimited by commas or line ends for names and numbers, whole lines
+// for folders.
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view octets) : octets_(octets) {}
+
+    bool fini() const { return i_ >= octets_.size(); }
+
+    // A whole line, without its line end (CR LF, LF or CR).
+    bool ligne(Texte& sortie)
+    {
+        if (fini())
+            return false;
+        size_t debut = i_;
+        while (i_ < octets_.size() && octets_[i_] != '\r' && octets_[i_] != '\n')
+            ++i_;
+        sortie.assign(octets_.substr(debut, i_ - debut));
+        finligne();
+        return true;
+    }
+
+    // A text item: leading blanks skipped; a quoted item runs to its closing
+    // quote; otherwise to the next comma or line end, trailing blanks dropped.
+    bool item(Texte& sortie)
+    {
+        sauterblancs();
+        if (fini())
+            return false;
+        if (octets_[i_] == '"') {
+            size_t fin = octets_.find('"', i_ + 1);
+            if (fin == std::string_view::npos)
+                fin = octets_.size();
+            sortie.assign(octets_.substr(i_ + 1, fin - i_ - 1));
+            i_ = fin < octets_.size() ? fin + 1 : fin;
+            while (i_ < octets_.size() && octets_[i_] != ',' && octets_[i_] != '\r' && octets_[i_] != '\n')
+                ++i_;
+        } else {
+            size_t debut = i_;
+            while (i_ < octets_.size() && octets_[i_] != ',' && octets_[i_] != '\r' && octets_[i_] != '\n')
+                ++i_;
+            std::string_view brut = octets_.substr(debut, i_ - debut);
+            while (!brut.empty() && (brut.back() == ' ' || brut.back() == '\t'))
+                brut.remove_suffix(1);
+            sortie.assign(brut);
+        }
+        delimiteur();
+        return true;
+    }
+
+    // A number item: the digits with their sign, ended by a blank, a comma
+    // or a line end. Fails on a text that is no 16-bit number.
+    bool nombre(std::int16_t& sortie)
+    {
+        sauterblancs();
+        if (fini())
+            return false;
+        size_t debut = i_;
+        while (i_ < octets_.size() && octets_[i_] != ' ' && octets_[i_] != '\t' && octets_[i_] != ','
+               && octets_[i_] != '\r' && octets_[i_] != '\n')
+            ++i_;
+        std::string_view brut = octets_.substr(debut, i_ - debut);
+        sauterblancs();
+        delimiteur();
+        if (!brut.empty() && brut.front() == '+')
+            brut.remove_prefix(1);
+        int valeur = 0;
+        auto [fin, erreur] = std::from_chars(brut.data(), brut.data() + brut.size(), valeur);
+        if (brut.empty() || erreur != std::errc() || fin != brut.data() + brut.size() || valeur < -32768
+            || valeur > 32767)
+            return false;
+        sortie = static_cast<std::int16_t>(valeur);
+        return true;
+    }
+
+private:
+    void sauterblancs()
+    {
+        while (i_ < octets_.size() && (octets_[i_] == ' ' || octets_[i_] == '\t'))
+            ++i_;
+    }
+    void finligne()
+    {
+        if (i_ < octets_.size() && octets_[i_] == '\r')
+            ++i_;
+        if (i_ < octets_.size() && octets_[i_] == '\n')
+            ++i_;
+    }
+    void delimiteur()
+    {
+        if (i_ < octets_.size() && octets_[i_] == ',')
+            ++i_;
+        else
+            finligne();
+    }
+
+    std::string_view octets_;
+    size_t i_ = 0;
+};
+
+bool nomsain(std::string_view nom)
+{
+    if (nom.empty() || nom.size() > longueurnommaximum)
+        return false;
+    for (char brut : nom) {
+        unsigned char c = static_cast<unsigned char>(brut);
+        if (c < 32 || c == 127 || c == ',' || c == '"')
+            return false;
+    }
+    return true;
+}
+
+bool drapeau(std::int16_t valeur, std::int16_t& sortie)
+{
+    if (valeur != 0 && valeur != -1)
+        return false;
+    sortie = valeur;
+    return true;
+}
+
+bool niveau(std::int16_t valeur, std::int16_t& sortie)
+{
+    if (valeur < 1 || valeur > 18)
+        return false;
+    sortie = valeur;
+    return true;
+}
+
+bool chemin(const Texte& valeur, Texte& sortie)
+{
+    if (valeur.size() > longueurcheminmaximum)
+        return false;
+    sortie = valeur;
+    return true;
+}
+
+} // namespace
+
+Texte texteoptions(const OptionsEleve& o)
+{
+    Texte t;
+    auto ligne = [&t](std::string_view valeur) {
+        t += valeur;
+        t += finligne;
+    };
+    ligne(lignepropre(o.prenom));
+    ligne(lignepropre(o.nom));
+    ligne(nombretexte(o.graphieeleve));
+    ligne(nombretexte(o.dessinsvisibles));
+    ligne("");
+    ligne(nombretexte(o.niveaueleve));
+    ligne(nombretexte(o.petitscaracteres));
+    ligne(lignepropre(o.dossierimport));
+    ligne(lignepropre(o.dossierexport));
+    ligne(nombretexte(0));
+    ligne(nombretexte(o.graphieeleve));
+    ligne("");
+    for (int i = 0; i < 5; ++i)
+        ligne("");
+    for (int i = 0; i < 5; ++i)
+        ligne(nombretexte(0));
+    return t;
+}
+
+LectureOptions decoderoptions(std::string_view octets, bool nomsseulement, OptionsEleve& options)
+{
+    Lecteur l(octets);
+    Texte prenom, nom;
+    if (!l.item(prenom) || !l.item(nom) || !nomsain(prenom) || !nomsain(nom))
+        return LectureOptions::abimee;
+    options.prenom = prenom;
+    options.nom = nom;
+    if (nomsseulement)
+        return LectureOptions::lue;
+
+    // Each value is taken only when it reads and is sound; the reading ends
+    // at the first value that does not read, as the file then ends early.
+    bool sain = true;
+    std::int16_t n = 0;
+    Texte texte;
+    if (!l.nombre(n))
+        return LectureOptions::courte;
+    sain &= drapeau(n, options.graphieeleve);
+    if (!l.nombre(n))
+        return LectureOptions::courte;
+    sain &= drapeau(n, options.dessinsvisibles);
+    if (!l.item(texte))
+        return LectureOptions::courte;
+    if (!l.nombre(n))
+        return LectureOptions::courte;
+    sain &= niveau(n, options.niveaueleve);
+    if (!l.nombre(n))
+        return LectureOptions::courte;
+    sain &= drapeau(n, options.petitscaracteres);
+    if (!l.ligne(texte))
+        return LectureOptions::courte;
+    sain &= chemin(texte, options.dossierimport);
+    if (!l.ligne(texte))
+        return LectureOptions::courte;
+    sain &= chemin(texte, options.dossierexport);
+    if (!l.nombre(n))
+        return LectureOptions::courte;
+    // Line 11 holds the letter style again, and it is the one that counts.
+    if (!l.nombre(n))
+        return LectureOptions::courte;
+    sain &= drapeau(n, options.graphieeleve);
+    for (int i = 0; i < 6; ++i)
+        if (!l.item(texte))
+            return LectureOptions::courte;
+    for (int i = 0; i < 5; ++i)
+        if (!l.nombre(n))
+            return LectureOptions::courte;
+    return sain ? LectureOptions::lue : LectureOptions::courte;
+}
+
+NomsPropres decodernomspropres(std::string_view octets)
+{
+    Lecteur l(octets);
+    NomsPropres noms;
+    for (Texte& liste : noms) {
+        Texte ligne;
+        if (l.ligne(ligne))
+            liste = minuscules(ligne);
+    }
+    return noms;
+}
+
+std::optional<std::string> lirefichier(std::string_view fichier, std::size_t limite)
+{
+    if (fichier.empty())
+        return std::nullopt;
+    fs::path chemin = cheminsysteme(fichier);
+    std::error_code erreur;
+    if (fs::is_directory(chemin, erreur))
+        return std::nullopt;
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f.is_open())
+        return std::nullopt;
+    std::string octets;
+    char tampon[65536];
+    while (f) {
+        f.read(tampon, sizeof tampon);
+        octets.append(tampon, static_cast<size_t>(f.gcount()));
+        if (octets.size() > limite)
+            return std::nullopt;
+    }
+    if (f.bad())
+        return std::nullopt;
+    return octets;
+}
+
+std::int16_t lireoptions(std::string_view dossier, bool nomsseulement, std::string_view fichierpropres,
+                         OptionsEleve& options, NomsPropres& nomspropres, bool* propreslus)
+{
+    if (propreslus)
+        *propreslus = false;
+    std::int16_t erreurfichier = 1;
+    if (std::optional<std::string> octets = lirefichier(avecseparateur(Texte(dossier)) + "option.ind")) {
+        erreurfichier = 2;
+        LectureOptions lecture = decoderoptions(*octets, nomsseulement, options);
+        if (lecture == LectureOptions::abimee)
+            return 2;
+        if (nomsseulement)
+            return 0;
+    }
+    if (std::optional<std::string> propres = lirefichier(fichierpropres)) {
+        nomspropres = decodernomspropres(*propres);
+        erreurfichier = 0;
+        if (propreslus)
+            *propreslus = true;
+    }
+    return erreurfichier;
+}
+
+namespace {
+
+// Writes the bytes into the file through a neighbour file renamed over it, so
+// that a failure part-way never leaves a half-written option file.
+bool ecrirefichier(const fs::path& chemin, std::string_view octets)
+{
+    fs::path provisoire = chemin;
+    provisoire += "~";
+    {
+        std::ofstream f(provisoire, std::ios::binary | std::ios::trunc);
+        if (!f.is_open())
+            return false;
+        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+        f.close();
+        if (!f) {
+            std::error_code ignore;
+            fs::remove(provisoire, ignore);
+            return false;
+        }
+    }
+    std::error_code erreur;
+    fs::rename(provisoire, chemin, erreur);
+    if (erreur) {
+        std::error_code ignore;
+        fs::remove(provisoire, ignore);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::int16_t> ecrireoptions(std::string_view fichieroptions, const OptionsEleve& options,
+                                          std::string_view dossierutilisateur,
+                                          std::string_view dossierlogiciel,
+                                          const std::function<bool()>& reessayer)
+{
+    if (fichieroptions.empty() || options.prenom.empty() || options.nom.empty())
+        return std::nullopt;
+    std::int16_t erreurfichier = 0;
+    const Texte octets = texteoptions(options);
+    while (!ecrirefichier(cheminsysteme(fichieroptions), octets)) {
+        if (!reessayer || !reessayer()) {
+            erreurfichier = 1;
+            break;
+        }
+    }
+    Texte propres = avecseparateur(Texte(dossierutilisateur)) + "propre.ind";
+    if (!dossierutilisateur.empty() && !fichierlisible(propres)) {
+        std::error_code ignore;
+        fs::copy_file(cheminsysteme(avecseparateur(Texte(dossierlogiciel)) + "propre.ecr"), cheminsysteme(propres),
+                      fs::copy_options::skip_existing, ignore);
+    }
+    return erreurfichier;
+}
+
+} // namespace tavlin

@@ -1,0 +1,341 @@
+// The writing sheet driven by real key and mouse events on the offscreen
+// platform: typing, underlines, page keys, the letter size and the pictures
+// layout, help clicks on underlined words, the letter buttons.
+#include "sheet/correcteur_factice.h"
+#include "sheet/qt/feuille4.h"
+#include "shell/etat_partage.h"
+#include "shell/qt/mdi1.h"
+#include "shell/qt/message.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QWheelEvent>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tavlin {
+namespace {
+
+struct FeuilleEcran : ::testing::Test {
+    EtatPartage etat;
+    std::unique_ptr<MDI1> mdi;
+    Feuille4* feuille = nullptr;
+    essai::CorrecteurFactice correcteur;
+    std::vector<int> modes;      // modemessages at each opening of `messages`
+    std::vector<QString> messages;
+
+    void SetUp() override
+    {
+        remplacermessage([this](QWidget*, const QString&, const QString& texte, IconeMessage, BoutonsMessage) {
+            messages.push_back(texte);
+            return ReponseMessage::ok;
+        });
+        etat.niveaueleve = 18;
+        mdi = std::make_unique<MDI1>(etat);
+        mdi->resize(1024, 768);
+        mdi->show();
+        feuille = Feuille4::ouvrir(*mdi);
+        ASSERT_NE(feuille, nullptr);
+        feuille->definircorrection(
+            [this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
+        feuille->remplacerouverturemessages([this](MDI1& m) { modes.push_back(m.etat().modemessages); });
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        mdi.reset();
+        remplacermessage({});
+    }
+    BoiteLigne* boite(int i) { return feuille->boite(i); }
+    // The pixel x inside box i of the middle of column `colonne` (1-based).
+    int xcolonne(int i, int colonne)
+    {
+        BoiteLigne* b = boite(i);
+        QFontMetricsF fm(b->font());
+        const QString t = b->text();
+        return static_cast<int>(b->origine() + fm.horizontalAdvance(t.left(colonne - 1))
+                                + fm.horizontalAdvance(t.mid(colonne - 1, 1)) / 2);
+    }
+    void taper(const QString& s)
+    {
+        for (QChar c : s) {
+            QWidget* cible = QApplication::focusWidget();
+            ASSERT_NE(cible, nullptr);
+            QTest::keyClick(cible, c.toLatin1() ? c.toLatin1() : 'x');
+        }
+    }
+};
+
+TEST_F(FeuilleEcran, TypingShowsTheLineAndUnderlinesFaultyWords)
+{
+    ASSERT_TRUE(boite(1)->hasFocus());
+    QTest::keyClicks(boite(1), "les enfant jouent.");
+    EXPECT_EQ(boite(1)->text(), QStringLiteral("les enfant jouent."));
+    EXPECT_EQ(etat.textemodifie, -1);
+    const auto s = feuille->soulignements();
+    ASSERT_EQ(s.size(), 2u);
+    // Red under "les" (a sentence must start with a capital), yellow under "enfant".
+    EXPECT_EQ(s[0].couleur, QColor(255, 0, 0));
+    EXPECT_EQ(s[1].couleur, QColor(255, 255, 0));
+    EXPECT_LT(s[0].x2, s[1].x1);
+    EXPECT_GT(s[0].y, boite(1)->geometry().bottom());
+    // The line box never kept the text itself: the model holds it.
+    EXPECT_EQ(feuille->texte().ligne(1), "les enfant jouent.");
+    EXPECT_EQ(feuille->texte().marques(1).size(), feuille->texte().ligne(1).size());
+}
+
+TEST_F(FeuilleEcran, LongTextWrapsAcrossBoxesAndEnterMakesParagraphs)
+{
+    taper(QStringLiteral("Le chat dort dans la cour et le chat mange une pomme dans la cour le chat dort encore"));
+    EXPECT_GE(feuille->texte().derniereligne, 2);
+    EXPECT_FALSE(boite(2)->text().isEmpty());
+    EXPECT_TRUE(boite(2)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    taper(QStringLiteral("Fin."));
+    const int n = feuille->texte().lignecourante;
+    EXPECT_EQ(feuille->texte().ligne(n), Texte("Fin.") + static_cast<char>(marqueparagraphe));
+    for (int k = 1; k <= n; ++k)
+        EXPECT_EQ(feuille->texte().marques(k).size(), feuille->texte().ligne(k).size());
+}
+
+TEST_F(FeuilleEcran, PageKeysScrollTheText)
+{
+    std::vector<Texte> p;
+    for (int i = 1; i <= 40; ++i)
+        p.push_back("Ligne " + std::to_string(i) + ".");
+    feuille->texte().definirparagraphes(p, {});
+    feuille->reafficher(true);
+    EXPECT_TRUE(feuille->barre()->isVisible());
+    QTest::keyClick(boite(1), Qt::Key_PageDown);
+    EXPECT_EQ(feuille->texte().premiereligne, 10);
+    EXPECT_EQ(boite(1)->text(), QStringLiteral("Ligne 10.") + QChar(0x200B));
+    EXPECT_EQ(feuille->barre()->value(), 10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(feuille->texte().lignecourante, 40);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_LT(feuille->texte().premiereligne, 31);
+    // The scroll bar moves the boxes too.
+    feuille->barre()->setValue(5);
+    EXPECT_EQ(boite(1)->text(), QStringLiteral("Ligne 5.") + QChar(0x200B));
+    // Down and Up move between the boxes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(feuille->texte().lignecourante - feuille->texte().premiereligne + 1,
+              qobject_cast<BoiteLigne*>(QApplication::focusWidget())->index());
+}
+
+TEST_F(FeuilleEcran, LetterSizeAndPicturesChangeTheLayout)
+{
+    taper(QStringLiteral("Le chat dort dans la cour et le chat mange une pomme dans la cour."));
+    const int lignesgrandes = feuille->texte().derniereligne;
+    const int hauteurgrande = boite(1)->height();
+    auto visibles = [&] {
+        int n = 0;
+        for (int i = 1; i <= 16; ++i)
+            n += boite(i)->isVisible() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(visibles(), 10);
+    QWidget* taille = feuille->findChild<QWidget*>(QStringLiteral("Image5(5)"));
+    ASSERT_NE(taille, nullptr);
+    QTest::mouseClick(taille, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(etat.petitscaracteres, -1);
+    EXPECT_EQ(visibles(), 15);
+    EXPECT_LT(boite(1)->height(), hauteurgrande);
+    EXPECT_LE(feuille->texte().derniereligne, lignesgrandes);
+    EXPECT_EQ(mdi->article(Tableau::affichage, 0)->text(), QStringLiteral("Écrire en gros &caractères"));
+    // The marks moved with their words: every marks string still fits its line.
+    for (int k = 1; k <= feuille->texte().derniereligne; ++k)
+        EXPECT_EQ(feuille->texte().marques(k).size(), feuille->texte().ligne(k).size());
+    QWidget* dessins = feuille->findChild<QWidget*>(QStringLiteral("Image5(6)"));
+    QTest::mouseClick(dessins, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(etat.dessinsvisibles, -1);
+    EXPECT_EQ(visibles(), 3);
+    EXPECT_EQ(mdi->article(Tableau::affichage, 1)->text(), QStringLiteral("Cacher les &dessins"));
+    // From the menu, back to large letters without pictures.
+    mdi->cliqueraffichage(0);
+    mdi->cliqueraffichage(1);
+    EXPECT_EQ(visibles(), 10);
+    EXPECT_EQ(feuille->texte().derniereligne, lignesgrandes);
+}
+
+TEST_F(FeuilleEcran, RightClickOnAnUnderlinedWordOpensTheHelpInItsMode)
+{
+    QTest::keyClicks(boite(1), "les enfant jouent. ");
+    const int y = boite(1)->height() / 2;
+    QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 6), y));
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0], 8);
+    EXPECT_EQ(feuille->derniereaide().mot, "enfant");
+    EXPECT_EQ(feuille->derniereaide().motavant, "les");
+    EXPECT_EQ(feuille->derniereaide().motapres, "jouent");
+    EXPECT_EQ(etat.chemintravail, "enfant");
+    EXPECT_FALSE(feuille->isEnabled());
+    feuille->reprendrefocus(1, 3);
+    EXPECT_TRUE(feuille->isEnabled());
+    EXPECT_EQ(boite(1)->cursorPosition(), 3);
+    QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 2), y));
+    ASSERT_EQ(modes.size(), 2u);
+    EXPECT_EQ(modes[1], 10);
+    EXPECT_EQ(feuille->numeroregle(), 73);
+    feuille->reprendrefocus(1, 0);
+    QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 13), y));
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[2], 9);
+    feuille->reprendrefocus(1, 0);
+    // A left click only places the caret while help is on the right button.
+    QTest::mouseClick(boite(1), Qt::LeftButton, {}, QPoint(xcolonne(1, 6), y));
+    EXPECT_EQ(modes.size(), 3u);
+}
+
+TEST_F(FeuilleEcran, RulesAboveThePupilsLevelAreNeitherDrawnNorClickable)
+{
+    mdi.reset();
+    mdi = std::make_unique<MDI1>(etat);
+    etat.niveaueleve = 1; // letter A: rule 73 (age B) is beyond it
+    mdi->show();
+    feuille = Feuille4::ouvrir(*mdi);
+    feuille->definircorrection([this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
+    feuille->remplacerouverturemessages([this](MDI1& m) { modes.push_back(m.etat().modemessages); });
+    QTest::keyClicks(boite(1), "les chat ");
+    EXPECT_TRUE(feuille->soulignements().empty());
+    EXPECT_EQ(static_cast<unsigned char>(feuille->texte().marques(1)[0]), 79 + 3); // kept in the marks
+    QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 2), boite(1)->height() / 2));
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0], 9);
+}
+
+TEST_F(FeuilleEcran, LetterButtonsTypeAtTheCaretAndShowTheirHint)
+{
+    QTest::keyClicks(boite(1), "t");
+    QLabel* e = feuille->findChild<QLabel*>(QStringLiteral("Label1(2)"));
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "t");
+    EXPECT_EQ(feuille->texte().ligne(1), "t\xE9t");
+    EXPECT_EQ(boite(1)->text(), QStringLiteral("tét"));
+    QEvent entree(QEvent::Enter);
+    QApplication::sendEvent(e, &entree);
+    EXPECT_EQ(feuille->ligneaide()->text(), QStringLiteral("Écrire « é »."));
+}
+
+TEST_F(FeuilleEcran, OnlyBoxesWhoseMarksChangedAreRedrawn)
+{
+    std::vector<Texte> p = {"Le chat xx.", "Le chat yy.", "Le chat zz."};
+    std::vector<Texte> m(3, Texte(11, ' '));
+    for (auto& x : m)
+        x[8] = static_cast<char>(36);
+    feuille->texte().definirparagraphes(p, m);
+    feuille->reafficher(true);
+    QApplication::processEvents();
+    const int avant = feuille->redessins();
+    QTest::keyClick(boite(1), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_EQ(feuille->redessins(), avant); // letters alone change no marks
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_LE(feuille->redessins(), avant + 1); // only the edited box
+}
+
+TEST_F(FeuilleEcran, FullTextRefusesKeysWithRule74)
+{
+    TexteFeuille& t = feuille->texte();
+    for (int n = 1; n <= 1000; ++n) {
+        t.lignes[n] = "mot ";
+        t.marqueslignes[n] = "    ";
+    }
+    t.lignes[1000] = Texte("fin") + static_cast<char>(marqueparagraphe);
+    t.marqueslignes[1000] = "    ";
+    feuille->reafficher(true);
+    QTest::keyClicks(boite(1), "a");
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0], 1);
+    EXPECT_EQ(feuille->numeroregle(), 74);
+    EXPECT_EQ(t.ligne(1), "mot ");
+}
+
+TEST_F(FeuilleEcran, TabAndControlKeysAreSwallowed)
+{
+    QTest::keyClicks(boite(1), "le");
+    QTest::keyClick(boite(1), Qt::Key_Tab);
+    QTest::keyClick(boite(1), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(boite(1)->hasFocus());
+    EXPECT_EQ(feuille->texte().ligne(1), "le");
+}
+
+} // namespace
+} // namespace tavlin
+
+namespace tavlin {
+namespace {
+
+TEST_F(FeuilleEcran, ComposedCharactersAreTypedThroughTheModel)
+{
+    QInputMethodEvent composition;
+    composition.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(boite(1), &composition);
+    QInputMethodEvent apostrophe;
+    apostrophe.setCommitString(QStringLiteral("’")); // a typographic apostrophe
+    QApplication::sendEvent(boite(1), &apostrophe);
+    EXPECT_EQ(feuille->texte().ligne(1), "\xEA'");
+    EXPECT_EQ(boite(1)->text(), QStringLiteral("ê'"));
+}
+
+TEST_F(FeuilleEcran, RightClickOnAnEmptyBoxEmptiesTheClipboard)
+{
+    QApplication::clipboard()->setText(QStringLiteral("copié"));
+    QTest::keyClicks(boite(1), "le");
+    QTest::mouseClick(boite(3), Qt::RightButton, {}, QPoint(20, 5));
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_TRUE(modes.empty());
+    // The caret goes back to the last line of the text.
+    EXPECT_EQ(feuille->texte().lignecourante, 1);
+}
+
+TEST_F(FeuilleEcran, HelpOnTheLeftButtonWhenTheSettingsSaySo)
+{
+    mdi.reset();
+    mdi = std::make_unique<MDI1>(etat);
+    etat.aideboutondroit = 0;
+    mdi->show();
+    feuille = Feuille4::ouvrir(*mdi);
+    feuille->definircorrection([this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
+    feuille->remplacerouverturemessages([this](MDI1& m) { modes.push_back(m.etat().modemessages); });
+    EXPECT_EQ(feuille->ligneaide()->text(), QStringLiteral("Cliquer sur les mots soulignés avec le bouton de la souris."));
+    QTest::keyClicks(boite(1), "Le xyz dort. ");
+    QTest::mouseClick(boite(1), Qt::LeftButton, {}, QPoint(xcolonne(1, 4), boite(1)->height() / 2));
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0], 8);
+    EXPECT_EQ(feuille->derniereaide().mot, "xyz");
+}
+
+TEST_F(FeuilleEcran, PageBreakLineFollowsTheLastLineOfAPrintedPage)
+{
+    std::vector<Texte> p;
+    for (int i = 1; i <= 40; ++i)
+        p.push_back("Ligne " + std::to_string(i) + ".");
+    feuille->texte().definirparagraphes(p, {});
+    feuille->reafficher(true);
+    EXPECT_EQ(feuille->yfinpage(), 0);
+    feuille->barre()->setValue(20); // lines 20 to 30 shown: 27 ends a page
+    ASSERT_GT(feuille->yfinpage(), 0);
+    BoiteLigne* b27 = boite(27 - 20 + 1);
+    EXPECT_GT(feuille->yfinpage(), b27->geometry().bottom());
+    EXPECT_LT(feuille->yfinpage(), boite(27 - 20 + 2)->geometry().top() + boite(1)->height());
+    // The wheel scrolls too.
+    QWheelEvent roue(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(feuille, &roue);
+    EXPECT_GT(feuille->texte().premiereligne, 20);
+}
+
+} // namespace
+} // namespace tavlin
