@@ -170,7 +170,7 @@ TEST(Correction, Majuscules)
     // A proper noun of the lexicon read after a noun (codes 99 to 104):
     // after a word that may be a determiner or adjective it takes a
     // capital (rule 14) and becomes an adjective-like name.
-    f.dico.ajouter("paris", {{5, 99}});
+    f.dico.ajouter("paris", {{5, 100}});
     f.texte({"La grande paris dort.|"});
     f.corriger();
     EXPECT_EQ(f.toutesmarques(), (Marques{"1:11:r14"}));

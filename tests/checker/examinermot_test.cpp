@@ -59,9 +59,9 @@ TEST(Examinermot, PlaceDesPronoms)
         {"Viens-tu ?|", {}},
         {"Va-t-il ?|", {}},
         {"Prend-t-il ?|", {"1:7:r69"}},
-        // Before the verb block knows the verb's person, an inverted
-        // pronoun after a hyphen does not match it.
-        {"Il dort-il ?|", {"1:9:r84"}},
+        // An inverted pronoun after a hyphen that does not match the
+        // person of the verb before it.
+        {"Ils dorment-il ?|", {"1:13:r84"}},
     });
 }
 

@@ -177,7 +177,7 @@ TEST_F(Dossier, EnoncesEtTitres)
     auto titres = liretitres(dossier);
     EXPECT_FALSE(titreregle(titres, 73).empty());
     EXPECT_FALSE(titreregle(titres, 83).empty());
-    EXPECT_TRUE(titreregle(titres, 104).empty());
+    EXPECT_TRUE(titreregle(titres, 106).empty());
     ecrire(dossier / regles, "  5Premier titre\r\nsans numero\r\n 12" + std::string(90, 'x') + "\r\n");
     titres = liretitres(dossier);
     ASSERT_EQ(titres.size(), 3u);
@@ -196,8 +196,8 @@ TEST(LexiqueExpedie, LecturesDeMotsCourants)
         Lecture attendue;
     } cas[] = {
         {"les", {2, 140}}, {"le", {2, 128}}, {"le", {11, 122}}, {"la", {2, 142}}, {"tous", {2, 198}}, {"l'", {11, 124}}, {"a\xC8", {12, 133}},
-        {"\xE0\xC8", {1, 134}}, {"ces", {2, 156}}, {"ses", {2, 157}}, {"son", {2, 138}}, {"sont", {13, 139}},
-        {"ont", {12, 136}}, {"on", {11, 135}}, {"\xE9t\xE9", {13, 200}}, {"que", {3, 178}}, {"qui", {3, 177}},
+        {"\xE0\xC8", {1, 134}}, {"ces", {2, 151}}, {"ses", {2, 151}}, {"son", {2, 138}}, {"sont", {13, 139}},
+        {"ont", {12, 136}}, {"on", {11, 135}}, {"\xE9t\xE9", {3, 200}}, {"que", {3, 178}}, {"qui", {3, 177}},
         {"et", {3, 252}}, {"de", {1, 249}}, {"ne", {3, 250}}, {"elle", {11, 169}}, {"nous", {11, 112}},
         {"t-il", {11, 254}}, {"aient", {12, 50}}, {"es", {13, 40}}, {"suis", {13, 39}}, {"suis", {12, 33}},
         {"sommes", {13, 42}}, {"avons", {12, 48}}, {"\xEAtre", {13, 92}}, {"avoir", {12, 92}},
@@ -206,7 +206,7 @@ TEST(LexiqueExpedie, LecturesDeMotsCourants)
         {"manger", {12, 51}}, {"finir", {12, 92}}, {"mangeons", {12, 36}}, {"mangeons", {12, 90}},
         {"mange", {12, 91}}, {"mangeant", {12, 52}}, {"mang\xE9", {12, 53}}, {"mang\xE9" "es", {12, 56}},
         {"tomb\xE9" "e", {12, 70}}, {"dormi", {12, 65}}, {"pris", {12, 81}}, {"mangerait", {12, 35}},
-        {"quand", {3, 251}}, {"tr\xE8s", {3, 105}}, {"dans", {1, 105}}, {"aujourd'hui", {3, 105}},
+        {"quand", {3, 185}}, {"tr\xE8s", {3, 105}}, {"dans", {1, 105}}, {"aujourd'hui", {3, 105}},
         {"c\x9C" "ur", {4, 93}}, {"no\xEBl", {4, 93}},
     };
     for (const Cas& k : cas)

@@ -488,6 +488,14 @@ std::vector<std::set<Paire>> choisirmodeles(const std::map<std::pair<std::string
     for (const auto& [k, pp] : parradical) {
         bool important = importantes.count(k) > 0;
         poids[pp] += static_cast<long>(pp.size() + 1) + (important ? bonusimportant() : 0L);
+        // The special codes of the homophones (133 to 202) come from the
+        // function-word table, one word or two each: they get a model first,
+        // or the word ("quand") would be lost.
+        for (const Paire& p : pp)
+            if (p.second >= 133 && p.second <= 202) {
+                poids[pp] += 1000 * bonusimportant();
+                break;
+            }
         if (important)
             ensemblesimportants.insert(pp);
     }
