@@ -914,6 +914,19 @@ bool rattrapage(Analyse& a, int i, int p)
                 a.sujettrouve = code;
                 return true;
             }
+            // "l'allée des rosiers d'automne qui commencent": any noun of
+            // the chain of complements may be the antecedent.
+            if (nominal(k)) {
+                for (int g = j; g >= 1 && g >= j - 6; --g) {
+                    const int kg = K(a, g);
+                    if (nominal(kg) && sujetaccorde(p, codenom(C(a, g)))) {
+                        a.sujettrouve = codenom(C(a, g));
+                        return true;
+                    }
+                    if (!(nominal(kg) || kg == 2 || kg == 1 || kg == 9 || kg == 10 || C(a, g) == 249))
+                        break;
+                }
+            }
             break;
         }
     }
