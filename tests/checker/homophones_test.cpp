@@ -246,6 +246,9 @@ std::vector<std::string> marques(const std::string& utf8, Analyse* garder = null
     }
     int premiere = 1;
     verifier(a, premiere, d.nombrelignes());
+    // The kept state must not carry the hook above: it refers to this frame.
+    if (garder)
+        garder->apresphrase = nullptr;
     std::vector<std::string> resultat;
     for (int k = 1; k <= d.nombrelignes(); ++k) {
         const Texte& m = marq[static_cast<size_t>(k)];
