@@ -167,25 +167,6 @@ bool finspropres(std::string_view s)
     return true;
 }
 
-void ajouterutf8(std::string& sortie, char32_t u)
-{
-    if (u < 0x80) {
-        sortie += static_cast<char>(u);
-    } else if (u < 0x800) {
-        sortie += static_cast<char>(0xC0 | (u >> 6));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        sortie += static_cast<char>(0xE0 | (u >> 12));
-        sortie += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        sortie += static_cast<char>(0xF0 | (u >> 18));
-        sortie += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        sortie += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
 // UTF-16 (after its byte-order mark) to UTF-8; broken pairs give U+FFFD.
 std::string utf16versutf8(std::string_view octets, bool petitboutiste)
 {

@@ -33,25 +33,6 @@ int versoctet(char32_t u)
     return -1;
 }
 
-void ajouterutf8(std::string& sortie, char32_t u)
-{
-    if (u < 0x80) {
-        sortie += static_cast<char>(u);
-    } else if (u < 0x800) {
-        sortie += static_cast<char>(0xC0 | (u >> 6));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        sortie += static_cast<char>(0xE0 | (u >> 12));
-        sortie += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        sortie += static_cast<char>(0xF0 | (u >> 18));
-        sortie += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        sortie += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 sequence at s[i]; gives its length, or 0 when invalid.
 int lireutf8(std::string_view s, size_t i, char32_t& u)
 {
@@ -78,6 +59,25 @@ int lireutf8(std::string_view s, size_t i, char32_t& u)
 }
 
 } // namespace
+
+void ajouterutf8(std::string& sortie, char32_t u)
+{
+    if (u < 0x80) {
+        sortie += static_cast<char>(u);
+    } else if (u < 0x800) {
+        sortie += static_cast<char>(0xC0 | (u >> 6));
+        sortie += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        sortie += static_cast<char>(0xE0 | (u >> 12));
+        sortie += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        sortie += static_cast<char>(0xF0 | (u >> 18));
+        sortie += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        sortie += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
 
 Texte milieu(std::string_view s, int debut, int longueur)
 {

@@ -49,6 +49,8 @@ std::string versutf8(std::string_view s);
 // `remplacant`; *pertes (when given) counts them. Bytes that are not valid
 // UTF-8 are taken as Windows-1252 bytes as they stand.
 Texte depuisutf8(std::string_view s, unsigned char remplacant = '?', int* pertes = nullptr);
+// Appends the UTF-8 bytes of one code point.
+void ajouterutf8(std::string& sortie, char32_t u);
 // True when the bytes are valid UTF-8 holding at least one multi-byte character.
 bool estutf8(std::string_view s);
 

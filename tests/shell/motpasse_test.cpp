@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/etat_partage.h"
-#include "shell/temporaire.h"
+#include "support/dossier_temporaire.h"
 
 using namespace tavlin;
 using tavlin::essais::DossierTemporaire;

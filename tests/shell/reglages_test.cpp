@@ -5,7 +5,7 @@
 #include <random>
 
 #include "shell/etat_partage.h"
-#include "shell/temporaire.h"
+#include "support/dossier_temporaire.h"
 
 using namespace tavlin;
 using tavlin::essais::DossierTemporaire;

@@ -1,5 +1,5 @@
 #include "users/dossiers.h"
-#include "users/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "users/fiche.h"
 #include "users/options.h"
 

@@ -1,7 +1,7 @@
 #include "users/identification.h"
 
 #include "checker/lexique.h"
-#include "users/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "users/dossiers.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "users/dossiers.h"
-#include "users/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "users/options.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "shell/qt/interception.h"
 #include "shell/qt/mdi1.h"
-#include "shell/temporaire.h"
+#include "support/dossier_temporaire.h"
 
 using namespace tavlin;
 using tavlin::essais::DossierTemporaire;

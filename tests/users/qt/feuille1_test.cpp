@@ -4,7 +4,7 @@
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/qt/quitter.h"
-#include "users/dossier_temporaire.h"
+#include "support/dossier_temporaire.h"
 #include "users/dossiers.h"
 #include "users/identification.h"
 #include "users/qt/feuille1.h"

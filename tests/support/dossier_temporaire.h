@@ -1,4 +1,5 @@
-// A scratch folder for one test, removed at its end.
+// A scratch folder for one test, removed at its end, and whole-file
+// helpers for the tests that write fixtures.
 #pragma once
 
 #include <filesystem>
@@ -44,5 +45,18 @@ public:
 private:
     std::filesystem::path chemin_;
 };
+
+inline void ecrire(const std::filesystem::path& fichier, const std::string& octets)
+{
+    std::filesystem::create_directories(fichier.parent_path());
+    std::ofstream f(fichier, std::ios::binary | std::ios::trunc);
+    f << octets;
+}
+
+inline std::string lire(const std::filesystem::path& fichier)
+{
+    std::ifstream f(fichier, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
 
 } // namespace tavlin::essais
