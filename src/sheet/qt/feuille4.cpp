@@ -247,10 +247,10 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     QPalette p = palette();
     p.setColor(QPalette::Window, couleurfond);
     setPalette(p);
-    // The messages form gets the rule and the words of the request.
-    ouverturemessages_ = [this](MDI1& m) { Messages::ouvrir(m, demandeaide()); };
+    // The messages form (its hook gets the rule and the words of the
+    // request from the sheet: demandeaide).
+    ouverturemessages_ = [](MDI1& m) { tavlin::ouvrirmessages(m); };
     construire();
-    definirfeuilletextes(this);
     // The real checking pass, once the dictionaries are loaded.
     if (mdi.etat().lexique) {
         dictionnaires_ = std::make_unique<DictionnairesLexique>(*mdi.etat().lexique);
@@ -260,11 +260,7 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     }
 }
 
-Feuille4::~Feuille4()
-{
-    if (feuilletextes() == this)
-        definirfeuilletextes(nullptr);
-}
+Feuille4::~Feuille4() = default;
 
 EtatPartage& Feuille4::etat() { return mdi_.etat(); }
 
