@@ -251,13 +251,19 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     // request from the sheet: demandeaide).
     ouverturemessages_ = [](MDI1& m) { tavlin::ouvrirmessages(m); };
     construire();
+    preparercorrecteur();
+}
+
+void Feuille4::preparercorrecteur()
+{
     // The real checking pass, once the dictionaries are loaded.
-    if (mdi.etat().lexique) {
-        dictionnaires_ = std::make_unique<DictionnairesLexique>(*mdi.etat().lexique);
-        analyse_.dico = dictionnaires_.get();
-        analyse_.attacher(texte_.lignes, texte_.marqueslignes);
+    if (dictionnaires_ != nullptr || !mdi_.etat().lexique)
+        return;
+    dictionnaires_ = std::make_unique<DictionnairesLexique>(*mdi_.etat().lexique);
+    analyse_.dico = dictionnaires_.get();
+    analyse_.attacher(texte_.lignes, texte_.marqueslignes);
+    if (!texte_.correction)
         texte_.correction = correctionfeuille(analyse_);
-    }
 }
 
 Feuille4::~Feuille4() = default;
@@ -622,7 +628,8 @@ std::int16_t Feuille4::partition(std::int16_t d, Texte texte, Texte marques, boo
 
 void Feuille4::verifier(std::int16_t debut, std::int16_t fin)
 {
-    if (!texte_.correction || dictionnaires_ == nullptr)
+    preparercorrecteur();
+    if (dictionnaires_ == nullptr)
         return;
     analyse_.attacher(texte_.lignes, texte_.marqueslignes);
     analyse_.longueurligne = texte_.longueurligne;

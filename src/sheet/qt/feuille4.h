@@ -177,6 +177,7 @@ protected:
 
 private:
     void construire();
+    void preparercorrecteur();
     void miseenpage();
     void redisposer();
     void remplirboites();
