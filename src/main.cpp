@@ -13,6 +13,7 @@
 #include "shell/chemins.h"
 #include "shell/demarrage.h"
 #include "shell/etat_partage.h"
+#include "shell/qt/crochets.h"
 #include "shell/qt/depart.h"
 #include "shell/qt/mdi1.h"
 #include "shell/version.h"
@@ -40,6 +41,16 @@ int main(int argc, char** argv)
     etat.dossierlogiciel = dossier;
     tavlin::MDI1 mdi(etat);
     auto* depart = new tavlin::Depart(etat, mdi);
+    // For developers only (see the README): once the start-up is over, the
+    // writing sheet in place of the identification screen.
+    if (qEnvironmentVariableIntValue("TAVLIN_FEUILLE_DIRECTE") == 1) {
+        QObject::connect(depart, &QObject::destroyed, &mdi, [&mdi, &etat] {
+            if (etat.dossiereleves.empty())
+                return; // first run: the settings screen stays
+            mdi.decharger(QStringLiteral("Feuille1"));
+            tavlin::ouvrirfeuille4(mdi);
+        });
+    }
     if (!depart->demarrer())
         return 1;
     return application.exec();

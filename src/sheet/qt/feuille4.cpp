@@ -247,24 +247,26 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     QPalette p = palette();
     p.setColor(QPalette::Window, couleurfond);
     setPalette(p);
-    // The messages form gets the rule and the words of the request.
-    ouverturemessages_ = [this](MDI1& m) { Messages::ouvrir(m, demandeaide()); };
+    // The messages form (its hook gets the rule and the words of the
+    // request from the sheet: demandeaide).
+    ouverturemessages_ = [](MDI1& m) { tavlin::ouvrirmessages(m); };
     construire();
-    definirfeuilletextes(this);
-    // The real checking pass, once the dictionaries are loaded.
-    if (mdi.etat().lexique) {
-        dictionnaires_ = std::make_unique<DictionnairesLexique>(*mdi.etat().lexique);
-        analyse_.dico = dictionnaires_.get();
-        analyse_.attacher(texte_.lignes, texte_.marqueslignes);
-        texte_.correction = correctionfeuille(analyse_);
-    }
+    preparercorrecteur();
 }
 
-Feuille4::~Feuille4()
+void Feuille4::preparercorrecteur()
 {
-    if (feuilletextes() == this)
-        definirfeuilletextes(nullptr);
+    // The real checking pass, once the dictionaries are loaded.
+    if (dictionnaires_ != nullptr || !mdi_.etat().lexique)
+        return;
+    dictionnaires_ = std::make_unique<DictionnairesLexique>(*mdi_.etat().lexique);
+    analyse_.dico = dictionnaires_.get();
+    analyse_.attacher(texte_.lignes, texte_.marqueslignes);
+    if (!texte_.correction)
+        texte_.correction = correctionfeuille(analyse_);
 }
+
+Feuille4::~Feuille4() = default;
 
 EtatPartage& Feuille4::etat() { return mdi_.etat(); }
 
@@ -626,7 +628,8 @@ std::int16_t Feuille4::partition(std::int16_t d, Texte texte, Texte marques, boo
 
 void Feuille4::verifier(std::int16_t debut, std::int16_t fin)
 {
-    if (!texte_.correction || dictionnaires_ == nullptr)
+    preparercorrecteur();
+    if (dictionnaires_ == nullptr)
         return;
     analyse_.attacher(texte_.lignes, texte_.marqueslignes);
     analyse_.longueurligne = texte_.longueurligne;

@@ -107,6 +107,7 @@ public:
     // After the text changed as a whole (open, paste): boxes refilled from
     // line 1 (or from the first shown line), underlines redrawn.
     void reafficher(bool depuisdebut) override;
+    void reafficher() { reafficher(true); }
     std::int16_t lignecourante() override { return texte_.lignecourante; }
     std::int16_t boitecourante() override;
     // The messages form closed: box `boite` gets the focus and the caret at
@@ -176,6 +177,7 @@ protected:
 
 private:
     void construire();
+    void preparercorrecteur();
     void miseenpage();
     void redisposer();
     void remplirboites();
