@@ -252,6 +252,8 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     ouverturemessages_ = [](MDI1& m) { tavlin::ouvrirmessages(m); };
     construire();
     preparercorrecteur();
+    // The text routines (open, save, import) work on the sheet that is loaded.
+    definirfeuilletextes(this);
 }
 
 void Feuille4::preparercorrecteur()
@@ -266,7 +268,11 @@ void Feuille4::preparercorrecteur()
         texte_.correction = correctionfeuille(analyse_);
 }
 
-Feuille4::~Feuille4() = default;
+Feuille4::~Feuille4()
+{
+    if (feuilletextes() == this)
+        definirfeuilletextes(nullptr);
+}
 
 EtatPartage& Feuille4::etat() { return mdi_.etat(); }
 
