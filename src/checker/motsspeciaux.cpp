@@ -773,6 +773,13 @@ void tout(Analyse& a)
         a.codemot(m + 1) = 131;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     bool recherche = nC == 2 || nC == 8 || (nc == 177 && pC == 11) || ((nC == 9 || nC == 10) && pC == 2);
+    // "ils rient tous ensemble", "nous irons tous au musée": right after a
+    // verb, "tous" and "toutes" stand for the subject, unless a plural
+    // determiner follows ("ils ont mangé tous les gâteaux").
+    if (code >= 198 && (pC == 12 || pC == 13) && !(nC == 2 && nc == 131)) {
+        regler(a, 8, nom);
+        return;
+    }
     if (!recherche) {
         if (nc == 252 || nc == 178) {
             regler(a, 8, nom);
