@@ -716,6 +716,11 @@ int Departage::etape24()
         return etape27();
     // 29.
     if (RR) {
+        // A word that is a preposition or a pronoun ("en") is the pronoun
+        // only before a verb or a hyphen ("j'en veux", "va-t'en"); before a
+        // noun it is the preposition: "ils tombent en automne".
+        if (RP && s != 248 && !offre(i_ + 1, 12) && !offre(i_ + 1, 13))
+            return regler(1);
         if (RZ && P == 11)
             return regler(0);
         return regler(11);

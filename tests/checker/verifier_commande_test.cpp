@@ -120,6 +120,9 @@ TEST_F(Commande, MarquesDesCasConnus)
         {"Va-t-il dormir ? Dis-moi la vérité.\n", {}},
         {"3 chats dorment. Il a 3e place.\n", {}},
         {"Prend-t-il le train ?\n", {"1 7 t-il règle 69"}},
+        // "en" before a noun is the preposition, before a verb the pronoun.
+        {"Les feuilles tombent en automne. J'en veux encore.\n", {}},
+        {"Ils rient tous ensemble. Nous irons tous au musée.\n", {}},
     };
     for (auto& c : cas) {
         Resultat r = lancer(c.texte);
