@@ -180,6 +180,7 @@ ResultatChargement chargementdepart(EtatPartage& etat, const ChargeursDemarrage&
     const Texte dic = etat.dossierlogiciel + "dic.dic";
     if (!fichierlisible(dic) || (chargeurs.liredic && !chargeurs.liredic(etat, dic)))
         return {false, "dic.dic"};
+    etat.clebrouillage = lirecle(etat.dossierlogiciel);
     liremotpasse(etat);
     return {};
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/motpasse.h"
 #include "shell/texte.h"
 
 namespace tavlin {
@@ -61,6 +62,7 @@ struct EtatPartage {
     Texte droitsmenus = Texte(15, '0');
     Texte motpasseenseignant;
     Texte motpassegestionnaire;
+    CleBrouillage clebrouillage; // the passwords' scramble key (motpasse.cle)
     std::int16_t niveauacces = 0;
     std::int16_t niveaurequis = 0;
     std::int16_t menudemande = 0;
