@@ -28,6 +28,24 @@ int16_t positionseparateur(unsigned char c)
     return p == Texte::npos ? 0 : static_cast<int16_t>(p + 1);
 }
 
+// What the check trigger reports, carried into the effect of a key.
+void reporter(Effet& e, const Effet& verification)
+{
+    e.verifie = verification.verifie;
+    e.modemessages = verification.modemessages;
+    e.numeroregle = verification.numeroregle;
+}
+
+// The end of every edit that changed the text: the caret's new column, the
+// check of the sentence around it, and marks cut or padded to their lines.
+Effet verifierapres(TexteFeuille& t, Effet e, int16_t caret)
+{
+    e.colonnecurseur = caret;
+    reporter(e, t.declencheurverification(caret));
+    t.ajustertoutesmarques();
+    return e;
+}
+
 } // namespace
 
 bool TexteFeuille::textplein() const
@@ -140,13 +158,7 @@ Effet TexteFeuille::taper(unsigned char caractere, int16_t caret)
         garderpremiereligne();
         e.toutrafraichir = true;
     }
-    e.colonnecurseur = nouveaucaret;
-    Effet v2 = declencheurverification(nouveaucaret);
-    e.verifie = v2.verifie;
-    e.modemessages = v2.modemessages;
-    e.numeroregle = v2.numeroregle;
-    ajustertoutesmarques();
-    return e;
+    return verifierapres(*this, e, nouveaucaret);
 }
 
 Effet TexteFeuille::entree(int16_t caret)
@@ -251,13 +263,7 @@ Effet TexteFeuille::retourarriere(int16_t caret)
         colonnefin = static_cast<int16_t>(std::max(1, colonnefin - 1));
     garderpremiereligne();
     e.toutrafraichir = true;
-    e.colonnecurseur = nouveaucaret;
-    Effet v = declencheurverification(nouveaucaret);
-    e.verifie = v.verifie;
-    e.modemessages = v.modemessages;
-    e.numeroregle = v.numeroregle;
-    ajustertoutesmarques();
-    return e;
+    return verifierapres(*this, e, nouveaucaret);
 }
 
 Effet TexteFeuille::supprimer(int16_t caret)
@@ -296,13 +302,7 @@ Effet TexteFeuille::supprimer(int16_t caret)
         colonnefin = static_cast<int16_t>(std::max(1, colonnefin - 1));
     garderpremiereligne();
     e.toutrafraichir = true;
-    e.colonnecurseur = nouveaucaret;
-    Effet v = declencheurverification(nouveaucaret);
-    e.verifie = v.verifie;
-    e.modemessages = v.modemessages;
-    e.numeroregle = v.numeroregle;
-    ajustertoutesmarques();
-    return e;
+    return verifierapres(*this, e, nouveaucaret);
 }
 
 // ---- Moving --------------------------------------------------------------
@@ -331,11 +331,8 @@ void verifierdepart(TexteFeuille& t, int16_t g, int16_t h, Effet& e)
     t.lignefin = g;
     t.colonnefin = h;
     t.verificationattendue = 1;
-    Effet v = t.declencheurverification(0);
+    reporter(e, t.declencheurverification(0));
     t.lignecourante = courante;
-    e.verifie = v.verifie;
-    e.modemessages = v.modemessages;
-    e.numeroregle = v.numeroregle;
 }
 
 int16_t finvisible(const Texte& l)
