@@ -775,8 +775,9 @@ void tout(Analyse& a)
     bool recherche = nC == 2 || nC == 8 || (nc == 177 && pC == 11) || ((nC == 9 || nC == 10) && pC == 2);
     // "ils rient tous ensemble", "nous irons tous au musée": right after a
     // verb, "tous" and "toutes" stand for the subject, unless a plural
-    // determiner follows ("ils ont mangé tous les gâteaux").
-    if (code >= 198 && (pC == 12 || pC == 13) && !(nC == 2 && nc == 131)) {
+    // determiner follows ("ils ont mangé tous les gâteaux"). "tous à coup"
+    // and "tous de suite" are left to the test below.
+    if (code >= 198 && (pC == 12 || pC == 13) && !(nC == 2 && nc == 131) && nC != 1 && nc != 249) {
         regler(a, 8, nom);
         return;
     }

@@ -3,6 +3,7 @@
 // right word (recall), and how many rule marks fall on the correct
 // sentences (false alarms). Prints the figures and every miss; the targets
 // (nine errors in ten found, no false alarm) are asserted.
+#include "corpus_essai.h"
 #include "checker/analyse.h"
 #include "checker/dictionnaireslexique.h"
 #include "checker/disposition.h"
@@ -24,14 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lirefichier(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    return o.str();
-}
-
 struct PhraseAccord {
     Texte texte;                 // without the braces, Windows-1252
     std::map<int, int> fautes;   // 1-based position of a faulty word -> rule (0: any)
@@ -41,7 +34,7 @@ struct PhraseAccord {
 std::vector<PhraseAccord> lirecorpusaccords(const fs::path& chemin)
 {
     std::vector<PhraseAccord> phrases;
-    std::istringstream flux(lirefichier(chemin));
+    std::istringstream flux(corpus::lirefichier(chemin));
     std::string ligne;
     while (std::getline(flux, ligne)) {
         if (!ligne.empty() && ligne.back() == '\r')
@@ -76,50 +69,20 @@ struct MarquesAccord {
 
 MarquesAccord verifierphraseaccord(const Dictionnaires& dico, const Texte& texte)
 {
-    Disposition d = disposertexte(texte, 200);
-    std::vector<Texte> lignes = d.lignes;
-    std::vector<Texte> marques(lignes.size());
-    for (size_t k = 1; k < lignes.size(); ++k)
-        marques[k] = Texte(lignes[k].size(), ' ');
-    Analyse a(&dico);
-    a.attacher(lignes, marques);
-    a.longueurligne = 220;
-    a.lignefin = d.nombrelignes();
-    int premiere = 1;
-    verifier(a, premiere, d.nombrelignes());
     MarquesAccord r;
-    for (int k = 1; k <= d.nombrelignes(); ++k) {
-        const Texte& m = marques[static_cast<size_t>(k)];
-        for (int c = 1; c <= static_cast<int>(m.size()); ++c) {
-            Marque x = liremarque(m, c);
-            const std::string mot = versutf8(milieu(lignes[static_cast<size_t>(k)], c, x.longueur));
-            if (x.sorte == Marque::regle) {
-                r.regles[d.decalage[static_cast<size_t>(k)] + c] = x.valeur;
-                r.details += " " + mot + ":" + std::to_string(x.valeur);
-            } else if (x.sorte == Marque::orthographe) {
-                r.details += " " + mot + ":?";
-            }
-        }
+    for (const corpus::MarqueCorpus& m : corpus::marquesphrase(dico, texte)) {
+        if (m.regle)
+            r.regles[m.position] = m.numero;
+        r.details += " " + m.mot + ":" + (m.regle ? std::to_string(m.numero) : std::string("?"));
     }
     return r;
 }
 
 TEST(CorpusAccords, RappelEtFaussesAlertes)
 {
-    const fs::path donnees = TAVLIN_DONNEES_SOURCE;
     Lexique lexique;
-    if (!fs::exists(donnees / "mots.dic") || !lexique.charger(donnees))
+    if (!corpus::chargerdonnees(lexique))
         GTEST_SKIP() << "data files not built";
-    {
-        std::istringstream noms(lirefichier(donnees / "propre.ecr"));
-        std::string m, f;
-        std::getline(noms, m);
-        std::getline(noms, f);
-        for (std::string* s : {&m, &f})
-            if (!s->empty() && s->back() == '\r')
-                s->pop_back();
-        lexique.chargernomspropres(m, f);
-    }
     DictionnairesLexique dico(lexique);
     const auto phrases = lirecorpusaccords(fs::path(__FILE__).parent_path() / "corpus" / "accords.txt");
     ASSERT_GE(phrases.size(), 150u);

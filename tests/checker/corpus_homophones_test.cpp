@@ -2,6 +2,7 @@
 // files: how many of the marked homophone errors get a rule mark on the
 // right word (recall), and how many rule marks fall on correct sentences
 // (false alarms). Prints the figures and every miss.
+#include "corpus_essai.h"
 #include "checker/analyse.h"
 #include "checker/dictionnaireslexique.h"
 #include "checker/disposition.h"
@@ -22,14 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lire(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream o;
-    o << f.rdbuf();
-    return o.str();
-}
-
 struct Phrase {
     Texte texte;            // without the stars, Windows-1252
     std::set<int> fautes;   // 1-based positions of the faulty words
@@ -38,7 +31,7 @@ struct Phrase {
 std::vector<Phrase> lirecorpus(const fs::path& chemin)
 {
     std::vector<Phrase> phrases;
-    std::istringstream flux(lire(chemin));
+    std::istringstream flux(corpus::lirefichier(chemin));
     std::string ligne;
     while (std::getline(flux, ligne)) {
         if (!ligne.empty() && ligne.back() == '\r')
@@ -72,33 +65,16 @@ struct Marquesphrase {
 
 Marquesphrase verifierphrase(const Dictionnaires& dico, const Texte& texte)
 {
-    Disposition d = disposertexte(texte, 200);
-    std::vector<Texte> lignes = d.lignes;
-    std::vector<Texte> marques(lignes.size());
-    for (size_t k = 1; k < lignes.size(); ++k)
-        marques[k] = Texte(lignes[k].size(), ' ');
-    Analyse a(&dico);
-    a.attacher(lignes, marques);
-    a.longueurligne = 220;
-    a.lignefin = d.nombrelignes();
-    int premiere = 1;
-    verifier(a, premiere, d.nombrelignes());
     Marquesphrase r;
-    for (int k = 1; k <= d.nombrelignes(); ++k) {
-        const Texte& m = marques[static_cast<size_t>(k)];
-        for (int c = 1; c <= static_cast<int>(m.size()); ++c) {
-            Marque x = liremarque(m, c);
-            const int pos = d.decalage[static_cast<size_t>(k)] + c;
-            const std::string mot = versutf8(milieu(lignes[static_cast<size_t>(k)], c, x.longueur));
-            if (x.sorte == Marque::regle) {
-                r.regles.insert(pos);
-                if (reglesfamilles.count(x.valeur))
-                    r.reglesfamille.insert(pos);
-                r.details.push_back(mot + ":" + std::to_string(x.valeur));
-            } else if (x.sorte == Marque::orthographe) {
-                ++r.orthographe;
-                r.details.push_back(mot + ":?");
-            }
+    for (const corpus::MarqueCorpus& m : corpus::marquesphrase(dico, texte)) {
+        if (m.regle) {
+            r.regles.insert(m.position);
+            if (reglesfamilles.count(m.numero))
+                r.reglesfamille.insert(m.position);
+            r.details.push_back(m.mot + ":" + std::to_string(m.numero));
+        } else {
+            ++r.orthographe;
+            r.details.push_back(m.mot + ":?");
         }
     }
     return r;
@@ -106,20 +82,9 @@ Marquesphrase verifierphrase(const Dictionnaires& dico, const Texte& texte)
 
 TEST(CorpusHomophones, RappelEtFaussesAlertes)
 {
-    const fs::path donnees = TAVLIN_DONNEES_SOURCE;
     Lexique lexique;
-    if (!fs::exists(donnees / "mots.dic") || !lexique.charger(donnees))
+    if (!corpus::chargerdonnees(lexique))
         GTEST_SKIP() << "data files not built";
-    {
-        std::istringstream noms(lire(donnees / "propre.ecr"));
-        std::string m, f;
-        std::getline(noms, m);
-        std::getline(noms, f);
-        for (std::string* s : {&m, &f})
-            if (!s->empty() && s->back() == '\r')
-                s->pop_back();
-        lexique.chargernomspropres(m, f);
-    }
     DictionnairesLexique dico(lexique);
     const auto phrases = lirecorpus(fs::path(__FILE__).parent_path() / "corpus" / "homophones.txt");
     ASSERT_GE(phrases.size(), 150u);
