@@ -13,7 +13,7 @@
 //   homophones.cpp     examinerspecial's frame and the homophones of codes
 //                      133 to 174 (rules 16, 18, 19, 29, 30, 31, 34, 37,
 //                      38, 39, 44, 45, 46, 47, 71, 76, 93, 94, 95, 103)
-//   motsspeciaux.cpp   codes 140, 142 to 148, 151 to 153 and 175 to 202:
+//   motsparticuliers.cpp   codes 140, 142 to 148, 151 to 153 and 175 to 202:
 //                      contractions, relatives, leur/leurs and the other
 //                      special words
 //
@@ -90,7 +90,7 @@ int groupenominaldeterminant(Analyse& a);
 // examinermotsspeciaux.
 int examinerhomophone(Analyse& a);
 
-// ---- motsspeciaux.cpp --------------------------------------------------------
+// ---- motsparticuliers.cpp --------------------------------------------------------
 int examinermotsspeciaux(Analyse& a);
 
 } // namespace tavlin

@@ -6,12 +6,12 @@
 // *a* is settled as a verb so that the words after it see a verb.
 //
 // `examinerspecial` is the entry for every word whose code lies between 133
-// and 202; this file holds the frame and the homophones, motsspeciaux.cpp the
+// and 202; this file holds the frame and the homophones, motsparticuliers.cpp the
 // contracted words (t'ont, l'a, c'est...), leur/leurs, qui/que and the other
 // function words.
 #include "checker/familles.h"
 #include "checker/lexique.h"
-#include "checker/motsspeciaux.h"
+#include "checker/motsparticuliers.h"
 
 namespace tavlin {
 

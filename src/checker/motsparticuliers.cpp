@@ -11,7 +11,7 @@
 // and the checking pass goes on with *ont*; in "t'ont livre est beau" it is
 // marked (rule 42: *ton* was meant).
 #include "checker/familles.h"
-#include "checker/motsspeciaux.h"
+#include "checker/motsparticuliers.h"
 
 namespace tavlin::special {
 

@@ -1,6 +1,6 @@
 // Shared helpers of the two families that examine the special words
 // (homophones.cpp: a/à, on/ont, ça/sa, son/sont, quel..., même, demi...;
-// motsspeciaux.cpp: ton/t'ont, la/l'a, c'est/s'est, leur/leurs, qui/que and
+// motsparticuliers.cpp: ton/t'ont, la/l'a, c'est/s'est, leur/leurs, qui/que and
 // the other function words). Both plug into `examinerspecial`: each case
 // leaves its outcome in `reprise` and, for a report, the rule in
 // `numeroregle`.
