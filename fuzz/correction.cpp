@@ -3,8 +3,7 @@
 // correction, with the real dictionaries when the data files are there.
 // No crash, no out-of-bounds access, no endless loop.
 #include "checker/analyse.h"
-#include "checker/dictionnaireslexique.h"
-#include "checker/lexique.h"
+#include "dictionnaires_fuzz.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,36 +12,7 @@
 #include <vector>
 
 using namespace tavlin;
-
-namespace {
-
-// Without data files the checker still runs, every word unknown.
-class SansDictionnaire : public Dictionnaires {
-public:
-    Recherche chercherlecturescourtes(std::string_view, int) const override { return {}; }
-    Recherche chercherlectureslexique(std::string_view) const override { return {}; }
-    int cherchernompropre(std::string_view) const override { return 0; }
-    Accent accent(unsigned char c) const override { return accentwindows1252(c); }
-};
-
-const Dictionnaires& dictionnaires()
-{
-    static Lexique lexique;
-    static SansDictionnaire vide;
-    static const Dictionnaires* d = [] () -> const Dictionnaires* {
-#ifdef TAVLIN_DONNEES_SOURCE
-        if (lexique.charger(TAVLIN_DONNEES_SOURCE)) {
-            lexique.chargernomspropres("pierre paul ", "marie ");
-            static DictionnairesLexique reel(lexique);
-            return &reel;
-        }
-#endif
-        return &vide;
-    }();
-    return *d;
-}
-
-} // namespace
+using tavlin::fuzz::dictionnaires;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {

@@ -4,8 +4,7 @@
 // checking pass behind the check trigger. After every key each marks string
 // is exactly as long as its line, and the text holds the sheet's rules.
 #include "checker/analyse.h"
-#include "checker/dictionnaireslexique.h"
-#include "checker/lexique.h"
+#include "dictionnaires_fuzz.h"
 #include "sheet/texte_feuille.h"
 
 #include <cstddef>
@@ -14,30 +13,10 @@
 #include <filesystem>
 
 using namespace tavlin;
+using tavlin::fuzz::dictionnaires;
 
 namespace {
 
-class SansDictionnaire : public Dictionnaires {
-public:
-    Recherche chercherlecturescourtes(std::string_view, int) const override { return {}; }
-    Recherche chercherlectureslexique(std::string_view) const override { return {}; }
-    int cherchernompropre(std::string_view) const override { return 0; }
-    Accent accent(unsigned char c) const override { return accentwindows1252(c); }
-};
-
-const Dictionnaires& dictionnaires()
-{
-    static Lexique lexique;
-    static SansDictionnaire vide;
-    static const Dictionnaires* d = []() -> const Dictionnaires* {
-        if (lexique.charger(std::filesystem::path(TAVLIN_DONNEES_SOURCE))) {
-            static DictionnairesLexique reel(lexique);
-            return &reel;
-        }
-        return &vide;
-    }();
-    return *d;
-}
 
 void verifierregles(const TexteFeuille& t)
 {

@@ -983,6 +983,17 @@ void Feuille4::toucheboite(BoiteLigne* b, QKeyEvent* ev)
             b->setCursorPosition(caret);
         }
     };
+    // An arrow inside the line is the box's own caret move; past its end the
+    // model moves to the next or previous line.
+    auto fleche = [&](const Effet& effet) {
+        if (effet.consomme) {
+            appliquer(effet);
+            return;
+        }
+        b->toucheparent(ev);
+        if (effet.verifie)
+            remplirboites();
+    };
     Effet effet;
     switch (touche) {
     case Qt::Key_Delete:
@@ -990,25 +1001,11 @@ void Feuille4::toucheboite(BoiteLigne* b, QKeyEvent* ev)
         appliquer(texte_.supprimer(caret));
         return;
     case Qt::Key_Right:
-        effet = texte_.droite(caret);
-        if (!effet.consomme) {
-            b->toucheparent(ev);
-            if (effet.verifie)
-                remplirboites();
-            return;
-        }
-        appliquer(effet);
+        fleche(texte_.droite(caret));
         return;
     case Qt::Key_Left:
         couper();
-        effet = texte_.gauche(caret);
-        if (!effet.consomme) {
-            b->toucheparent(ev);
-            if (effet.verifie)
-                remplirboites();
-            return;
-        }
-        appliquer(effet);
+        fleche(texte_.gauche(caret));
         return;
     case Qt::Key_Down:
         couper();
