@@ -10,7 +10,7 @@
 #include <QTranslator>
 #include <filesystem>
 
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 #include "shell/demarrage.h"
 #include "shell/etat_partage.h"
 #include "shell/qt/crochets.h"

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "checker/dictionnaires.h"
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <array>
 #include <functional>

@@ -9,7 +9,7 @@
 // can be tried without the data files.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <string_view>
 

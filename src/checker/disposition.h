@@ -19,7 +19,7 @@
 // column of a line gives back a position in the paragraph.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <string_view>
 #include <vector>

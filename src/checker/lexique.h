@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

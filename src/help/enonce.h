@@ -5,7 +5,7 @@
 // grammar levels with their ages.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <array>
 #include <vector>

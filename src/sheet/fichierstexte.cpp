@@ -36,22 +36,6 @@ Texte lignenumero(std::span<const Texte> lignes, int i)
     return lignes[static_cast<size_t>(i)];
 }
 
-Texte droitesansblancs(std::string_view s)
-{
-    size_t fin = s.size();
-    while (fin > 0 && s[fin - 1] == ' ')
-        --fin;
-    return Texte(s.substr(0, fin));
-}
-
-Texte sansblancs(std::string_view s)
-{
-    size_t debut = 0;
-    while (debut < s.size() && s[debut] == ' ')
-        ++debut;
-    return droitesansblancs(s.substr(debut));
-}
-
 bool contientmarque(std::string_view ligne)
 {
     return ligne.find(finparagraphe) != std::string_view::npos;

@@ -9,7 +9,7 @@
 // screens decide what the pupil is told.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <cstdint>
 #include <filesystem>

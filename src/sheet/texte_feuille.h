@@ -14,7 +14,7 @@
 #pragma once
 
 #include "checker/analyse.h" // marqueparagraphe, the checker's analysis state
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 
 namespace tavlin {
 

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "checker/lexique.h"
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 #include "shell/etat_partage.h"
-#include "shell/fichiers.h"
+#include "commun/fichiers.h"
 #include "shell/motpasse.h"
 
 namespace tavlin {

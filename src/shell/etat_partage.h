@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "shell/motpasse.h"
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

@@ -1,8 +1,8 @@
 #include "shell/motpasse.h"
 
-#include "shell/champs.h"
+#include "commun/champs.h"
 #include "shell/etat_partage.h"
-#include "shell/fichiers.h"
+#include "commun/fichiers.h"
 
 namespace tavlin {
 

@@ -13,7 +13,7 @@
 // ASCII and is never a comma or a double quote.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

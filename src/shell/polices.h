@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

@@ -1,9 +1,9 @@
 #include "shell/reglages.h"
 
-#include "shell/champs.h"
-#include "shell/chemins.h"
+#include "commun/champs.h"
+#include "commun/chemins.h"
 #include "shell/etat_partage.h"
-#include "shell/fichiers.h"
+#include "commun/fichiers.h"
 
 namespace tavlin {
 namespace {

@@ -10,7 +10,7 @@
 // 1 failure) and the caller decides.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

@@ -10,8 +10,8 @@
 // into a file-system path (UTF-8 on disk) at the moment the disk is touched.
 #pragma once
 
-#include "shell/chemins.h"
-#include "shell/texte.h"
+#include "commun/chemins.h"
+#include "commun/texte.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -15,15 +15,6 @@ bool capitaleaccentuee(unsigned char c)
     return capitalesaccentuees.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-Texte trim(std::string_view t)
-{
-    size_t debut = t.find_first_not_of(' ');
-    if (debut == std::string_view::npos)
-        return {};
-    size_t fin = t.find_last_not_of(' ');
-    return Texte(t.substr(debut, fin - debut + 1));
-}
-
 } // namespace
 
 unsigned char caracterefiche(int champ, unsigned char c)
@@ -93,7 +84,7 @@ Texte verifierfiche(int type, std::string_view texte)
     case 2:
         return texte.size() < 2 ? Texte("\xC9" "crire le nom de l'\xE9l\xE8ve.") : Texte();
     default: {
-        long niveau = valeurtexte(trim(texte));
+        long niveau = valeurtexte(sansblancs(texte));
         return (niveau >= 1 && niveau <= 18) ? Texte() : Texte("\xC9" "crire un num\xE9ro entre 1 et 18.");
     }
     }

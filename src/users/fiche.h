@@ -2,7 +2,7 @@
 // put into them, when a field is complete, and the notices about them.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <cstdint>
 #include <string_view>

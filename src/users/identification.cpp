@@ -8,19 +8,6 @@
 
 namespace tavlin {
 
-namespace {
-
-Texte sansblancs(std::string_view t)
-{
-    size_t debut = t.find_first_not_of(' ');
-    if (debut == std::string_view::npos)
-        return {};
-    size_t fin = t.find_last_not_of(' ');
-    return Texte(t.substr(debut, fin - debut + 1));
-}
-
-} // namespace
-
 void nomdossiereleve(EtatPartage& etat)
 {
     CheminsEleve c = cheminseleve(etat.dossiergroupe, etat.nom, etat.prenom);

@@ -10,7 +10,7 @@
 // the feminine ones on its second.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <array>
 #include <cstdint>

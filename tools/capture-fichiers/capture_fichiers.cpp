@@ -20,7 +20,7 @@
 #include "help/qt/messages.h"
 #include "sheet/fichierstexte.h"
 #include "sheet/qt/feuille4.h"
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 #include "shell/etat_partage.h"
 #include "shell/qt/crochets.h"
 #include "shell/qt/mdi1.h"

@@ -24,7 +24,7 @@
 
 #include "checker/lexique.h"
 #include "lecturesetiquettes.h"
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace fs = std::filesystem;
 using namespace tavlin;

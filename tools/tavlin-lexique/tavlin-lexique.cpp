@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "checker/lexique.h"
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace fs = std::filesystem;
 using namespace tavlin;

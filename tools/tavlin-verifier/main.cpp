@@ -26,7 +26,7 @@
 #include "checker/dictionnaireslexique.h"
 #include "checker/disposition.h"
 #include "checker/lexique.h"
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <algorithm>
 #include <cstdio>

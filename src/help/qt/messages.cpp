@@ -19,7 +19,7 @@
 #include "help/enonce.h"
 #include "sheet/fichierstexte.h"
 #include "sheet/qt/textes.h"
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 #include "shell/echelle.h"
 #include "shell/qt/crochets.h"
 #include "shell/qt/mdi1.h"

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 class QLineEdit;
 class QListWidget;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 class QWidget;
 

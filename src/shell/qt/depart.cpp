@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "shell/affichage640.h"
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 #include "shell/qt/crochets.h"
 #include "shell/qt/echelle_qt.h"
 #include "shell/qt/mdi1.h"

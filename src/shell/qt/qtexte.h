@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

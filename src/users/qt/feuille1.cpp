@@ -37,14 +37,6 @@ QString q(std::string_view texte)
     return t;
 }
 
-Texte sansblancs(const Texte& t)
-{
-    size_t debut = t.find_first_not_of(' ');
-    if (debut == Texte::npos)
-        return {};
-    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
-}
-
 // Text from the keyboard or the clipboard, as Windows-1252 bytes: typographic
 // apostrophes and Unicode spaces and hyphens made plain, any other character
 // the code page lacks dropped.

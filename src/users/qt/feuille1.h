@@ -5,7 +5,7 @@
 // the choice of a new pupil's grammar level.
 #pragma once
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,7 +15,7 @@
 
 #include "help/qt/messages.h"
 #include "sheet/fichierstexte.h"
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 #include "shell/echelle.h"
 #include "shell/qt/crochets.h"
 #include "shell/qt/message.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

@@ -1,4 +1,4 @@
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <gtest/gtest.h>
 

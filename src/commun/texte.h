@@ -38,6 +38,9 @@ Texte minuscules(std::string_view s);
 unsigned char sansaccent(unsigned char c);
 Texte sansaccents(std::string_view s);
 bool estlettre(unsigned char c);
+// The text without its blanks (spaces) at the end, and at both ends.
+Texte droitesansblancs(std::string_view s);
+Texte sansblancs(std::string_view s);
 
 // A number as the program writes it in text files: one leading space when not
 // negative, one trailing space (18 -> " 18 ", -1 -> "-1 ").

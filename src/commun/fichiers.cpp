@@ -1,10 +1,10 @@
-#include "shell/fichiers.h"
+#include "commun/fichiers.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 
 namespace tavlin {
 

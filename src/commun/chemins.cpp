@@ -1,4 +1,4 @@
-#include "shell/chemins.h"
+#include "commun/chemins.h"
 
 namespace tavlin {
 

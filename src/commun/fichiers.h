@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 

@@ -1,4 +1,4 @@
-#include "shell/champs.h"
+#include "commun/champs.h"
 
 namespace tavlin {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 #include <array>
 
@@ -284,6 +284,18 @@ Texte normaliserentree(std::string_view utf8, unsigned char remplacant, int* per
         i += n;
     }
     return depuisutf8(simple, remplacant, pertes);
+}
+
+Texte droitesansblancs(std::string_view s)
+{
+    size_t fin = s.find_last_not_of(' ');
+    return fin == std::string_view::npos ? Texte{} : Texte(s.substr(0, fin + 1));
+}
+
+Texte sansblancs(std::string_view s)
+{
+    size_t debut = s.find_first_not_of(' ');
+    return debut == std::string_view::npos ? Texte{} : droitesansblancs(s.substr(debut));
 }
 
 } // namespace tavlin

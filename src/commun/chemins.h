@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "shell/texte.h"
+#include "commun/texte.h"
 
 namespace tavlin {
 
