@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checker/lexique.h"
+#include "commun/texte.h"
 
 using namespace tavlin;
 
@@ -22,18 +23,18 @@ long residentko()
     return resident * 4;
 }
 
-// A pupil's text, in Windows-1252.
+// A pupil's text, written in UTF-8 and read as the checker reads text.
 std::vector<Texte> motsdutexte()
 {
-    const char* texte =
-        "il \xE9tait une fois un petit gar\xE7on qui habitait dans une grande maison avec ses parents et sa s\x9C" "ur "
-        "un jour il est parti se promener dans la for\xEAt il a vu un loup qui mangeait des fraises le loup lui a "
-        "dit bonjour et ils sont devenus amis ensuite ils ont jou\xE9 ensemble jusqu au soir quand il est rentr\xE9 "
-        "chez lui sa maman l attendait elle \xE9tait inqui\xE8te mais elle \xE9tait contente de le revoir nous sommes "
-        "all\xE9s \xE0 la piscine avec la classe nous avons nag\xE9 et nous nous sommes bien amus\xE9s les filles ont "
-        "ri quand le ma\xEEtre est tomb\xE9 dans l eau demain j irai chez ma grand-m\xE8re elle habite \xE0 la campagne "
-        "elle a des poules des lapins et un gros chien les enfants jouent au ballon dans la cour de r\xE9cr\xE9" "ation "
-        "le chat dort sur le canap\xE9 la souris s est cach\xE9" "e sous le lit";
+    const Texte texte = depuisutf8(
+        "il était une fois un petit garçon qui habitait dans une grande maison avec ses parents et sa sœur "
+        "un jour il est parti se promener dans la forêt il a vu un loup qui mangeait des fraises le loup lui a "
+        "dit bonjour et ils sont devenus amis ensuite ils ont joué ensemble jusqu au soir quand il est rentré "
+        "chez lui sa maman l attendait elle était inquiète mais elle était contente de le revoir nous sommes "
+        "allés à la piscine avec la classe nous avons nagé et nous nous sommes bien amusés les filles ont "
+        "ri quand le maître est tombé dans l eau demain j irai chez ma grand-mère elle habite à la campagne "
+        "elle a des poules des lapins et un gros chien les enfants jouent au ballon dans la cour de récréation "
+        "le chat dort sur le canapé la souris s est cachée sous le lit");
     std::vector<Texte> mots;
     std::istringstream in(texte);
     std::string w;

@@ -76,8 +76,9 @@ TEST(Departager, LectureChoisieParLesVoisins)
         f.dico.ajouter("avant", {{1, 105}, {3, 105}});
         lireetdepartager(f, c.texte);
         EXPECT_EQ(f.a.classemot(c.mot), c.classe) << c.texte;
-        if (c.code >= 0)
+        if (c.code >= 0) {
             EXPECT_EQ(f.a.codemot(c.mot), c.code) << c.texte;
+        }
     }
 }
 

@@ -44,11 +44,13 @@ void invariants(const TexteFeuille& t, const std::string& etape)
         }
         ASSERT_FALSE(fin) << "text after the end, line " << n;
         size_t p = l.find(P);
-        if (p != Texte::npos)
+        if (p != Texte::npos) {
             ASSERT_EQ(p, l.size() - 1) << "paragraph mark not last, line " << n;
+        }
         bool suite = n > 1 && !t.lignes[n - 1].empty() && t.lignes[n - 1].find(P) == Texte::npos;
-        if (suite)
+        if (suite) {
             ASSERT_NE(l.front(), ' ') << "continuation line starts with a space, line " << n;
+        }
         if (p == Texte::npos && !t.lignes[n + 1 > nombrelignes ? n : n + 1].empty()) {
             ASSERT_EQ(l.back(), ' ') << "broken line without its space, line " << n;
         }
@@ -608,8 +610,9 @@ TEST_F(Feuille, ManyEditsInALongParagraphLoseNoLetterAndKeepEveryRule)
                 v.pop_back();
             while (!v.empty() && v.back() == ' ')
                 v.pop_back();
-            if (v.find(' ') != Texte::npos)
+            if (v.find(' ') != Texte::npos) {
                 ASSERT_LT(v.size() * 100.0, t.largeurligne + 100 * 2) << "line " << k << " step " << pas;
+            }
         }
     }
 }

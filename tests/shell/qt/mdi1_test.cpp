@@ -152,7 +152,7 @@ TEST(MDI1, AideEtEditeur)
     EtatPartage etat;
     MDI1 mdi(etat);
     mdi.show();
-    QTest::qWaitForWindowExposed(&mdi);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mdi));
 
     etat.ecrancourant = 0;
     mdi.titre(Menu::aide)->trigger();

@@ -2,7 +2,7 @@
 # Starts the real program under Xvfb in a given program folder, waits, and
 # saves a screenshot of the whole virtual screen as a PNG.
 #
-#   tools/capture-ecran.sh [-t 1024x768] [-a 6] [-p build/tavlin] DOSSIER IMAGE.png
+#   captures/capture-ecran.sh [-t 1024x768] [-a 6] [-p build/tavlin] DOSSIER IMAGE.png
 #
 #   -t  screen size (default 1024x768)
 #   -a  seconds to wait before the shot (default 6: the splash stays about 4 s);
