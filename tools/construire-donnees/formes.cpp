@@ -1,0 +1,267 @@
+#include "formes.h"
+
+namespace tavlin::construction {
+
+namespace {
+
+// A form the checking pass can hand to the lexicon lookup as one word.
+bool formeatteignable(const std::string& w)
+{
+    if (w.size() < 2)
+        return false;
+    for (unsigned char c : w)
+        if (!lettreadmise(c))
+            return false;
+    if (w.front() == '-' || w.back() == '-' || w.front() == '\'')
+        return false;
+    size_t apostrophe = w.find('\'');
+    if (apostrophe != std::string::npos) {
+        // Cut after the apostrophe unless the word begins with "que" or "auj".
+        if (w.rfind("que", 0) != 0 && w.rfind("auj", 0) != 0)
+            return false;
+        if (w.find('\'', apostrophe + 1) != std::string::npos)
+            return false;
+    }
+    size_t trait = w.find('-');
+    if (trait != std::string::npos) {
+        // Cut before the hyphen when the rest is a word that joins a verb.
+        static const std::string motstrait =
+            " je tu il ils elle elles nous vous ci l\xE0 m\xEAme m\xEAmes toi moi leur le la les on t-il t-elle t-on t t' ";
+        std::string reste(1, ' ');
+        reste.append(w, trait + 1).append(1, ' ');
+        if (motstrait.find(reste) != std::string::npos)
+            return false;
+        if (apostrophe != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+// Nouns, adjectives and other words that pupils write most (lemmas): their
+// models are chosen first. The function-word table and the frequent verbs
+// are added to them.
+const std::set<std::string>& motsfrequents()
+{
+    static const std::set<std::string> v = [] {
+        std::set<std::string> s;
+        const char* liste[] = {
+            "maison", "école", "enfant", "parent", "maman", "papa", "frère", "sœur", "ami", "amie", "copain",
+            "chien", "chat", "oiseau", "cheval", "animal", "eau", "forêt", "arbre", "fleur", "jour", "nuit",
+            "matin", "soir", "année", "temps", "fois", "homme", "femme", "fille", "garçon", "maître", "maîtresse",
+            "classe", "livre", "histoire", "chose", "main", "tête", "œil", "pied", "porte", "table", "chocolat",
+            "gâteau", "jeu", "ballon", "mer", "plage", "soleil", "pluie", "neige", "vacances", "ville", "pays",
+            "monde", "grand", "petit", "beau", "bon", "gros", "joli", "vieux", "nouveau", "jeune", "content",
+            "heureux", "gentil", "méchant", "noir", "blanc", "rouge", "bleu", "vert", "jaune", "tout", "tous",
+            "chacun", "chez", "comment", "ensuite", "jamais", "pas", "toujours", "souvent", "beaucoup", "très",
+            "trop", "assez", "encore", "déjà", "aussi", "bien", "mal", "vite", "puis", "alors", "après", "avant",
+            "pendant", "depuis", "dans", "sous", "sur", "avec", "sans", "pour", "vers", "chaque", "même", "autre",
+            "premier", "dernier", "seul", "rien", "personne", "quelqu'un", "aujourd'hui", "demain", "hier",
+            "maintenant", "ici", "là", "loin", "près", "dehors", "dedans", "peut-être", "oui", "non", "merci",
+            "bonjour", "au revoir", "fin", "début", "mot", "phrase", "texte", "lettre", "nom", "prénom", "foi",
+            "après-midi", "marteau", "grand-parent", "grands-parents", "grand-père", "grand-mère", "basse-cour",
+            "belle-sœur", "beau-frère", "belle-mère", "beau-père", "chauve-souris", "cerf-volant", "mille-pattes",
+            "mi-temps", "arc-en-ciel", "porte-monnaie", "franc", "latin", "clos", "enclos", "canoë", "aigu",
+            "petit-fils", "petite-fille", "petits-enfants", "pomme de terre", "week-end", "tee-shirt", "ex-voto",
+            "sous-marin", "rez-de-chaussée", "c'est-à-dire", "peut-être", "quatre-vingt", "quatre-vingts",
+            "dix-sept", "dix-huit", "dix-neuf", "vingt-et-un", "garde-manger", "casse-tête", "taille-crayon",
+            "ouvre-boîte", "porte-clés", "porte-clé", "ami", "amie", "famille", "oncle", "tante", "cousin",
+            "cousine", "bébé", "roi", "reine", "prince", "princesse", "château", "dragon", "sorcière", "fée",
+            "loup", "renard", "lapin", "souris", "cochon", "vache", "mouton", "poule", "canard", "poisson",
+            "cool", "super", "sympa", "extra", "top", "marron", "orange", "kaki", "bof", "chic", "bonhomme", "bonshommes"};
+        for (const char* m : liste) {
+            std::string w;
+            if (en1252(m, w))
+                s.insert(w);
+        }
+        return s;
+    }();
+    return v;
+}
+
+// Verbs that pupils write most: their forms get models first.
+const std::set<std::string>& verbesfrequents()
+{
+    static const std::set<std::string> v = [] {
+        std::set<std::string> s;
+        const char* liste[] = {
+            "être", "avoir", "aller", "faire", "dire", "pouvoir", "vouloir", "voir", "venir", "prendre", "mettre",
+            "savoir", "devoir", "falloir", "partir", "sortir", "tenir", "croire", "connaître", "connaitre", "rendre",
+            "vivre", "lire", "écrire", "courir", "mourir", "naître", "naitre", "ouvrir", "offrir", "recevoir",
+            "suivre", "boire", "plaire", "rire", "sourire", "paraître", "paraitre", "apparaître", "apparaitre",
+            "disparaître", "disparaitre", "conduire", "construire", "détruire", "peindre", "craindre", "éteindre",
+            "atteindre", "rejoindre", "asseoir", "valoir", "pleuvoir", "battre", "perdre", "répondre", "descendre",
+            "attendre", "entendre", "vendre", "finir", "choisir", "dormir", "servir", "sentir", "mentir", "cueillir",
+            "accueillir", "fuir", "revenir", "devenir", "souvenir", "appartenir", "obtenir", "retenir", "comprendre",
+            "apprendre", "surprendre", "reprendre", "permettre", "promettre", "remettre", "produire", "cuire",
+            "coudre", "vaincre", "taire", "nuire", "suffire", "interdire", "envoyer", "appeler", "jeter", "acheter",
+            "manger", "jouer", "aimer", "parler", "donner", "trouver", "penser", "regarder", "arriver", "passer",
+            "rester", "tomber", "entrer", "rentrer", "monter", "chercher", "demander", "commencer", "travailler",
+            "chanter", "danser", "nager", "lancer", "payer", "essayer", "nettoyer", "se lever", "lever", "mener",
+            "amener", "emmener", "geler", "peser", "préférer", "espérer", "répéter", "compléter", "grandir",
+            "réussir", "réfléchir", "remplir", "bâtir", "obéir", "rougir", "grossir", "maigrir", "punir", "guérir",
+            "voler", "marcher", "sauter", "crier", "pleurer", "rêver", "laver", "habiter", "écouter", "fermer"};
+        for (const char* m : liste) {
+            std::string w;
+            if (en1252(m, w))
+                s.insert(w);
+        }
+        return s;
+    }();
+    return v;
+}
+
+// The records of dic.dic for the candidate words in order: a word goes whole
+// into its record when the record still has room for all its readings, and
+// is refused otherwise.
+MotsCourts construiremotscourts(const std::vector<std::pair<std::string, std::vector<Paire>>>& candidats)
+{
+    MotsCourts m;
+    m.enregistrements[2] = std::string(11, '\x01');
+    for (const auto& [mot, lectures] : candidats) {
+        std::string cle;
+        int n = recorddumot(mot, cle);
+        if (n == 0)
+            continue;
+        std::string octets;
+        for (const Paire& p : lectures) {
+            octets += cle;
+            octets += static_cast<char>(p.first);
+            octets += static_cast<char>(p.second);
+            if (p.first == 11)
+                octets += static_cast<char>(p.second);
+        }
+        std::string& e = m.enregistrements[n - 1];
+        if (e.size() + octets.size() > 210) {
+            m.refuses.push_back(mot);
+            continue;
+        }
+        e += octets;
+        m.places[n - 1].push_back({mot, lectures});
+    }
+    for (auto& e : m.enregistrements)
+        e.resize(210, ' ');
+    return m;
+}
+
+} // namespace
+
+int recorddumot(const std::string& w, std::string& cle)
+{
+    cle = w;
+    if (w.size() >= 3 && (w[1] == '\'' || (w[0] == 't' && w[1] == '-')))
+        return 1;
+    if (w.size() == 1) {
+        cle = w + '\xC8';
+        return 2;
+    }
+    if (w.size() == 2)
+        return 2;
+    if (w.size() == 3)
+        return 3;
+    return 0;
+}
+
+std::map<std::string, Verbe> lireverbes(const std::vector<LigneLexique>& lignes, Rapport& rapport)
+{
+    std::map<std::string, Verbe> verbes;
+    for (const LigneLexique& l : lignes) {
+        if (l.etiquettes.rfind(":V", 0) != 0)
+            continue;
+        size_t fin = l.etiquettes.find(':', 2);
+        std::string drapeaux = l.etiquettes.substr(2, fin == std::string::npos ? std::string::npos : fin - 2);
+        Verbe& v = verbes[l.lemme];
+        if (v.drapeaux.empty())
+            v.drapeaux = drapeaux;
+        const std::string& e = l.etiquettes;
+        if (e.find(":Q") != std::string::npos && (e.find(":m:s") != std::string::npos || e.find(":e:i") != std::string::npos ||
+                                                  e.find(":m:i") != std::string::npos))
+            if (v.participe.empty())
+                v.participe = l.forme;
+    }
+    std::map<int, long> comptegroupes;
+    for (auto& [lemme, v] : verbes) {
+        v.groupe = groupeparticipe(v.drapeaux, v.participe, lemme);
+        comptegroupes[v.groupe] += 1;
+    }
+    rapport << "verbes: " << verbes.size() << "; par groupe de participe:";
+    for (const auto& [g, n] : comptegroupes)
+        rapport << " " << g << "-" << g + 3 << ": " << n;
+    rapport << "\n";
+    return verbes;
+}
+
+Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::string>& exclus,
+                  const std::map<std::string, Verbe>& verbes, const TableOutils& outils, Rapport& rapport)
+{
+    Formes f;
+    long exclues = 0;
+    for (const LigneLexique& l : lignes) {
+        if (exclus.count(l.forme)) {
+            ++exclues;
+            continue;
+        }
+        std::set<Paire> r = lectures(l.forme, l.lemme, l.etiquettes, verbes);
+        if (r.empty())
+            continue;
+        f.lectures[l.forme].insert(r.begin(), r.end());
+        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme) || l.etiquettes.rfind(":B", 0) == 0 ||
+            l.etiquettes.rfind(":G", 0) == 0)
+            f.importantes.insert(l.forme);
+    }
+    for (const auto& [mot, v] : outils.lectures)
+        f.importantes.insert(mot);
+    // The function-word table is the one place a word gets a special code:
+    // its lines replace whatever the lexicon says of the word.
+    for (const auto& [mot, v] : outils.lectures)
+        f.lectures[mot] = std::set<Paire>(v.begin(), v.end());
+    rapport << "formes lues: " << f.lectures.size() << " (lignes écartées par exclus.txt: " << exclues << ")\n";
+    return f;
+}
+
+MotsCourts placermotscourts(const TableOutils& outils, Rapport& rapport)
+{
+    std::vector<std::pair<std::string, std::vector<Paire>>> candidats;
+    for (const std::string& mot : outils.ordre) {
+        std::string cle;
+        if (recorddumot(mot, cle) != 0)
+            candidats.push_back({mot, outils.lectures.at(mot)});
+    }
+    MotsCourts courts = construiremotscourts(candidats);
+    for (const std::string& m : courts.refuses)
+        rapport << "mot court sans place dans dic.dic (laissé au lexique): " << utf8(m) << "\n";
+    rapport << "dic.dic: " << courts.places[0].size() << " + " << courts.places[1].size() << " + "
+            << courts.places[2].size() << " mots\n";
+    return courts;
+}
+
+std::map<std::string, std::set<Paire>> formestenues(std::map<std::string, std::set<Paire>> formes,
+                                                   const MotsCourts& courts, Rapport& rapport)
+{
+    std::set<std::string> dansmotscourts;
+    for (const auto& place : courts.places)
+        for (const MotCourt& m : place)
+            dansmotscourts.insert(m.mot);
+    std::map<std::string, std::set<Paire>> tenues;  // form -> expected readings
+    long horsatteinte = 0;
+    for (const auto& [mot, r] : formes) {
+        if (dansmotscourts.count(mot))
+            continue;
+        if (!formeatteignable(mot)) {
+            ++horsatteinte;
+            continue;
+        }
+        bool ok = true;
+        for (const Paire& p : r)
+            if (p.first == 10 && p.second >= 93 && p.second <= 98)
+                ok = false;  // cannot be written: the lookup reads it as class 4
+        if (!ok) {
+            rapport << "lecture impossible à écrire: " << utf8(mot) << "\n";
+            continue;
+        }
+        tenues[mot] = r;
+    }
+    rapport << "formes hors d'atteinte de la lecture (lettres, apostrophe, trait): " << horsatteinte << "\n";
+    return tenues;
+}
+
+} // namespace tavlin::construction

@@ -1,0 +1,325 @@
+#include "modeles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "checker/lexique.h"
+
+namespace tavlin::construction {
+
+namespace {
+
+// A model's line of donnee.dic: its pairs as bytes, ordered so that the
+// reading scan, which stops at an ending code found in a feature position,
+// still meets every pair of an ending before any feature byte of the same
+// value.
+std::string textemodele(const std::set<Paire>& paires)
+{
+    std::vector<Paire> bas, haut;
+    for (const Paire& p : paires)
+        (p.second >= 226 ? haut : bas).push_back(p);
+    std::string r;
+    for (const auto* v : {&bas, &haut})
+        for (const Paire& p : *v) {
+            r += static_cast<char>(p.first);
+            r += static_cast<char>(p.second);
+        }
+    return r;
+}
+
+// The class byte of the entry that holds a reading: its class. (Nouns could
+// share class 10 entries with the adjectives, since the lookup reads codes
+// 93 to 98 of class 10 as class 4, but separate entries share their models
+// better and hold a few hundred more forms.)
+int entreeclasse(const Paire& p)
+{
+    return p.first;
+}
+
+// The weight added to a set of readings used by a frequent word: as much
+// as a set shared by a thousand stems. (Measured: with an absolute priority
+// the rare sets of a few frequent words push out sets shared by thousands of
+// stems and 1,500 forms are lost; with this weight every frequent word keeps
+// its readings and the most forms are held.)
+long bonusimportant()
+{
+    return 3000;
+}
+
+// The greedy cover of a set of pairs by models: the largest model that fits
+// in what is left, again and again. Returns what no model covers.
+std::set<Paire> couvrir(const std::set<Paire>& s, const std::vector<std::set<Paire>>& dictionnaire,
+                        std::vector<std::set<Paire>>& parts)
+{
+    std::set<Paire> reste = s;
+    while (!reste.empty()) {
+        const std::set<Paire>* meilleur = nullptr;
+        for (const auto& d : dictionnaire)
+            if (d.size() <= reste.size() && (!meilleur || d.size() > meilleur->size()) &&
+                std::includes(reste.begin(), reste.end(), d.begin(), d.end()))
+                meilleur = &d;
+        if (!meilleur)
+            break;
+        parts.push_back(*meilleur);
+        for (const Paire& p : *meilleur)
+            reste.erase(p);
+    }
+    return reste;
+}
+
+// Chooses at most `limite` sets of pairs to become models.
+std::vector<std::set<Paire>> choisirensembles(const std::map<CleRadical, std::set<Paire>>& parradical,
+                                              const std::set<CleRadical>& importantes, size_t limite,
+                                              Rapport& rapport)
+{
+    // The weight of a set: the stems that use it, times its size (what a
+    // model saves), more for the sets of frequent words.
+    std::map<std::set<Paire>, long> poids;
+    std::set<std::set<Paire>> ensemblesimportants;
+    for (const auto& [k, pp] : parradical) {
+        bool important = importantes.count(k) > 0;
+        poids[pp] += static_cast<long>(pp.size() + 1) + (important ? bonusimportant() : 0L);
+        // The special codes of the homophones (133 to 202) come from the
+        // function-word table, one word or two each: they get a model first,
+        // or the word ("quand") would be lost.
+        for (const Paire& p : pp)
+            if (p.second >= 133 && p.second <= 202) {
+                poids[pp] += 1000 * bonusimportant();
+                break;
+            }
+        if (important)
+            ensemblesimportants.insert(pp);
+    }
+    // Greedy: the heaviest remainder that the models so far leave uncovered
+    // becomes a model, until all are covered or the models are used up.
+    std::vector<std::set<Paire>> dictionnaire;
+    while (dictionnaire.size() < limite) {
+        std::map<std::set<Paire>, long> restes;
+        for (const auto& [s, n] : poids) {
+            std::vector<std::set<Paire>> parts;
+            std::set<Paire> r = couvrir(s, dictionnaire, parts);
+            if (!r.empty())
+                restes[r] += n;
+        }
+        if (restes.empty())
+            break;
+        const std::set<Paire>* choix = nullptr;
+        long meilleur = -1;
+        for (const auto& [r, n] : restes)
+            if (n > meilleur) {
+                meilleur = n;
+                choix = &r;
+            }
+        dictionnaire.push_back(*choix);
+    }
+    rapport << "ensembles de lectures: " << poids.size() << " (" << ensemblesimportants.size()
+            << " pour les mots fréquents), modèles: " << dictionnaire.size() << "\n";
+    return dictionnaire;
+}
+
+// The pair table: the 201 most frequent aligned letter pairs of the stems,
+// always including the pairs that hold a letter outside the alphabet.
+std::vector<std::string> choisirpaires(const std::vector<std::string>& radicaux, Rapport& rapport)
+{
+    std::map<std::string, long> compte;
+    std::map<std::string, long> obligatoires;
+    for (const std::string& r : radicaux)
+        for (size_t i = 0; i + 1 < r.size(); i += 2) {
+            std::string p = r.substr(i, 2);
+            compte[p] += 1;
+            if (alphabetlettres.find(p[0]) == std::string::npos || alphabetlettres.find(p[1]) == std::string::npos)
+                obligatoires[p] += 1;
+        }
+    std::vector<std::pair<long, std::string>> tri;
+    for (const auto& [p, n] : compte)
+        if (!obligatoires.count(p))
+            tri.push_back({-n, p});
+    std::sort(tri.begin(), tri.end());
+    std::vector<std::string> paires;
+    for (const auto& [p, n] : obligatoires)
+        paires.push_back(p);
+    for (const auto& [n, p] : tri) {
+        if (paires.size() >= 201)
+            break;
+        paires.push_back(p);
+    }
+    std::sort(paires.begin(), paires.end());
+    rapport << "paires de lettres: " << paires.size() << " (dont " << obligatoires.size() << " obligatoires)\n";
+    return paires;
+}
+
+// The bytes of a stem: each aligned letter pair by its code in the pair
+// table, else its two letters by theirs. A letter that neither the alphabet
+// nor a pair can write is lost, so the key no longer reads back as the stem
+// (the stem is then left out).
+std::string encoder(const std::string& radical, const std::map<std::string, int>& codepaire,
+                    const std::map<char, int>& codelettre)
+{
+    std::string cle;
+    for (size_t i = 0; i < radical.size(); i += 2) {
+        if (i + 1 < radical.size()) {
+            auto p = codepaire.find(radical.substr(i, 2));
+            if (p != codepaire.end()) {
+                cle += static_cast<char>(p->second);
+                continue;
+            }
+            auto a = codelettre.find(radical[i]);
+            if (a == codelettre.end())
+                continue;
+            cle += static_cast<char>(a->second);
+            auto b = codelettre.find(radical[i + 1]);
+            if (b != codelettre.end())
+                cle += static_cast<char>(b->second);
+        } else {
+            auto a = codelettre.find(radical[i]);
+            if (a != codelettre.end())
+                cle += static_cast<char>(a->second);
+        }
+    }
+    return cle;
+}
+
+// The letters a stem's bytes stand for.
+std::string decoder(const std::string& cle, const CodageRadicaux& codage)
+{
+    std::string decode;
+    for (unsigned char b : cle)
+        decode += b <= 54 ? std::string(1, alphabetlettres[b - 15]) : codage.paires[b - 55];
+    return decode;
+}
+
+// A held form cut as mots.dic holds it: its stem (the form without the
+// ending the program's lists find; a stem shorter than two letters gets a
+// "-" after it), and in `t` its ending.
+std::string radicaldeforme(const std::string& mot, Terminaison& t)
+{
+    t = terminaisonmot(mot);
+    std::string radical = mot.substr(0, mot.size() - static_cast<size_t>(t.longueur));
+    if (radical.size() < 2)
+        radical += '-';
+    return radical;
+}
+
+} // namespace
+
+Radicaux radicauxdesformes(const std::map<std::string, std::set<Paire>>& tenues,
+                           const std::set<std::string>& importantes)
+{
+    Radicaux r;
+    for (const auto& [mot, lectures] : tenues) {
+        Terminaison t;
+        std::string radical = radicaldeforme(mot, t);
+        for (const Paire& p : lectures) {
+            int classe = entreeclasse(p);
+            r.paires[{radical, classe}].insert({t.code, p.second});
+            if (importantes.count(mot))
+                r.importants.insert({radical, classe});
+        }
+    }
+    return r;
+}
+
+Modeles choisirmodeles(const Radicaux& radicaux, Rapport& rapport)
+{
+    // Models: 15 to 255 (the bytes 1 to 14 are kept for classes, so that a
+    // model byte never looks like the end of a stem), except the empty one.
+    std::vector<int> numeros;
+    for (int n = 15; n <= 255; ++n)
+        if (n != modelevide)
+            numeros.push_back(n);
+    Modeles m;
+    m.ensembles = choisirensembles(radicaux.paires, radicaux.importants, numeros.size(), rapport);
+    m.textes.resize(256);
+    for (size_t i = 0; i < m.ensembles.size(); ++i) {
+        m.textes[static_cast<size_t>(numeros[i])] = textemodele(m.ensembles[i]);
+        m.numeros[m.ensembles[i]] = numeros[i];
+    }
+    return m;
+}
+
+CodageRadicaux choisircodage(const std::map<CleRadical, std::set<Paire>>& radicaux, Rapport& rapport)
+{
+    std::vector<std::string> lettres;
+    for (const auto& [k, pp] : radicaux)
+        lettres.push_back(k.first);
+    CodageRadicaux c;
+    c.paires = choisirpaires(lettres, rapport);
+    for (size_t k = 0; k < c.paires.size(); ++k)
+        c.codepaire[c.paires[k]] = 55 + static_cast<int>(k);
+    for (size_t p = 0; p < alphabetlettres.size(); ++p)
+        c.codelettre[alphabetlettres[p]] = 15 + static_cast<int>(p);
+    return c;
+}
+
+EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modeles, const CodageRadicaux& codage,
+                                 Rapport& rapport)
+{
+    // Each stem and class is written as one entry per model of its cover
+    // (most often one); a stem that the models do not cover whole, or that
+    // its bytes do not write back, is left out.
+    EntreesLexique r;
+    long sansmodele = 0, nonencodable = 0;
+    for (const auto& [k, pp] : radicaux.paires) {
+        std::vector<std::set<Paire>> parts;
+        std::set<Paire> reste = couvrir(pp, modeles.ensembles, parts);
+        std::string cle = encoder(k.first, codage.codepaire, codage.codelettre);
+        if (!reste.empty() || decoder(cle, codage) != k.first) {
+            (reste.empty() ? nonencodable : sansmodele) += 1;
+            bool important = radicaux.importants.count(k) > 0;
+            if (important || std::getenv("TAVLIN_RAPPORT_PERTES")) {
+                rapport << (important ? "radical fréquent perdu: " : "radical perdu: ") << utf8(k.first) << " "
+                        << k.second << (reste.empty() ? " (lettres)" : " (modèle)");
+                for (Paire p : reste)
+                    rapport << " " << p.first << "/" << p.second;
+                rapport << "\n";
+            }
+            r.perdus.insert(k);
+            continue;
+        }
+        for (const auto& part : parts) {
+            Entree e;
+            e.radical = k.first;
+            e.plie = plierindex(k.first);
+            e.cle = cle;
+            e.classe = k.second;
+            e.paires = part;
+            e.modele = modeles.numeros.at(part);
+            r.entrees.push_back(std::move(e));
+        }
+    }
+    rapport << "radicaux sans modèle: " << sansmodele << ", radicaux impossibles à écrire: " << nonencodable << "\n";
+    std::sort(r.entrees.begin(), r.entrees.end(), [](const Entree& a, const Entree& b) {
+        return std::tie(a.plie, a.cle, a.classe, a.modele) < std::tie(b.plie, b.cle, b.classe, b.modele);
+    });
+    return r;
+}
+
+void retirerlecturesperdues(std::map<std::string, std::set<Paire>>& tenues, const std::set<CleRadical>& perdus,
+                            Rapport& rapport)
+{
+    long formesamputees = 0, formesperdues = 0;
+    for (auto it = tenues.begin(); it != tenues.end();) {
+        Terminaison t;
+        std::string radical = radicaldeforme(it->first, t);
+        std::set<Paire> gardees;
+        for (const Paire& p : it->second) {
+            int classe = entreeclasse(p);
+            if (!perdus.count({radical, classe}))
+                gardees.insert(p);
+        }
+        if (gardees.size() != it->second.size())
+            ++formesamputees;
+        if (gardees.empty()) {
+            ++formesperdues;
+            it = tenues.erase(it);
+        } else {
+            it->second = gardees;
+            ++it;
+        }
+    }
+    rapport << "formes qui perdent une lecture ou plus (modèle, fenêtre): " << formesamputees << ", dont "
+            << formesperdues << " toutes leurs lectures\n";
+}
+
+} // namespace tavlin::construction
