@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lx.liremotscourts(in);
     lx.lireagesregles(donnee.substr(0, 105));
     static const char* const essais[] = {"aient", "es", "ces", "mange", "borde", "rouge", "chat", "vole", "le",
-                                         "a\xC8", "les", "t-il", "\xEAtre", "x", "zz", "\x9C" "uf", "-", "--"};
+                                         "a\xC8", "les", "t-il", "\xEAtre", "x", "zz", "\x9Cuf", "-", "--"};
     for (const char* mot : essais) {
         LecturesMot m;
         lx.chercherlectureslexique(mot, m);
