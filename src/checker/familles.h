@@ -49,6 +49,7 @@
 #pragma once
 
 #include "checker/analyse.h"
+#include "checker/codes.h"
 
 namespace tavlin {
 
