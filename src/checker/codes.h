@@ -267,8 +267,10 @@ inline constexpr int modifiee = 40;     // the readings were changed
 // The rule numbers the checker reports (record of messages.ecr, letter of
 // niveaux.ecr).
 namespace regle {
+inline constexpr int traitpronom = 1;            // a pronoun after its verb needs the hyphen ("viens tu")
 inline constexpr int accordverbe = 2;            // the verb agrees with its subject
 inline constexpr int infinitifapresverbe = 3;
+inline constexpr int tjoint = 4;                 // the joining t is missing ("mange-il")
 inline constexpr int nommasculin = 5;            // masculine noun after a masculine determiner
 inline constexpr int nomfeminin = 6;
 inline constexpr int nomsingulier = 7;
@@ -328,6 +330,7 @@ inline constexpr int toutnom = 60;
 inline constexpr int toutinvariable = 61;
 inline constexpr int deuxdeterminants = 62;
 inline constexpr int neuf = 68;
+inline constexpr int tjointinutile = 69;         // a joining t after a verb not in "a", "e" ("prend-t-il")
 inline constexpr int touttous = 70;
 inline constexpr int saouca = 71;
 inline constexpr int majusculephrase = 73;
@@ -338,7 +341,9 @@ inline constexpr int toutverbe = 78;
 inline constexpr int notre = 79;
 inline constexpr int traitimperatif = 80;        // "vas-y", "prends-en"
 inline constexpr int imperatifsanss = 81;
+inline constexpr int presqu = 82;                // only "presqu'île" is elided
 inline constexpr int phraselongue = 83;
+inline constexpr int personneinversion = 84;     // the pronoun after a hyphen is not the verb's person
 inline constexpr int participepronominal = 85;
 inline constexpr int faitinfinitif = 86;
 inline constexpr int haut = 87;
