@@ -238,6 +238,8 @@ inline constexpr bool estparticipeconfondable(int c)
 {
     return c >= code::participedebut && c <= code::participeconfondablefin;
 }
+// A participle of the group of four that starts at `premier` (code::pronominal...).
+inline constexpr bool estgroupe(int c, int premier) { return c >= premier && c <= premier + 3; }
 // The form of a participle code: 0 m.s., 1 f.s., 2 m.p., 3 f.p.
 inline constexpr int formeparticipe(int c) { return ((c - code::participedebut) % 4 + 4) % 4; }
 // Gender and number 93 to 98, and their adjective form 99 to 104.
