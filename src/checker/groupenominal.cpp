@@ -60,7 +60,7 @@ bool testgenre(Analyse& a, int i)
 {
     const int m = a.modelemot(i);
     const Texte& l = a.lecturesessai(i);
-        // Inflection models 133, 137 and 156 of the lexicon, or readings the settling rebuilt.
+    // Inflection models 133, 137 and 156 of the lexicon, or readings the settling rebuilt.
     return m == 133 || m == 137 || m == 156 ||
            (!l.empty() && static_cast<unsigned char>(l.back()) == repere::reconstruite);
 }
@@ -81,8 +81,8 @@ int reglercode(Analyse& a, int i, int D)
     if (nombrelectures(a, i) < 2)
         return accepter(a);
     const bool autrenombre = (code == code::ms && alecturecode(a, i, code::mp)) ||
-                             (code == code::mp && alecturecode(a, i, code::ms))
-                             || (code == code::fs && alecturecode(a, i, code::fp)) ||
+                             (code == code::mp && alecturecode(a, i, code::ms)) ||
+                             (code == code::fs && alecturecode(a, i, code::fp)) ||
                              (code == code::fp && alecturecode(a, i, code::fs));
     const bool ouvert = code == code::sg || code == code::pl;
     if (!((code >= code::ms && code <= code::fp && autrenombre && !estcodedeterminant(D)) || (ouvert && D != 0)))
@@ -370,9 +370,9 @@ int nomsuite(Analyse& a)
     if (contexte == sing && pluriel(code))
         return rejeter(a, regle ? regle : regle::nomsingulier);
     // 1.8 Adjustments.
-        if (classe == classe::pronomnominal && code == code::mp &&
+    if (classe == classe::pronomnominal && code == code::mp &&
         (D == code::nombre ||
-                  (K(a, i - 1) == classe::determinant &&
+         (K(a, i - 1) == classe::determinant &&
           std::isdigit(static_cast<unsigned char>(caractere(a.motmin(i - 1), 1))))))
         changer(a, i, classe, code::ms);
     const Texte m = a.motmin(i);
@@ -428,8 +428,8 @@ int determinantsuite(Analyse& a)
         const Texte ms = a.motmin(i + 1);
         const bool nombre = commence(ms, "cent") || commence(ms, "vingt") || commence(ms, "mille") || commence(m, "quatre");
         if (!nombre
-                        && ((code == code::detpl && cp == code::traitdunion && cpp == code::nombre)
-                                || (code == code::nombre && (cs == code::nombre || cs == code::cent))
+            && ((code == code::detpl && cp == code::traitdunion && cpp == code::nombre)
+                || (code == code::nombre && (cs == code::nombre || cs == code::cent))
                 || (code == code::nombre && cp == code::nombre)
                 || (code == code::nombre && cp == code::traitdunion && cpp != code::nombre)))
             return signaler(a, regle::deuxdeterminants);
@@ -558,7 +558,7 @@ int examinerparticipeadjectif(Analyse& a)
     // 3.4 "fort" and "haut" used as adverbs.
     if (commence(m, "fort")) {
         const int c1 = premiereclasse(a, i + 1);
-                if (participe(cs) || (ks == classe::invariable && cs < code::ete) || c1 == classe::adjectif ||
+        if (participe(cs) || (ks == classe::invariable && cs < code::ete) || c1 == classe::adjectif ||
             cs == code::peu) {
             if (code == code::adjms || m == "fort") {
                 changer(a, i, classe::invariable, code::invariable);
@@ -618,13 +618,13 @@ int examinerparticipeadjectif(Analyse& a)
         } else if (k2 == classe::etre) {
             attendu = sujetaccord(a) ? sujetaccord(a) : code::ms;
         } else {
-                        attendu = cp - code::decalageadjectif;
+            attendu = cp - code::decalageadjectif;
         }
     } else if (cp == code::mais || cp == code::ou || cp == code::ouvreproposition || cp == code::et) {
         const int kav = K(a, i - 2);
         const int cav = C(a, i - 2);
         if (estadjectival(kav))
-                        attendu = cav - code::decalageadjectif;
+            attendu = cav - code::decalageadjectif;
         else if (kav >= classe::verbe && participe(cav))
             attendu = forme(cav) + code::ms;
         else if (cp == code::ouvreproposition) {
@@ -660,7 +660,7 @@ int examinerparticipeadjectif(Analyse& a)
             if (k == classe::determinant) {
                 const int k1 = K(a, j + 1);
                 const int k2 = K(a, j + 2);
-                                if ((k1 > classe::pronomnominal && !(k2 >= classe::nom && k2 <= classe::noncomptable)) ||
+                if ((k1 > classe::pronomnominal && !(k2 >= classe::nom && k2 <= classe::noncomptable)) ||
                     C(a, j + 1) == code::ne) {
                     changer(a, i, classe::nom, code - code::decalageadjectif);
                     return examinernom(a);

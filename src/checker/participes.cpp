@@ -485,21 +485,21 @@ bool attributaccorde(int code, int S)
     if (code - S == code::decalageadjectif || S == code::vous)
         return true;
     switch (code) {
-        case code::adjsg:
+    case code::adjsg:
         return S == code::ms || S == code::fs || (S >= code::je && S <= code::elle) ||
                (S >= code::me && S <= code::objetl && S != code::eux);
-        case code::adjpl:
+    case code::adjpl:
         return S == code::mp || S == code::fp || (S >= code::nous && S <= code::elles) || S == code::eux ||
                S == code::objetles;
-        case code::adjms:
+    case code::adjms:
         return S == code::sg || (S >= code::je && S <= code::il) || S == code::lui || S == code::objetle ||
                S == code::objetl;
-        case code::adjfs:
+    case code::adjfs:
         return S == code::sg || S == code::je || S == code::tu || S == code::elle || S == code::objetla ||
                S == code::objetl;
-        case code::adjmp:
+    case code::adjmp:
         return S == code::pl || (S >= code::nous && S <= code::ils) || S == code::eux || S == code::objetles;
-        case code::adjfp:
+    case code::adjfp:
         return S == code::pl || S == code::nous || S == code::vous || S == code::elles || S == code::objetles;
     default: return false;
     }
