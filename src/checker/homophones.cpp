@@ -334,7 +334,7 @@ void onouont(Analyse& a)
     } else if (nc != code::ne && ws != "en" && nc != code::nous && nc != code::vous) {
         bool sauf = (nC > classe::pronom && nc > code::nombre) || ws == "y"
                     || (nC == classe::pronom && (nc == code::nous || nc == code::vous || nc > code::en))
-                    || entre(nc, code::sen, code::libredebut + 1) || nc < code::infinitifer || estimperatif(nc)
+                    || entre(nc, code::sen, code::libremilieu) || nc < code::infinitifer || estimperatif(nc)
                     || conjugue(a, m + 1) || pc == code::traitdunion || dernieroctet(a, m + 1) == repere::participe;
         if (!sauf) {
             if (entre(nC, classe::invariable, classe::adjectif) || entre(nc, code::infinitifer, code::participefin)
