@@ -525,7 +525,8 @@ void seelide(Analyse& a)
     for (int k = n + 1; k <= a.nombremots + 1; ++k) {
         const int c = C(a, k), d = K(a, k);
         if ((c == classe::invariable && d != code::ouvreproposition) || d == code::il || d == code::elle
-            || d == code::ils || d == code::elles || d == code::on || d == code::elleaverifier || d == code::ellesaverifier)
+            || d == code::ils || d == code::elles || d == code::on || d == code::elleaverifier
+            || d == code::ellesaverifier)
             continue;
         if (c == classe::verbe) {
             resoudre(a, classe::pronom, code::se);

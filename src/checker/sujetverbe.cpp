@@ -354,8 +354,8 @@ int peutimporte(Analyse& a, int i)
             int apres = i + 2;
             if (C(a, apres) == code::ne)
                 ++apres;
-            if ((kp > classe::adjectif && cp != code::il && cp != code::elle) || K(a, apres) == classe::aucune || i == 1 ||
-                kp < classe::invariable || cp == code::ouvreproposition)
+            if ((kp > classe::adjectif && cp != code::il && cp != code::elle) || K(a, apres) == classe::aucune ||
+                i == 1 || kp < classe::invariable || cp == code::ouvreproposition)
                 return signaler(a, regle::peutetre);
         }
     } else if (mot == "importe") {
@@ -381,7 +381,8 @@ bool imperatifvoulu(Analyse& a, int i)
         return true;
     if (i == 2 && C(a, 1) == code::ne)
         return true;
-    if (K(a, 1) == classe::nompropre && C(a, 2) == code::ouvreproposition && (i == 3 || (i == 4 && C(a, 3) == code::ne)))
+    if (K(a, 1) == classe::nompropre && C(a, 2) == code::ouvreproposition &&
+        (i == 3 || (i == 4 && C(a, 3) == code::ne)))
         return true;
     return false;
 }
@@ -522,7 +523,8 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                                                c == code::elles || c == code::lui || c == code::eux);
         if (nominal(k) || (k == classe::pronom && pronomapreset)) {
             incertain = passe ? 1 : 0;
-            if (C(a, j - 1) == code::de && j >= 3 && K(a, j - 2) < classe::determinant && K(a, j - 3) < classe::determinant) {
+            if (C(a, j - 1) == code::de && j >= 3 && K(a, j - 2) < classe::determinant &&
+                K(a, j - 3) < classe::determinant) {
                 a.sujettrouve = c;
                 a.indexsujet = j;
                 return Trouve::sujet;
