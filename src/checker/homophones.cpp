@@ -64,7 +64,7 @@ int codenominal(Analyse& a, int i)
     const int c = C(a, i);
     if (estnominal(c))
         return K(a, i);
-    if (c != classeindecise)
+    if (c != classe::indecise)
         return 0;
     const Texte& l = a.lecturesessai(i);
     for (size_t k = 0; k + 1 < l.size(); k += 2) {
@@ -125,7 +125,7 @@ bool sujetavant(Analyse& a, int i)
 int classevue(Analyse& a, int i)
 {
     const int c = C(a, i);
-    return c == classeindecise && codenominal(a, i) ? classe::nom : c;
+    return c == classe::indecise && codenominal(a, i) ? classe::nom : c;
 }
 
 bool conjugue(Analyse& a, int i)
