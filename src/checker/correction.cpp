@@ -61,7 +61,7 @@ class Lecteur {
 public:
     explicit Lecteur(Analyse& a) : a_(a) {}
     // Returns false when the sentence has more than 50 words in interactive
-    // checking (numeroregle = 83, nothing marked).
+    // checking (numeroregle = regle::phraselongue, nothing marked).
     bool lire();
 
 private:
@@ -557,7 +557,7 @@ void Lecteur::finmot(int i)
         return;
     }
     if (nombre_) {
-        // A number: class 2, already coded; no lookup, no spelling mark.
+        // A number: classe::determinant, already coded; no lookup, no spelling mark.
         a.lecturesmot(i) = a.lecturesessai(i);
         a.motsligne(i) = brut_;
         capitales(i);
@@ -716,7 +716,7 @@ void Lecteur::capitales(int i)
     } else {
         if (a.majusculeattendue == 2)
             a.majusculeattendue = 1;
-        // A proper noun: of class 5, or one of the pupil's names (class 10
+        // A proper noun: classe::nompropre, or one of the pupil's names (classe::adjectif
         // after a noun, which is what the adjective codes below stand for).
         if (a.classemot(i) == classe::nompropre || nompropre_) {
             int code = a.codemot(i);
@@ -775,7 +775,7 @@ void Lecteur::inconnu(int i)
         int d = a.codemot(i - 1);
         bool apresdeterminant = cp == classe::determinant || cp == classe::adjectif;
         if (cp == classe::indecise) {
-            // Its first reading of class 2, else of class 10.
+            // Its first reading of classe::determinant, else of classe::adjectif.
             const Texte& l = a.lecturesessai(i - 1);
             int trouve2 = -1, trouve10 = -1;
             for (size_t k = 0; k + 1 < l.size(); k += 2) {

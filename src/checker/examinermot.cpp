@@ -2,7 +2,7 @@
 // applies the rules that concern the word alone, and hands the word to the
 // family that owns its class. Catches "presqu'elle" (rule 82: only
 // "presqu'île" is elided), "ce jour là" (rule 77: "là" after a noun takes a
-// hyphen), words the lexicon marks as always wrong (class 15), and the
+// hyphen), words the lexicon marks as always wrong (classe::toujoursfaux), and the
 // place of personal pronouns: "Le chat il dort." (rule 76), "viens tu"
 // (rule 1), "mange-il" (rule 4), "prend-t-il" (rule 69), "Mange-t-ils ?"
 // after a singular verb (rule 84).

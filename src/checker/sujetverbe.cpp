@@ -1228,7 +1228,7 @@ int examinerverbe(Analyse& a)
         // enfants sont content" holds an adjective.
         {
             // ("nous sommes si infirmes": "si" may have been set aside as
-            // class 0 by the special words.)
+            // classe::aucune by the special words.)
             int j = i - 1;
             while (j >= 1 && ((K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition) ||
                               C(a, j) == code::ne || a.motmin(j) == "pas" || a.motmin(j) == "si"))
