@@ -15,13 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "checker/codes.h"
 #include "commun/texte.h"
 
 namespace tavlin {
 
 // The class given to a word whose readings have different classes and are
 // not yet settled (not a byte value).
-inline constexpr int classeindecise = 300;
+inline constexpr int classeindecise = classe::indecise;
 
 // Number of rules (records of messages.ecr, letters of niveaux.ecr).
 inline constexpr int nombreregles = 105;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "checker/analyse.h"
+#include "checker/codes.h"
 
 #include <string_view>
 
@@ -32,36 +33,36 @@ inline bool entre(int x, int bas, int haut) { return x >= bas && x <= haut; }
 
 // A number written in digits (a determiner whose first character is a digit).
 bool estnombre(Analyse& a, int i);
-// The last byte of word i's working readings (0 when none): the markers 20,
-// 30 and 40 that the settling leaves there.
+// The last byte of word i's working readings (0 when none): the markers
+// (repere::) that the settling leaves there.
 int dernieroctet(Analyse& a, int i);
 // True when the working readings of word i hold a reading of class c, or one
 // of code d.
 bool aclasse(Analyse& a, int i, int c);
 bool acode(Analyse& a, int i, int d);
-// Word i as a noun: its code when it is a noun-group word (class 4 to 8),
-// or, while its readings are still undecided (class 300), the code of its
+// Word i as a noun: its code when it is a noun-group word (estnominal), or,
+// while its readings are still undecided (classe::indecise), the code of its
 // first nominal reading; 0 otherwise.
 int codenominal(Analyse& a, int i);
 inline bool nominal(Analyse& a, int i) { return codenominal(a, i) != 0; }
 // Every reading of word i: those the settling kept and those the
 // dictionaries give the word.
 Texte touteslectures(Analyse& a, int i);
-// Word i has a nominal reading (class 4 to 8), a participle reading, among
+// Word i has a nominal reading (estnominal), a participle reading, among
 // all its readings.
 bool alecturenominale(Analyse& a, int i);
 bool alectureparticipe(Analyse& a, int i);
 // Word i has a reading of a class in [cmin, cmax] with a code in [dmin, dmax].
 bool alecture(Analyse& a, int i, int cmin, int cmax, int dmin = 0, int dmax = 255);
-// Word i has a verb reading (class 12 or more) among all its readings.
+// Word i has a verb reading (classe::verbe or etre) among all its readings.
 bool alectureverbe(Analyse& a, int i);
 // The word before word i is a subject pronoun (je, tu, il, elle, on, nous,
 // vous, ils, elles): a word after it that may be a verb is read as one.
 bool sujetavant(Analyse& a, int i);
 // The class of word i as the homophones read it: a word still undecided
-// (class 300) that has a nominal reading counts as a noun (4).
+// (classe::indecise) that has a nominal reading counts as a noun (classe::nom).
 int classevue(Analyse& a, int i);
-// Word i is a verb with a conjugated reading (33 to 50, 90, 91) among its
+// Word i is a verb with a conjugated reading (estconjugue) among its
 // readings, whatever reading the settling put last.
 bool conjugue(Analyse& a, int i);
 // The class of the first reading of word i (0 when none).
@@ -89,35 +90,35 @@ bool anticipation(Analyse& a);
 // (the word is then accepted as it stands).
 bool scinder(Analyse& a, int c1, int d1, std::string_view texte, int c2, int d2);
 
-// The cases of the special words, one routine a code family.
-void aoua(Analyse& a);                 // 133, 134
-void onouont(Analyse& a);              // 135, 136
-void caousa(Analyse& a);               // 137
-void sonousont(Analyse& a);            // 138, 139
-void nonounont(Analyse& a);            // 149, 150
-void seelide(Analyse& a);              // 154
-void ce(Analyse& a);                   // 155
-void cesousest(Analyse& a);            // 156, 157
-void demi(Analyse& a);                 // 159 to 162
-void auouaux(Analyse& a);              // 163, 164
-void meme(Analyse& a);                 // 165, 166
-void ellequ(Analyse& a);               // 169, 170
-void quel(Analyse& a);                 // 171 to 174
+// The cases of the special words, one routine a code family (code::).
+void aoua(Analyse& a);                 // a, aaccent
+void onouont(Analyse& a);              // on, ont
+void caousa(Analyse& a);               // sa
+void sonousont(Analyse& a);            // son, sont
+void nonounont(Analyse& a);            // non, nont
+void seelide(Analyse& a);              // seelide
+void ce(Analyse& a);                   // ce
+void cesousest(Analyse& a);            // cent, vingt
+void demi(Analyse& a);                 // demims to demifp
+void auouaux(Analyse& a);              // au, aux
+void meme(Analyse& a);                 // meme, memes
+void ellequ(Analyse& a);               // elleaverifier, ellesaverifier
+void quel(Analyse& a);                 // quel to quelles
 
-void determinantoupronom(Analyse& a, bool avecanticipation); // 140, 142 to 148
-void avecest(Analyse& a);              // 151 to 153
-void leur(Analyse& a);                 // 175, 176
-void relatif(Analyse& a);              // 177, 178
-void maisoumes(Analyse& a);            // 179, 180
-void ouououu(Analyse& a);              // 181, 182
-void peu(Analyse& a);                  // 183
-void plutot(Analyse& a);               // 184
-void quandouquant(Analyse& a);         // 185, 186
-void sansousen(Analyse& a);            // 187 to 189
-void siouni(Analyse& a);               // 190 to 192
-void tout(Analyse& a);                 // 196 to 199
-void ete(Analyse& a);                  // 200
-void mille(Analyse& a);                // 201
-void notre(Analyse& a);                // 202
+void determinantoupronom(Analyse& a, bool avecanticipation); // les, la to elideont
+void avecest(Analyse& a);              // ces to cest
+void leur(Analyse& a);                 // leurs, leur
+void relatif(Analyse& a);              // qui, que
+void maisoumes(Analyse& a);            // mais, mes
+void ouououu(Analyse& a);              // ou, ouaccent
+void peu(Analyse& a);                  // peu
+void plutot(Analyse& a);               // tot
+void quandouquant(Analyse& a);         // quand, quant
+void sansousen(Analyse& a);            // sansdebut to sen
+void siouni(Analyse& a);               // si to elidey
+void tout(Analyse& a);                 // tout to toutes
+void ete(Analyse& a);                  // ete
+void mille(Analyse& a);                // mille
+void notre(Analyse& a);                // notre
 
 } // namespace tavlin::special
