@@ -18,10 +18,10 @@ namespace tavlin {
 bool attributaccorde(int code, int sujet);
 
 // The blocks of the noun group, by class of the word.
-int examinernom(Analyse& a);                 // classes 4 to 8
-int examinerdeterminant(Analyse& a);         // class 2
-int examinerparticipeadjectif(Analyse& a);   // classes 9 and 10
-int examinerclassezero(Analyse& a);          // class 0 with a code 93 to 98
+int examinernom(Analyse& a);                 // nominal classes (estnominal)
+int examinerdeterminant(Analyse& a);         // classe::determinant
+int examinerparticipeadjectif(Analyse& a);   // classe::participe and classe::adjectif
+int examinerclassezero(Analyse& a);          // classe::aucune with a gender-number code
 
 // ---- Shared helpers -------------------------------------------------------------
 namespace accord {
@@ -30,9 +30,9 @@ namespace accord {
 // simply counts as nothing.
 inline int K(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.classemot(i) : 0; }
 inline int C(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.codemot(i) : 0; }
-// The gender-number of the last verb's subject, or 113 when that subject
-// was "vous" (one person or several: anything agrees with it).
-inline int sujetaccord(Analyse& a) { return a.etatfamilles[0][3] ? 113 : a.accordsujet; }
+// The gender-number of the last verb's subject, or code::vous when that
+// subject was "vous" (one person or several: anything agrees with it).
+inline int sujetaccord(Analyse& a) { return a.etatfamilles[0][3] ? code::vous : a.accordsujet; }
 // Outcomes that also keep `numeroregle` in step.
 int accepter(Analyse& a);
 int rejeter(Analyse& a, int regle);
@@ -40,17 +40,18 @@ int signaler(Analyse& a, int regle);
 // Gives word i a new class and code; the context follows when i is the
 // current word.
 void changer(Analyse& a, int i, int classe, int code);
-// Conjugated forms: 33 to 50, and the imperatives 90, 91.
-inline bool conjugue(int code) { return (code >= 33 && code <= 50) || code == 90 || code == 91; }
-inline bool participe(int code) { return code >= 53 && code <= 88; }
-inline bool infinitif(int code) { return code == 51 || code == 92; }
-inline bool nominal(int classe) { return classe >= 4 && classe <= 8; }
-inline bool objet(int code) { return code >= 122 && code <= 125; }
-inline bool pluriel(int code) { return code == 95 || code == 96 || code == 98; }
-inline bool singulier(int code) { return code == 93 || code == 94 || code == 97; }
-// The form of a participle code: 0 masculine singular, 1 feminine singular,
-// 2 masculine plural, 3 feminine plural.
-inline int forme(int code) { return ((code - 53) % 4 + 4) % 4; }
+// Short names of the predicates of codes.h: conjugated forms (with the
+// imperatives), participles, infinitives, nominal classes, object pronouns,
+// plural and singular gender-numbers, the form of a participle code (0 m.s.,
+// 1 f.s., 2 m.p., 3 f.p.).
+inline bool conjugue(int code) { return estconjugue(code); }
+inline bool participe(int code) { return estparticipe(code); }
+inline bool infinitif(int code) { return estinfinitif(code); }
+inline bool nominal(int classe) { return estnominal(classe); }
+inline bool objet(int code) { return estobjet(code); }
+inline bool pluriel(int code) { return estpluriel(code); }
+inline bool singulier(int code) { return estsingulier(code); }
+inline int forme(int code) { return formeparticipe(code); }
 // The word's text starts / ends with a Windows-1252 text.
 bool commence(std::string_view mot, std::string_view debut);
 bool finit(std::string_view mot, std::string_view fin);

@@ -4,6 +4,7 @@
 // mark on every faulty word. Also here: the marking step `revoirlecture`,
 // `analysermots`, `chargermot` and `chercherverbe`.
 #include "checker/analyse.h"
+#include "checker/codes.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,20 +31,26 @@ int valeurchiffres(int c1, int c2)
 int codedevine(int d, unsigned char fin)
 {
     switch (d) {
-    case 99: case 128: case 138: case 155: case 171: case 196: return 93;
-    case 100: case 129: case 137: case 172: case 197: return 94;
-    case 101: case 109: case 126: case 173: case 198: return 95;
-    case 102: case 127: case 174: case 199: return 96;
-    case 103: case 130: case 163: case 176: return 97;
-    case 104: case 131: case 132: case 140: case 151: case 156: case 157:
-    case 164: case 175: case 180: case 201: return 98;
-    case 142:
+    case code::adjms: case code::detms: case code::son: case code::ce: case code::quel: case code::tout:
+        return code::ms;
+    case code::adjfs: case code::detfs: case code::sa: case code::quelle: case code::toute:
+        return code::fs;
+    case code::adjmp: case code::il: case code::detmp: case code::quels: case code::tous:
+        return code::mp;
+    case code::adjfp: case code::detfp: case code::quelles: case code::toutes:
+        return code::fp;
+    case code::adjsg: case code::detsg: case code::au: case code::leur:
+        return code::sg;
+    case code::adjpl: case code::detpl: case code::nombre: case code::les: case code::ces: case code::cent:
+    case code::vingt: case code::aux: case code::leurs: case code::mes: case code::mille:
+        return code::pl;
+    case code::la:
         if (fin == 'n')
-            return 93;
+            return code::ms;
         if (fin == 'a')
-            return 94;
-        return 97;
-    default: return 97;
+            return code::fs;
+        return code::sg;
+    default: return code::sg;
     }
 }
 
@@ -149,11 +156,11 @@ bool Lecteur::motcesure(int i)
     // A reading of "être" counts as a verb reading too: "est" is also a
     // noun, yet "est-il" is the verb and its pronoun.
     for (size_t k = 0; k + 1 < l.size(); k += 2)
-        if (static_cast<unsigned char>(l[k]) == 12 || static_cast<unsigned char>(l[k]) == 13)
+        if (static_cast<unsigned char>(l[k]) == classe::verbe || static_cast<unsigned char>(l[k]) == classe::etre)
             return true;
     int c = a_.classemot(i), d = a_.codemot(i);
-    return (c >= 11 && c <= 13) || d == 120 || d == 121 || d == 132 || d == 156 || d == 157 ||
-           (d >= 159 && d <= 162);
+    return (c >= classe::pronom && c <= classe::etre) || d == code::lui || d == code::eux || d == code::nombre ||
+           d == code::cent || d == code::vingt || (d >= code::demims && d <= code::demifp);
 }
 
 bool Lecteur::lire()
@@ -177,8 +184,8 @@ bool Lecteur::lire()
         // The hyphen just read may be a word of its own.
         if (i > 1 && car(a.lignelecture, a.colonnelecture) == '-' && motcesure(i - 1)) {
             a.motsligne(i) = "-";
-            a.classemot(i) = 3;
-            a.codemot(i) = 248;
+            a.classemot(i) = classe::invariable;
+            a.codemot(i) = code::traitdunion;
             if (a.colonnemot(i) > 1)
                 --a.colonnemot(i);
             continue;
@@ -213,7 +220,7 @@ bool Lecteur::cinquanteetunieme()
             a.lecturesmot(i).clear();
             a.lecturesessai(i).clear();
             if (!a.verificationcomplete) {
-                a.numeroregle = 83;
+                a.numeroregle = regle::phraselongue;
                 return false;
             }
             return true;
@@ -404,15 +411,16 @@ void Lecteur::lirecaracteres()
             int v;
             if (suivant > '9') {
                 v = 0;
-                a.codemot(i) = 130;
+                a.codemot(i) = code::detsg;
             } else {
                 v = valeurchiffres(c, suivant);
             }
-            int code = (v > 1 || a.codemot(i) == 131 || a.codemot(i - 1) == 131) ? 131 : 130;
+            int code = (v > 1 || a.codemot(i) == code::detpl || a.codemot(i - 1) == code::detpl) ? code::detpl
+                                                                                                  : code::detsg;
             nombre_ = true;
-            a.classemot(i) = 2;
+            a.classemot(i) = classe::determinant;
             a.codemot(i) = code;
-            a.lecturesessai(i) = paire(2, code);
+            a.lecturesessai(i) = paire(classe::determinant, code);
             ajouter(c, c);
             continue;
         }
@@ -628,6 +636,7 @@ void Lecteur::finmot(int i)
             if (c == ',' || c == 0xE0 || (c == 'a' && suivant != ')')) {
                 if (a.dico) {
                     blanchir(a.lignemot(i), a.colonnemot(i), 1);
+                    // Record 2 of the short words holds "a", "à" and "," followed by byte 200.
                     Recherche r = a.dico->chercherlecturescourtes(w_ + static_cast<char>(200), 2);
                     if (r.trouve) {
                         a.lecturesessai(i) = a.lecturesmot(i) = r.lectures;
@@ -638,9 +647,9 @@ void Lecteur::finmot(int i)
                 }
             } else {
                 // A letter standing alone.
-                a.classemot(i) = 3;
-                a.codemot(i) = 105;
-                a.lecturesessai(i) = a.lecturesmot(i) = paire(3, 105);
+                a.classemot(i) = classe::invariable;
+                a.codemot(i) = code::invariable;
+                a.lecturesessai(i) = a.lecturesmot(i) = paire(classe::invariable, code::invariable);
                 a.motsligne(i) = brut_;
                 // An initial ("M.", "J. Verne") is no unknown letter.
                 const bool initiale = majuscule_ && (abreviation_ || suivant == '.');
@@ -673,11 +682,11 @@ void Lecteur::finmot(int i)
             int code = a.dico->cherchernompropre(w_);
             if (code != 0) {
                 int avant = a.classemot(i - 1);
-                if (avant == 4 || avant == 6 || avant == 7) {
-                    a.classemot(i) = 10;
-                    a.codemot(i) = code + 6;
+                if (avant == classe::nom || avant == classe::quantite || avant == classe::noncomptable) {
+                    a.classemot(i) = classe::adjectif;
+                    a.codemot(i) = code + code::decalageadjectif;
                 } else {
-                    a.classemot(i) = 5;
+                    a.classemot(i) = classe::nompropre;
                     a.codemot(i) = code;
                 }
                 a.lecturesessai(i) = a.lecturesmot(i) = paire(a.classemot(i), a.codemot(i));
@@ -702,37 +711,37 @@ void Lecteur::capitales(int i)
     Analyse& a = a_;
     int regle = 0;
     if (i == 1 && a.majusculeattendue == 1 && !majuscule_) {
-        regle = 73;
+        regle = regle::majusculephrase;
         a.majusculeattendue = 0;
     } else {
         if (a.majusculeattendue == 2)
             a.majusculeattendue = 1;
         // A proper noun: of class 5, or one of the pupil's names (class 10
-        // after a noun, which is what the codes 99 to 104 below stand for).
-        if (a.classemot(i) == 5 || nompropre_) {
+        // after a noun, which is what the adjective codes below stand for).
+        if (a.classemot(i) == classe::nompropre || nompropre_) {
             int code = a.codemot(i);
-            if (code < 99 || code > 104) {
+            if (!estgenrenombreadjectif(code)) {
                 if (!majuscule_)
-                    regle = 15;
+                    regle = regle::nompropre;
             } else {
                 bool avecdeterminant = (i == 1);
                 const Texte& l = a.lecturesessai(i - 1);
                 for (size_t k = 0; k + 1 < l.size(); k += 2) {
                     unsigned char cl = static_cast<unsigned char>(l[k]);
-                    if (cl == 2 || cl == 10)
+                    if (cl == classe::determinant || cl == classe::adjectif)
                         avecdeterminant = true;
                 }
                 if (!avecdeterminant) {
                     if (majuscule_)
-                        regle = 88;
+                        regle = regle::adjectifmajuscule;
                 } else if (majuscule_) {
-                    a.classemot(i) = 10;
+                    a.classemot(i) = classe::adjectif;
                     Texte& e = a.lecturesessai(i);
                     for (size_t k = 0; k + 1 < e.size(); k += 2)
-                        if (static_cast<unsigned char>(e[k]) == 5)
-                            e[k] = 10;
+                        if (static_cast<unsigned char>(e[k]) == classe::nompropre)
+                            e[k] = classe::adjectif;
                 } else {
-                    regle = 14;
+                    regle = regle::nompeuple;
                 }
             }
         }
@@ -757,23 +766,23 @@ void Lecteur::inconnu(int i)
         }
         return;
     }
-    int classe = 3, code = 0;
+    int classe = classe::invariable, code = 0;
     if (majuscule_) {
-        classe = 5;
-        code = 97;
+        classe = classe::nompropre;
+        code = code::sg;
     } else {
         int cp = a.classemot(i - 1);
         int d = a.codemot(i - 1);
-        bool apresdeterminant = cp == 2 || cp == 10;
-        if (cp == 300) {
+        bool apresdeterminant = cp == classe::determinant || cp == classe::adjectif;
+        if (cp == classe::indecise) {
             // Its first reading of class 2, else of class 10.
             const Texte& l = a.lecturesessai(i - 1);
             int trouve2 = -1, trouve10 = -1;
             for (size_t k = 0; k + 1 < l.size(); k += 2) {
                 int cl = static_cast<unsigned char>(l[k]);
-                if (cl == 2 && trouve2 < 0)
+                if (cl == classe::determinant && trouve2 < 0)
                     trouve2 = static_cast<unsigned char>(l[k + 1]);
-                if (cl == 10 && trouve10 < 0)
+                if (cl == classe::adjectif && trouve10 < 0)
                     trouve10 = static_cast<unsigned char>(l[k + 1]);
             }
             if (trouve2 >= 0) {
@@ -785,7 +794,7 @@ void Lecteur::inconnu(int i)
             }
         }
         if (apresdeterminant) {
-            classe = 4;
+            classe = classe::nom;
             const Texte& avant = a.motsligne(i - 1);
             unsigned char fin = avant.empty() ? 0 : minuscule(static_cast<unsigned char>(avant.back()));
             code = codedevine(d, fin);
@@ -804,7 +813,7 @@ void marqueimagecourante(Analyse& a, int derniermarque)
     if (i < 1 || i > a.nombremots || i == derniermarque)
         return;
     int image = 0;
-    if (a.imagemot(i) != 0 && (a.imageverbe(i) == 0 || a.classemot(i) < 12))
+    if (a.imagemot(i) != 0 && (a.imageverbe(i) == 0 || a.classemot(i) < classe::verbe))
         image = a.imagemot(i);
     else if (a.imageverbe(i) != 0)
         image = a.imageverbe(i);
@@ -1032,8 +1041,8 @@ void chercherverbe(Analyse& a)
         int vus = 0;
         for (int i = a.motcourant + 1; i <= a.nombremots; ++i) {
             int d = a.codemot(i);
-            bool verbe = (d >= 33 && d <= 50) || d == 90 || d == 91 || d == 133 || d == 136 || d == 139 ||
-                         (d >= 143 && d <= 153 && d != 149 && d != 151);
+            bool verbe = estconjugue(d) || d == code::a || d == code::ont || d == code::sont ||
+                         (d >= code::elideai && d <= code::cest && d != code::non && d != code::ces);
             if (verbe && ++vus == 2) {
                 a.verbesuivant = i;
                 return;
@@ -1064,7 +1073,7 @@ void analysermots(Analyse& a)
                 a.classemot(i) = classe;
                 a.codemot(i) = static_cast<unsigned char>(l[l.size() - 1]);
             } else {
-                a.classemot(i) = 300;
+                a.classemot(i) = classe::indecise;
                 a.codemot(i) = 0;
             }
         }
@@ -1088,37 +1097,40 @@ void revoirlecture(Analyse& a)
             return;
         Texte mot = a.motsligne(i);
         if (mot.empty()) {
-            a.classemot(i) = 3;
+            a.classemot(i) = classe::invariable;
             a.codemot(i) = 0;
             return;
         }
-        if (minuscules(mot) == "t" && a.numeroregle != 69)
+        if (minuscules(mot) == "t" && a.numeroregle != regle::tjointinutile)
             return;
 
         // Narrowing: a noun or adjective that may be a verb is read as the
         // verb, a verb that may be a noun or adjective as that.
         const Texte lectures = a.lecturesmot(i);
         const int classe = a.classemot(i);
-        bool passer = a.numeroregle == 76 || i == a.dernierrelu || lectures.size() < 4;
-        if (!passer && classe == 4 && (a.classemot(i - 1) == 2 || a.classemot(i + 1) == 9 || a.classemot(i + 1) == 10))
+        bool passer = a.numeroregle == regle::unseulsujet || i == a.dernierrelu || lectures.size() < 4;
+        if (!passer && classe == classe::nom &&
+            (a.classemot(i - 1) == classe::determinant || estadjectival(a.classemot(i + 1))))
             passer = true;
-        if (!passer && classe == 10 &&
-            (a.classemot(i - 1) > 11 || (a.classemot(i - 1) == 3 && a.codemot(i - 1) != 250)))
+        if (!passer && classe == classe::adjectif &&
+            (a.classemot(i - 1) > classe::pronom ||
+             (a.classemot(i - 1) == classe::invariable && a.codemot(i - 1) != code::ne)))
             passer = true;
-        if (!passer && (classe == 4 || classe == 10 || classe == 12)) {
+        if (!passer && (classe == classe::nom || classe == classe::adjectif || classe == classe::verbe)) {
             Texte gardees;
             const Texte& essai = a.lecturesessai(i);
-            bool marque30 = !essai.empty() && static_cast<unsigned char>(essai.back()) == 30;
-            bool avecregle26 = false;
+            bool participeprobable = !essai.empty() && static_cast<unsigned char>(essai.back()) == repere::participe;
+            bool avecaccordadjectif = false;
             for (size_t k = 0; k + 1 < lectures.size(); k += 2) {
                 int cl = static_cast<unsigned char>(lectures[k]);
                 int cd = static_cast<unsigned char>(lectures[k + 1]);
-                if (cl > 11 && cd >= 53 && cd <= 88 && !marque30 && a.numeroregle != 8 && a.numeroregle != 9 &&
-                    a.numeroregle != 10) {
-                    a.numeroregle = 26;
-                    avecregle26 = true;
+                if (cl > classe::pronom && estparticipe(cd) && !participeprobable &&
+                    a.numeroregle != regle::participeavoir && a.numeroregle != regle::participeetre &&
+                    a.numeroregle != regle::participese) {
+                    a.numeroregle = regle::accordadjectif;
+                    avecaccordadjectif = true;
                 }
-                bool garder = (classe == 12) ? (cl == 4 || cl == 10) : (cl == 12 || cl == 13);
+                bool garder = (classe == classe::verbe) ? (cl == classe::nom || cl == classe::adjectif) : estverbe(cl);
                 if (garder)
                     gardees += lectures.substr(k, 2);
             }
@@ -1126,7 +1138,8 @@ void revoirlecture(Analyse& a)
                 int cl = static_cast<unsigned char>(gardees[gardees.size() - 2]);
                 int cd = static_cast<unsigned char>(gardees[gardees.size() - 1]);
                 int avant = a.classemot(i - 1);
-                bool refuse = avecregle26 && (classe == 10 || (cl == 12 && avant >= 4 && avant <= 8));
+                bool refuse =
+                    avecaccordadjectif && (classe == classe::adjectif || (cl == classe::verbe && estnominal(avant)));
                 if (!refuse) {
                     a.classemot(i) = cl;
                     a.codemot(i) = cd;
@@ -1146,20 +1159,20 @@ void revoirlecture(Analyse& a)
         }
 
         // No narrowing: settle what the report says about the word.
-        if (a.numeroregle == 90) {
+        if (a.numeroregle == regle::siconditionnel) {
             a.etatdemande = 9;
             return;
         }
         a.relecturesuivants = 1;
         const int code = a.codecourant;
-        if (code == 140 || code == 142)
+        if (code == code::les || code == code::la)
             return;
         const Texte& essai = a.lecturesessai(i);
-        if (code == 104 && essai.size() >= 2) {
+        if (code == code::adjpl && essai.size() >= 2) {
             a.classemot(i) = static_cast<unsigned char>(essai[0]);
             a.codemot(i) = static_cast<unsigned char>(essai[essai.size() % 2 ? essai.size() - 2 : essai.size() - 1]);
         }
-        if (a.numeroregle == 76) {
+        if (a.numeroregle == regle::unseulsujet) {
             if (a.typedoublesujet == 1)
                 a.etatdemande = 2;
             else if (a.typedoublesujet == 4)
@@ -1168,26 +1181,27 @@ void revoirlecture(Analyse& a)
                 a.etatdemande = 4;
         }
         auto dans = [&](int b, int h) { return code >= b && code <= h; };
-        if (dans(143, 148) || code == 153 || code == 200 || code == 183 || dans(133, 139) || code == 150 ||
-            code == 154 || code == 155 || dans(163, 176))
+        if (dans(code::elideai, code::elideont) || code == code::cest || code == code::ete || code == code::peu ||
+            dans(code::a, code::sont) || code == code::nont || code == code::seelide || code == code::ce ||
+                        dans(code::au, code::leur))
             return;
-        if (dans(105, 108) || dans(159, 162) || dans(196, 199)) {
-            a.classemot(i) = 3;
+        if (dans(code::invariable, code::tu) || dans(code::demims, code::demifp) || dans(code::tout, code::toutes)) {
+            a.classemot(i) = classe::invariable;
             return;
         }
-        if (code == 152) {
-            a.codemot(i) = 119;
+        if (code == code::sest) {
+            a.codemot(i) = code::se;
             a.motsligne(i) = "s'";
             return;
         }
-        if (code > 50) {
+        if (code > code::conjuguefin) {
             a.premiermotarevoir = i + 1;
             a.derniermotarevoir = i + 4;
             analysermots(a);
             return;
         }
         // A conjugated verb: its person gives the subject for the summary.
-        a.sujettrouve = ((((code - 33) % 6 + 6) % 6) / 3) + 97;
+        a.sujettrouve = indicepersonne(code) / 3 + code::sg;
         a.etatdemande = 5;
     } catch (const HorsTable&) {
         // The step ends here.

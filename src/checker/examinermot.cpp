@@ -8,8 +8,8 @@
 // after a singular verb (rule 84).
 //
 // The routine is entered with `reprise` (see entree:: in analyse.h) and
-// returns its outcome in `reprise` (issue::, or a code 133 to 202 for
-// examinerspecial).
+// returns its outcome in `reprise` (issue::, or the code of a special word,
+// see estspecial, for examinerspecial).
 #include "checker/familles.h"
 
 namespace tavlin {
@@ -33,7 +33,7 @@ void ordonnerlectures(Texte& l, int classe)
         for (size_t k = 0; k + 1 < paires; ++k) {
             size_t g = 2 * k, d = 2 * k + 2;
             bool permuter;
-            if (classe < 16) {
+            if (classe <= classe::toujoursfaux) {
                 int cg = classelecture(l, static_cast<int>(g)), cd = classelecture(l, static_cast<int>(d));
                 int og = classelecture(l, static_cast<int>(g + 1)), od = classelecture(l, static_cast<int>(d + 1));
                 permuter = cg > cd || (cg == cd && og > od);
@@ -61,7 +61,7 @@ int choisirlecture(Analyse& a)
         a.classemot(i) = classelecture(l, a.lectureessai - 2);
         a.codemot(i) = classelecture(l, a.lectureessai - 1);
     }
-    if (a.classemot(i) >= 16)
+    if (a.classemot(i) > classe::toujoursfaux)
         return issue::signale;
     return 0;
 }
@@ -76,10 +76,11 @@ int motselides(Analyse& a)
     if (m == "presqu'")
         faute = s.size() > 4 || milieu(s, 2, 2) != "le";
     else if (m == "puisqu'")
-        faute = (s != "en" && cs < 109) ||
-                (s != "un" && s != "une" && cs > 115 && cs != 135 && cs != 169 && cs != 170);
+        faute = (s != "en" && cs < code::il) ||
+                (s != "un" && s != "une" && cs > code::elles && cs != code::on && cs != code::elleaverifier &&
+                 cs != code::ellesaverifier);
     if (faute) {
-        a.numeroregle = 82;
+        a.numeroregle = regle::presqu;
         return issue::signale;
     }
     return 0;
@@ -91,16 +92,16 @@ int invariables(Analyse& a)
 {
     const int i = a.motcourant;
     const int classe = a.classemot(i);
-    if (classe == 1 || a.codemot(i) == 52)
+    if (classe == classe::preposition || a.codemot(i) == code::participepresent)
         return issue::accepte;
-    if (classe != 3)
+    if (classe != classe::invariable)
         return 0;
     const int cp = a.classeprecedente;
-    if (a.motcourantmin == "l\xE0" && (cp == 4 || cp == 6 || cp == 7 || cp == 8) && a.codesuivant != 182) {
+    if (a.motcourantmin == "l\xE0" && estnominal(cp) && cp != classe::nompropre && a.codesuivant != code::ouaccent) {
         const int c = a.colonnemot(i);
         std::string_view ligne = a.ligne(a.lignemot(i));
         if (c == 1 || (caractere(ligne, c - 1) != '-' && caractere(ligne, c + 2) != '-')) {
-            a.numeroregle = 77;
+            a.numeroregle = regle::la;
             return issue::signale;
         }
     }
@@ -114,16 +115,16 @@ int placementpronom(Analyse& a, bool depuisentree2)
     const int code = a.codemot(i);
     if (!depuisentree2) {
         // Step 8.
-        if (a.codeprecedent == 248) {
-            if (((code == 109 || code == 110) && a.personneverbe != 3) ||
-                ((code == 114 || code == 115) && a.personneverbe != 6)) {
-                a.numeroregle = 84;
+        if (a.codeprecedent == code::traitdunion) {
+            if (((code == code::il || code == code::elle) && a.personneverbe != 3) ||
+                ((code == code::ils || code == code::elles) && a.personneverbe != 6)) {
+                a.numeroregle = regle::personneinversion;
                 return issue::signale;
             }
-        } else if (a.personneverbe == 0 && (code <= 110 || code == 114 || code == 115) &&
-                   a.classeprecedente >= 4 && a.classeprecedente <= 10) {
+        } else if (a.personneverbe == 0 && (code <= code::elle || code == code::ils || code == code::elles) &&
+                   a.classeprecedente >= classe::nom && a.classeprecedente <= classe::adjectif) {
             a.typedoublesujet = 1;
-            a.numeroregle = 76;
+            a.numeroregle = regle::unseulsujet;
             return issue::signale;
         }
     }
@@ -131,17 +132,18 @@ int placementpronom(Analyse& a, bool depuisentree2)
     // Step 9.1: "nous", "vous" or an object pronoun after a verb, before an
     // infinitive.
     int classep = a.classemot(i - 1), codep = a.codemot(i - 1);
-    auto infinitif = [](int d) { return d == 51 || d == 92; };
-    if (classep > 11 && (code == 112 || code == 113 || (code >= 117 && code <= 125))) {
-        if (infinitif(a.codemot(i + 1)) || (a.classemot(i + 1) == 1 && infinitif(a.codemot(i + 2))))
+    if (classep > classe::pronom &&
+        (code == code::nous || code == code::vous || (code >= code::me && code <= code::objetles))) {
+        if (estinfinitif(a.codemot(i + 1)) ||
+            (a.classemot(i + 1) == classe::preposition && estinfinitif(a.codemot(i + 2))))
             return issue::accepte;
     }
     // 9.2.
-    const bool inversion = code > 253 || code == 118 || code == 109 || code == 110 || code == 169 ||
-                           code == 135 || code == 170;
+    const bool inversion = estpronomtrait(code) || code == code::te || code == code::il || code == code::elle ||
+                           code == code::elleaverifier || code == code::on || code == code::ellesaverifier;
     // 9.3: after a hyphen, the verb two places before.
     bool verbeae = false;
-    if (codep == 248 && inversion && code < 254 && i >= 3) {
+    if (codep == code::traitdunion && inversion && !estpronomtrait(code) && i >= 3) {
         const Texte m = a.motmin(i - 2);
         unsigned char l = m.empty() ? 0 : static_cast<unsigned char>(m.back());
         if (l == 'a' || l == 'e') {
@@ -151,29 +153,29 @@ int placementpronom(Analyse& a, bool depuisentree2)
         }
     }
     // 9.4: the joining t follows only a verb ending in "a" or "e".
-    if (code > 253 && a.codemot(i - 1) == 248 && i >= 3) {
+    if (estpronomtrait(code) && a.codemot(i - 1) == code::traitdunion && i >= 3) {
         const Texte m = a.motmin(i - 2);
         unsigned char l = m.empty() ? 0 : static_cast<unsigned char>(m.back());
         if (l != 'a' && l != 'e') {
-            a.numeroregle = 69;
+            a.numeroregle = regle::tjointinutile;
             return issue::signale;
         }
     }
     // 9.5: only a conjugated form, an imperative, a special word or "à"
     // before an invertible pronoun goes on.
-    if (classep < 12 && !(codep == 134 && inversion))
+    if (classep < classe::verbe && !(codep == code::aaccent && inversion))
         return issue::accepte;
-    if (codep < 33 || (codep >= 51 && codep <= 131 && codep != 90 && codep != 91))
+    if (codep < code::conjuguedebut || (codep >= code::infinitifer && codep <= code::detpl && !estimperatif(codep)))
         return issue::accepte;
     // 9.6.
     const int cs = a.classemot(i + 1), ds = a.codemot(i + 1);
-    if (((codep < 39 || codep == 90 || codep == 91) && cs > 8 && cs != 11 && (ds < 53 || ds > 68) &&
-         !infinitif(ds)) ||
-        ds == 248 || ds == 250 || (code >= 117 && code <= 119) || code == 121)
+    if (((codep < code::etreje || estimperatif(codep)) && cs > classe::pronomnominal && cs != classe::pronom &&
+         (ds < code::participedebut || ds >= code::avecetre) && !estinfinitif(ds)) ||
+        ds == code::traitdunion || ds == code::ne || (code >= code::me && code <= code::se) || code == code::eux)
         return issue::accepte;
     // 9.7: the joining t is missing ("mange-il").
     if (verbeae && inversion) {
-        a.numeroregle = 4;
+        a.numeroregle = regle::tjoint;
         return issue::signale;
     }
     // 9.8.
@@ -181,8 +183,8 @@ int placementpronom(Analyse& a, bool depuisentree2)
     if (deuxavant == "c'" || deuxavant == "ce")
         return issue::accepte;
     // 9.9: a pronoun after its verb needs the hyphen.
-    if ((code >= 107 && code <= 125) || (inversion && code < 254)) {
-        a.numeroregle = 1;
+    if ((code >= code::je && code <= code::objetles) || (inversion && !estpronomtrait(code))) {
+        a.numeroregle = regle::traitpronom;
         return issue::signale;
     }
     return issue::accepte;
@@ -193,15 +195,16 @@ int dispatch(Analyse& a)
 {
     const int i = a.motcourant;
     const int classe = a.classemot(i);
-    if (classe == 15) {
-        a.numeroregle = a.codemot(i) - 41;
+    if (classe == classe::toujoursfaux) {
+        a.numeroregle = reglefaute(a.codemot(i));
         return issue::signale;
     }
-    if (classe == 11)
+    if (classe == classe::pronom)
         return placementpronom(a, false);
-    if (classe == 0 || classe == 2 || (classe >= 4 && classe <= 10))
+    if (classe == classe::aucune || classe == classe::determinant ||
+        (classe >= classe::nom && classe <= classe::adjectif))
         return examinergroupenominal(a);
-    if (classe >= 12 && classe < 16)
+    if (classe >= classe::verbe && classe <= classe::toujoursfaux)
         return examinerverbe(a);
     return issue::accepte;
 }
@@ -226,11 +229,11 @@ int examinerlecture(Analyse& a)
         return r;
     // Step 5: hand-over by code.
     const int code = a.codemot(a.motcourant);
-    if (code > 253)
+    if (estpronomtrait(code))
         return dispatch(a);
-    if (code >= 133 && code <= 202)
+    if (estspecial(code))
         return code;
-    if (code >= 203)
+    if (code > code::specialfin)
         return issue::accepte;
     return parclasse(a);
 }
@@ -245,7 +248,7 @@ int examiner(Analyse& a, int entreemot)
         const int i = a.motcourant;
         a.lectureessai = 0;
         a.numeroregle = 0;
-        if (a.nombremots == 1 && a.classemot(i) != 12 && a.classemot(i) != 13)
+        if (a.nombremots == 1 && a.classemot(i) != classe::verbe && a.classemot(i) != classe::etre)
             return issue::accepte;
         ordonnerlectures(a.lecturesessai(i), a.classemot(i));
         return examinerlecture(a);

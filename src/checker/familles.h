@@ -10,12 +10,13 @@
 //   groupenominal.cpp  noun group: determiner, noun and adjective agreement
 //                      (rules 5, 6, 7, 11, 22, 23, 24, 26, 27, 28, 62, 68,
 //                      76, 87)
-//   homophones.cpp     examinerspecial's frame and the homophones of codes
-//                      133 to 174 (rules 16, 18, 19, 29, 30, 31, 34, 37,
-//                      38, 39, 44, 45, 46, 47, 71, 76, 93, 94, 95, 103)
-//   motsparticuliers.cpp   codes 140, 142 to 148, 151 to 153 and 175 to 202:
-//                      contractions, relatives, leur/leurs and the other
-//                      special words
+//   homophones.cpp     examinerspecial's frame and the homophones, codes
+//                      code::a to code::quelles (rules 16, 18, 19, 29, 30,
+//                      31, 34, 37, 38, 39, 44, 45, 46, 47, 71, 76, 93, 94,
+//                      95, 103)
+//   motsparticuliers.cpp   codes les, la to elideont, ces to cest and leurs to
+//                      notre (code::): contractions, relatives, leur/leurs
+//                      and the other special words
 //
 // The contract of a block (every function returning an int here):
 // - On entry the context of the current word (`motcourant`) is loaded
@@ -26,8 +27,8 @@
 //   hold the rule (the next reading is then tried); issue::signale (3) the
 //   rule in `numeroregle` is reported on the current word (0: readings are
 //   only settled). Any other value is handed to the checking pass as the
-//   `reprise` of `examinermot` (e.g. a code 133 to 202 to go to
-//   examinerspecial).
+//   `reprise` of `examinermot` (e.g. the code of a special word, see
+//   estspecial, to go to examinerspecial).
 // - A block may read and write every per-word table and the sentence state
 //   of `Analyse` (personneverbe, accordsujet, ...), and keep its own
 //   sentence state in `a.etatfamilles[k]` (k: 0 verb, 1 participles, 2 noun
@@ -49,11 +50,12 @@
 #pragma once
 
 #include "checker/analyse.h"
+#include "checker/codes.h"
 
 namespace tavlin {
 
 // ---- sujetverbe.cpp --------------------------------------------------------
-// Class 12 and 13 words (every verb reading), from the class dispatch.
+// classe::verbe and classe::etre words (every verb reading), from the class dispatch.
 int examinerverbe(Analyse& a);
 // Entry 9: the subject search from its start.
 int recherchesujet(Analyse& a);
@@ -65,18 +67,19 @@ void sujetsjoints(Analyse& a, int& compte, int& index, int& sens, int& tete);
 void noyaunominal(Analyse& a, int& index, int& tete, int& absent);
 
 // ---- participes.cpp --------------------------------------------------------
-// Past participles (codes 53 and above), from the verb block.
+// Past participles (codes from code::participedebut), from the verb block.
 int examinerparticipe(Analyse& a);
 // Where the attribute test was asked from: the participle used alone, the
 // participle-adjective step of the noun group, or the noun block's
 // attribute case.
 enum class OrigineAttribut { participe, adjectif, attributnom };
-// The attribute test of a class 9 or 10 word against its subject, with the
-// rule prepared (9, 25 or 26) and a subject code already known (0: search).
+// The attribute test of a participle or adjective (estadjectival) against
+// its subject, with the rule prepared (regle::participeetre, vuexcepte or
+// accordadjectif) and a subject code already known (0: search).
 int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet = 0);
 
 // ---- groupenominal.cpp -----------------------------------------------------
-// Classes 0, 2 and 4 to 10, from the class dispatch.
+// Classes aucune, determinant and nom to adjectif, from the class dispatch.
 int examinergroupenominal(Analyse& a);
 // Entry 3: the noun block after its double-subject test.
 int groupenominalnom(Analyse& a);
@@ -86,8 +89,8 @@ int groupenominaldeterminant(Analyse& a);
 // ---- homophones.cpp ----------------------------------------------------------
 // examinerspecial's work for the current word: returns the outcome that
 // examinerspecial puts in `reprise` (issuespecial::...). It dispatches on
-// codecourant and hands codes 140, 142 to 148, 151 to 153 and 175 to 202 to
-// examinermotsspeciaux.
+// codecourant and hands codes les, la to elideont, ces to cest and leurs to
+// notre to examinermotsspeciaux.
 int examinerhomophone(Analyse& a);
 
 // ---- motsparticuliers.cpp --------------------------------------------------------

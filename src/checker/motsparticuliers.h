@@ -7,6 +7,7 @@
 #pragma once
 
 #include "checker/analyse.h"
+#include "checker/codes.h"
 
 #include <string_view>
 
