@@ -3,8 +3,9 @@
 // likely ("la marche" a noun, "il marche" a verb, "en marchant" a gerund);
 // for settled words, corrects the number of a noun that is both singular and
 // plural and reconsiders verbs that carry participle or adjective codes. It
-// reports no rule itself but may give a word class 15 with a code 104 to
-// 108, which the word examination reports as rules 63 to 67.
+// reports no rule itself but may find a word always wrong (class
+// toujoursfaux with the code codefaute(rule), rules 63 to 67), which the
+// word examination then reports.
 //
 // Each decision is a member function of `Departage` named after what it
 // decides. It either ends the word (settles it, rebuilds its readings or
@@ -13,6 +14,7 @@
 // only way back is the second look at an adjective (`revoiradjectif`), which
 // runs at most once for a word.
 #include "checker/analyse.h"
+#include "checker/codes.h"
 
 #include <algorithm>
 
@@ -25,6 +27,15 @@ inline bool entre(int x, int b, int h) { return x >= b && x <= h; }
 bool commencepar(std::string_view s, std::string_view debut) { return s.substr(0, debut.size()) == debut; }
 
 Texte finde(std::string_view s, size_t n) { return Texte(s.size() > n ? s.substr(s.size() - n) : s); }
+
+// A word of the noun group: a nominal word, a participle or an adjective.
+bool groupenominal(int c) { return entre(c, classe::nom, classe::adjectif); }
+// A gender-and-number code, of a noun (93 to 98) or an adjective (99 to 104).
+bool genrenombre(int d) { return entre(d, code::ms, code::adjpl); }
+// A singular adjective code.
+bool adjectifsingulier(int d) { return d == code::adjms || d == code::adjfs || d == code::adjsg; }
+// A plural code (masculine or feminine) minus this is its singular.
+constexpr int ecartnombre = code::mp - code::ms;
 
 class Departage {
 public:
@@ -82,10 +93,10 @@ private:
 
     int classe(int k) { return a_.classemot(k); }
     int code(int k) { return a_.codemot(k); }
-    bool adverbe(int k) { return classe(k) == 3 && code(k) <= 249; }
+    bool adverbe(int k) { return classe(k) == classe::invariable && code(k) <= code::de; }
     bool offre(int k, int x) { return a_.offre(k, x); }
-    // The word after has a reading of class 12 or 13 (or a 12 or 13 code).
-    bool verbeapres() { return offre(i_ + 1, 12) || offre(i_ + 1, 13); }
+    // The word after may be a verb.
+    bool verbeapres() { return offre(i_ + 1, classe::verbe) || offre(i_ + 1, classe::etre); }
 
     void effacerresume();
     void resumer();
@@ -105,10 +116,15 @@ private:
         finir();
     }
     void invariable(bool eteinvariable);
-    void reconstruire(int c, int base, int decalage, int bas, int haut, int modulo);
-    void nomdeparticipe() { reconstruire(4, 93, 1, 52, 89, 4); }
-    void adjectifdeparticipe() { reconstruire(10, 99, 1, 52, 89, 4); }
-    void nomdadjectif() { reconstruire(4, 93, 3, 98, 105, 6); }
+    void reconstruire(int c, int base, int premier, int dernier, int formes);
+    // The four forms of a participle give the noun or adjective codes of
+    // the same gender and number; the six adjective codes the noun codes.
+    void nomdeparticipe() { reconstruire(classe::nom, code::ms, code::participedebut, code::participefin, 4); }
+    void adjectifdeparticipe()
+    {
+        reconstruire(classe::adjectif, code::adjms, code::participedebut, code::participefin, 4);
+    }
+    void nomdadjectif() { reconstruire(classe::nom, code::ms, code::adjms, code::adjpl, 6); }
     void laisserindecis();
     void filtrer();
     void finexamen();
@@ -121,10 +137,10 @@ private:
     // asked).
     void fairedeterminant(int k, int d, bool aveclectures)
     {
-        a_.classemot(k) = 2;
+        a_.classemot(k) = classe::determinant;
         a_.codemot(k) = d;
         if (aveclectures)
-            a_.lecturesessai(k) = paire(2, d);
+            a_.lecturesessai(k) = paire(classe::determinant, d);
     }
     void determinantavant();
 
@@ -173,74 +189,75 @@ private:
     // ---- The second look at an adjective ----
     void revoiradjectif();
     void adjectifounom();
+    void adjectifparmotseloignes();
 };
 
 // ---- How a word ends --------------------------------------------------------
 
-// The word keeps one reading, its class and code, marked by a byte 40 when
-// its readings were rewritten; a word not always wrong has it as its
-// dictionary readings too.
+// The word keeps one reading, its class and code, marked when its readings
+// were rewritten; a word not always wrong has it as its dictionary readings
+// too.
 void Departage::finir()
 {
     Texte l = paire(a_.classemot(i_), a_.codemot(i_));
     if (lecturesmodifiees)
-        l += static_cast<char>(40);
+        l += static_cast<char>(repere::modifiee);
     a_.lecturesessai(i_) = l;
-    if (a_.classemot(i_) < 15)
+    if (a_.classemot(i_) < classe::toujoursfaux)
         a_.lecturesmot(i_) = l;
 }
 
-// Rebuilds the word as class c from its readings whose code lies strictly
-// between bas and haut: each gives the code base + (code - decalage) mod
-// modulo, so that the gender and number of a participle or an adjective
-// carry over to the new class. The others are dropped and the readings are
-// marked by a byte 20.
-void Departage::reconstruire(int c, int base, int decalage, int bas, int haut, int modulo)
+// Rebuilds the word as class c from its readings whose code lies from
+// premier to dernier: the codes run through `formes` forms in turn, and
+// each gives the code base + its form, so that the gender and number of a
+// participle or an adjective carry over to the new class. The others are
+// dropped and the readings are marked as rebuilt.
+void Departage::reconstruire(int c, int base, int premier, int dernier, int formes)
 {
     a_.classemot(i_) = c;
     const Texte ancien = a_.lecturesessai(i_);
     Texte nouveau;
     for (size_t k = 0; k + 1 < ancien.size(); k += 2) {
         int d = static_cast<unsigned char>(ancien[k + 1]);
-        if (d > bas && d < haut) {
-            int x = base + ((d - decalage) % modulo + modulo) % modulo;
+        if (d >= premier && d <= dernier) {
+            int x = base + (d - premier) % formes;
             nouveau += paire(c, x);
             a_.codemot(i_) = x;
         }
     }
-    nouveau += static_cast<char>(20);
+    nouveau += static_cast<char>(repere::reconstruite);
     a_.lecturesessai(i_) = nouveau;
     if (lecturesmodifiees)
         a_.lecturesmot(i_) = nouveau;
 }
 
-// The invariable word: class 3, code 105; "été" keeps its own invariable
-// code 200 when asked.
+// The invariable word; "été" keeps its own invariable code when asked.
 void Departage::invariable(bool eteinvariable)
 {
-    fixer(3, (eteinvariable && lectureinvariable == 200) ? 200 : 105);
+    fixer(classe::invariable, (eteinvariable && lectureinvariable == code::ete) ? code::ete : code::invariable);
 }
 
-// Leaves the word undecided (class 300): the word examination tries its
-// readings in turn.
+// Leaves the word undecided: the word examination tries its readings in
+// turn.
 void Departage::laisserindecis()
 {
-    a_.classemot(i_) = 300;
+    a_.classemot(i_) = classe::indecise;
     finexamen();
 }
 
 // Keeps only the readings of the word's class. A verb settled after a
-// verb of a finite form of "être" or "avoir" (adverbs between) keeps only its
-// participle readings, and is then no longer marked as a likely participle.
+// finite form of "être" or "avoir" (adverbs between; "a", "ont", "sont",
+// "c'est" and the other special words too) keeps only its participle
+// readings, and is then no longer marked as a likely participle.
 void Departage::filtrer()
 {
     const int c = classe(i_);
     bool participeseul = false;
-    if (c > 11 && codeparticipe) {
+    if (c > classe::pronom && codeparticipe) {
         int k = i_ - 1;
-        while (k > 0 && classe(k) == 3)
+        while (k > 0 && classe(k) == classe::invariable)
             --k;
-        if (classe(k) > 11 && (code(k) > 132 || entre(code(k), 39, 50))) {
+        if (classe(k) > classe::pronom && (code(k) > code::nombre || entre(code(k), code::etreje, code::avoirils))) {
             indiceparticipe = false;
             participeseul = true;
         }
@@ -250,7 +267,7 @@ void Departage::filtrer()
     for (size_t k = 0; k + 1 < ancien.size(); k += 2) {
         int cl = static_cast<unsigned char>(ancien[k]);
         int d = static_cast<unsigned char>(ancien[k + 1]);
-        if (cl == c && (!participeseul || entre(d, 53, 88)))
+        if (cl == c && (!participeseul || estparticipe(d)))
             garde += ancien.substr(k, 2);
     }
     a_.lecturesessai(i_) = garde;
@@ -259,22 +276,21 @@ void Departage::filtrer()
         if (lecturesmodifiees)
             a_.lecturesmot(i_) = garde;
     }
-    if (c == 4)
+    if (c == classe::nom)
         return choisirnombre();
     finexamen();
 }
 
 // The end of a word: an adjective without a finite verb reading gets its
-// second look once; a likely participle is marked by a byte 30 unless "être"
-// or "avoir" stands before it.
+// second look once; a likely participle is marked so unless "être" or
+// "avoir" stands before it.
 void Departage::finexamen()
 {
-    const bool sansverbe = codeverbe == 0 || codeverbe > 50;
-    const int c = classe(i_);
-    if (premierexamen && sansverbe && (c == 9 || c == 10))
+    const bool sansverbe = codeverbe == 0 || codeverbe > code::conjuguefin;
+    if (premierexamen && sansverbe && estadjectival(classe(i_)))
         return revoiradjectif();
     if (indiceparticipe && motavantmin != Analyse::auxiliaireetre && motavantmin != Analyse::auxiliaireavoir)
-        a_.lecturesessai(i_) += static_cast<char>(30);
+        a_.lecturesessai(i_) += static_cast<char>(repere::participe);
 }
 
 // The verb: "sommes" is "être" unless "tu" stands next to it (past "ne" or
@@ -284,13 +300,13 @@ void Departage::verbe()
 {
     if (motmin == "sommes") {
         lecturesmodifiees = true;
-        int pp = codeavant == 250 ? code(i_ - 2) : codeavant;
-        int ss = codeapres == 248 ? code(i_ + 2) : codeapres;
-        classeverbe = (pp == 108 || ss == 108) ? 12 : 13;
-        if (!(classeavant > 3 || codeapres == 248)) {
+        int pp = codeavant == code::ne ? code(i_ - 2) : codeavant;
+        int ss = codeapres == code::traitdunion ? code(i_ + 2) : codeapres;
+        classeverbe = (pp == code::tu || ss == code::tu) ? classe::verbe : classe::etre;
+        if (!(classeavant > classe::invariable || codeapres == code::traitdunion)) {
             const Texte& l = a_.lecturesessai(i_);
             for (size_t k = 0; k + 1 < l.size(); k += 2)
-                if (static_cast<unsigned char>(l[k + 1]) < 51)
+                if (static_cast<unsigned char>(l[k + 1]) < code::infinitifer)
                     indiceparticipe = true;
         }
     }
@@ -312,10 +328,10 @@ void Departage::nom()
 void Departage::determinantavant()
 {
     const int k2 = i_ < 3 ? 0 : code(i_ - 2);
-    if (entre(codeavant, 122, 125) && (k2 < 112 || k2 > 119 || k2 == 114 || k2 == 115)) {
-        fairedeterminant(i_ - 1, codeavant + 6, false);
-        codeavant += 6;
-        classeavant = 2;
+    if (estobjet(codeavant) && (k2 < code::nous || k2 > code::se || k2 == code::ils || k2 == code::elles)) {
+        fairedeterminant(i_ - 1, codeavant + code::decalageobjet, false);
+        codeavant += code::decalageobjet;
+        classeavant = classe::determinant;
     }
 }
 
@@ -329,8 +345,8 @@ void Departage::effacerresume()
 }
 
 // Sums up the word's readings, pair by pair from the first. A verb reading
-// with a noun code (93 to 98) counts as a noun reading, one with an
-// adjective code (99 to 104) as an adjective reading.
+// with a noun code counts as a noun reading, one with an adjective code as
+// an adjective reading.
 void Departage::resumer()
 {
     effacerresume();
@@ -338,38 +354,38 @@ void Departage::resumer()
     for (size_t k = 0; k + 1 < l.size(); k += 2) {
         int c = static_cast<unsigned char>(l[k]);
         int d = static_cast<unsigned char>(l[k + 1]);
-        if (c >= 12 && c <= 13) {
-            if (entre(d, 93, 98))
-                c = 4;
-            else if (entre(d, 99, 104))
-                c = 10;
+        if (estverbe(c)) {
+            if (estgenrenombre(d))
+                c = classe::nom;
+            else if (estgenrenombreadjectif(d))
+                c = classe::adjectif;
         }
         switch (c) {
-        case 0: lecturesansclasse = d; break;
-        case 1: lecturepreposition = d; break;
-        case 2: lecturedeterminant = d; break;
-        case 3: lectureinvariable = d; break;
-        case 5: lecturenompropre = true; break;
-        case 11: lecturepronom = d; break;
-        case 4: case 6: case 7: case 8:
-            // The first nominal class, unless a noun (4) is followed by
-            // another nominal class.
-            if (classenom == 0 || (classenom == 4 && c >= 6))
+        case classe::aucune: lecturesansclasse = d; break;
+        case classe::preposition: lecturepreposition = d; break;
+        case classe::determinant: lecturedeterminant = d; break;
+        case classe::invariable: lectureinvariable = d; break;
+        case classe::nompropre: lecturenompropre = true; break;
+        case classe::pronom: lecturepronom = d; break;
+        case classe::nom: case classe::quantite: case classe::noncomptable: case classe::pronomnominal:
+            // The first nominal class, unless a noun is followed by another
+            // nominal class.
+            if (classenom == 0 || (classenom == classe::nom && c >= classe::quantite))
                 classenom = c;
             codenom = d;
             break;
-        case 9: case 10:
+        case classe::participe: case classe::adjectif:
             classeadjectif = c;
             codeadjectif = d;
             break;
-        case 12: case 13:
+        case classe::verbe: case classe::etre:
             classeverbe = c;
             codeverbe = d;
-            if (entre(d, 53, 88))
+            if (estparticipe(d))
                 codeparticipe = d;
             break;
         default:
-            // Class 15 readings (always wrong) settle nothing here.
+            // Readings of words always wrong settle nothing here.
             break;
         }
     }
@@ -392,9 +408,9 @@ void Departage::examiner(int i)
     motmin = a_.motmin(i);
     motavantmin = a_.motmin(i - 1);
     motapresmin = a_.motmin(i + 1);
-    if (classe(i) < 14)
+    if (classe(i) <= classe::etre)
         return revoirmotregle();
-    if (classe(i) == 15)
+    if (classe(i) == classe::toujoursfaux)
         return; // every reading is always wrong: left for the examination
     choisirlecture();
 }
@@ -406,7 +422,7 @@ void Departage::choisirlecture()
     resumer();
     if (lecturenompropre && caractere(a_.motsligne(i_), 1) < '[') {
         lecturesmodifiees = true;
-        return reglerclasse(5);
+        return reglerclasse(classe::nompropre);
     }
     if (codeverbe != 0)
         return motaverbe();
@@ -421,15 +437,15 @@ void Departage::motaverbe()
 {
     if (i_ == a_.dernierrelu)
         return garderclasserelue();
-    if (codeverbe == 52)
+    if (codeverbe == code::participepresent)
         return participepresent();
     if (codeparticipe) {
-        if (lectureinvariable && classeapres == 0)
+        if (lectureinvariable && classeapres == classe::aucune)
             return invariable(false);
         return participepasse();
     }
     if (motmin == "suis") {
-        classeverbe = 13;
+        classeverbe = classe::etre;
         lecturesmodifiees = true;
         return verbe();
     }
@@ -451,8 +467,8 @@ void Departage::garderclasserelue()
 void Departage::participepasse()
 {
     if (motmin == "plus") {
-        if (codeapres == 249)
-            return fixer(6, 95);
+        if (codeapres == code::de)
+            return fixer(classe::quantite, code::mp);
         return invariable(false);
     }
     pronomouverbe();
@@ -466,7 +482,8 @@ void Departage::participepasse()
 void Departage::pronomouverbe()
 {
     if (lecturepronom) {
-        if (!(classeapres > 10 || codeapres == 250 || codeavant == 251 || codeavant == 248 || i_ < 3)) {
+        if (!(classeapres > classe::adjectif || codeapres == code::ne || codeavant == code::ouvreproposition ||
+              codeavant == code::traitdunion || i_ < 3)) {
             int k = i_ - 1;
             bool passe = false;
             while (k > 0 && adverbe(k)) {
@@ -474,10 +491,10 @@ void Departage::pronomouverbe()
                 passe = true;
             }
             int d = code(k);
-            if (k > (passe ? 2 : 1) && (d == 144 || d == 146 || d == 152 || d == 153))
+            if (k > (passe ? 2 : 1) && (d == code::elidees || d == code::elideest || d == code::sest || d == code::cest))
                 return verbe();
         }
-        return reglerclasse(11);
+        return reglerclasse(classe::pronom);
     }
     verbeapresmotavant();
 }
@@ -494,12 +511,12 @@ void Departage::verbeapresmotavant()
         --indexavant;
     classeavant = classe(indexavant);
     codeavant = code(indexavant);
-    if (codeavant > 250 || codeavant == 179 || codeavant == 181 || codeavant == 182 || i_ == motapresforthaut ||
-        (codeapres == 178 && i_ == 1)) {
+    if (codeavant > code::ne || codeavant == code::mais || codeavant == code::ou || codeavant == code::ouaccent ||
+        i_ == motapresforthaut || (codeapres == code::que && i_ == 1)) {
         lecturesmodifiees = true;
         return verbe();
     }
-    if (classeavant == 11 && indexavant > 2 && code(indexavant - 1) == 248)
+    if (classeavant == classe::pronom && indexavant > 2 && code(indexavant - 1) == code::traitdunion)
         return nomadjectifouverbe();
     if (!verberegle)
         determinantavant();
@@ -517,37 +534,40 @@ void Departage::articleoupronomavant()
     const bool commenceparl = caractere(a_.motmin(indexavant), 1) == 'l';
     if (indexavant > 1) {
         bool tester = true;
-        if (commenceparl && (codeavant == 140 || codeavant == 142)) {
+        if (commenceparl && (codeavant == code::les || codeavant == code::la)) {
             int k = indexavant;
             while (k < taillemots - 1 &&
-                   ((classe(k) == 3 && code(k) != 251 && code(k) != 200) || a_.motmin(k) == "pas"))
+                   ((classe(k) == classe::invariable && code(k) != code::ouvreproposition && code(k) != code::ete) ||
+                    a_.motmin(k) == "pas"))
                 ++k;
-            tester = classe(k) < 12;
+            tester = classe(k) < classe::verbe;
         }
         if (tester) {
             int cm = classe(indexavant - 1);
-            if (cm > 11 || (cm < 4 && code(indexavant - 1) != 250)) {
+            if (cm > classe::pronom || (cm < classe::nom && code(indexavant - 1) != code::ne)) {
                 articleattendu = true;
-            } else if (commenceparl && (codeavant == 140 || codeavant == 142)) {
-                a_.classemot(indexavant) = 11;
-                a_.codemot(indexavant) = 123;
-                a_.lecturesessai(indexavant) = paire(11, 123);
+            } else if (commenceparl && (codeavant == code::les || codeavant == code::la)) {
+                a_.classemot(indexavant) = classe::pronom;
+                a_.codemot(indexavant) = code::objetla;
+                a_.lecturesessai(indexavant) = paire(classe::pronom, code::objetla);
                 return verbe();
             }
         }
     }
     // "les" counts as the object pronoun "les", "la" as "la" (or "le" when
     // the word before does not end in "a").
-    if (codeavant == 140)
-        codeavant = 125;
-    else if (codeavant == 142)
-        codeavant = (!motavantmin.empty() && motavantmin.back() == 'a') ? 123 : 122;
-    if (articleattendu && entre(codeavant, 122, 125)) {
-        fairedeterminant(indexavant, codeavant + 6, true);
-        classeavant = 2;
+    if (codeavant == code::les)
+        codeavant = code::objetles;
+    else if (codeavant == code::la)
+        codeavant = (!motavantmin.empty() && motavantmin.back() == 'a') ? code::objetla : code::objetle;
+    if (articleattendu && estobjet(codeavant)) {
+        fairedeterminant(indexavant, codeavant + code::decalageobjet, true);
+        classeavant = classe::determinant;
     }
-    if ((classeavant == 10 && codenom) ||
-        (classeavant == 2 && (codeavant > 153 || codeavant < 138 || articleattendu)))
+    // After a determiner, unless it is one of the special words from "son"
+    // to "c'est" and no article was expected.
+    if ((classeavant == classe::adjectif && codenom) ||
+        (classeavant == classe::determinant && (codeavant > code::cest || codeavant < code::son || articleattendu)))
         return nom();
     verbeapresnegationoupronom();
 }
@@ -564,19 +584,19 @@ void Departage::verbeapresnegationoupronom()
         return participeounom();
     }
     bool probable = false;
-    if (codeavant == 250 || classeavant == 11) {
+    if (codeavant == code::ne || classeavant == classe::pronom) {
         lecturesmodifiees = true;
-        if (codeavant < 111 || entre(codeavant, 126, 250))
+        if (codeavant <= code::elle || entre(codeavant, code::detmp, code::ne))
             indiceparticipe = true;
         probable = true;
-    } else if (codeapres == 248 || (classeavant == 5 && codeavant < 95)) {
+    } else if (codeapres == code::traitdunion || (classeavant == classe::nompropre && codeavant <= code::fs)) {
         probable = true;
     }
     if (!probable)
         return participeounom();
     // A participle that cannot be mistaken for another verb form is likely
     // the participle.
-    if (code(i_) > 72 || codeparticipe > 72)
+    if (code(i_) > code::participeconfondablefin || codeparticipe > code::participeconfondablefin)
         indiceparticipe = true;
     verbe();
 }
@@ -587,16 +607,16 @@ void Departage::verbeapresnegationoupronom()
 // the word before and the one before it decide.
 void Departage::participeounom()
 {
-    if (verberegle || entre(classeavant, 4, 8) || ((classeavant == 9 || classeavant == 10) && codenom == 0))
+    if (verberegle || estnominal(classeavant) || (estadjectival(classeavant) && codenom == 0))
         return verbe();
     const Texte essai = a_.lecturesessai(i_);
     for (size_t k = 0; k + 1 < essai.size(); k += 2) {
         int d = static_cast<unsigned char>(essai[k + 1]);
-        a_.lecturesmot(i_) += paire(4, 93 + ((d - 1) % 4 + 4) % 4);
+        a_.lecturesmot(i_) += paire(classe::nom, code::ms + formeparticipe(d));
     }
     if (i_ == a_.dernierrelu)
         return garderclasserelue();
-    if (i_ > 2 && codeavant == 249 && classe(i_ - 2) == 6) {
+    if (i_ > 2 && codeavant == code::de && classe(i_ - 2) == classe::quantite) {
         lecturesmodifiees = true;
         return nom();
     }
@@ -614,23 +634,24 @@ void Departage::participeounom()
 void Departage::nomadjectifouverbe()
 {
     const int M = indexavant < 2 ? 0 : classe(indexavant - 1);
-    if (verberegle || classeavant == 12 || classeavant == 13 || (M == 11 && classeavant == 2)) {
+    if (verberegle || estverbe(classeavant) || (M == classe::pronom && classeavant == classe::determinant)) {
         lecturesmodifiees = true;
         return verbe();
     }
     const Texte t = finde(a_.motmin(indexavant), 3);
-    if ((codenom && codeparticipe > 68) ||
-        (codeavant != 249 && codeavant != 134 && ((t != "ans" && t != "our") || classeavant != 1))) {
-        if (codeavant == 140 || codeavant == 142 || codeavant == 180) {
-            if (M == 1 && t != "les" && t != "la") {
+    if ((codenom && codeparticipe >= code::avecetre) ||
+        (codeavant != code::de && codeavant != code::aaccent &&
+         ((t != "ans" && t != "our") || classeavant != classe::preposition))) {
+        if (codeavant == code::les || codeavant == code::la || codeavant == code::mes) {
+            if (M == classe::preposition && t != "les" && t != "la") {
                 lecturesmodifiees = true;
                 return nom();
             }
-        } else if (!entre(codeavant, 151, 153)) {
-            if (classeavant < 3)
+        } else if (!entre(codeavant, code::ces, code::cest)) {
+            if (classeavant < classe::invariable)
                 return adjectifdeparticipeapresnom();
             return verbeouadjectifdeparticipe();
-        } else if (M == 1 || M == 2) {
+        } else if (M == classe::preposition || M == classe::determinant) {
             return nom();
         }
     }
@@ -641,7 +662,7 @@ void Departage::nomadjectifouverbe()
 // "fait") stays the verb; the others go on to the adjective test.
 void Departage::verbeouadjectifdeparticipe()
 {
-    if (offre(i_, 35))
+    if (offre(i_, code::verbeil))
         return verbe();
     adjectifdeparticipeapresnom();
 }
@@ -652,10 +673,10 @@ void Departage::verbeouadjectifdeparticipe()
 // before an adjective, and the verb elsewhere.
 void Departage::adjectifdeparticipeapresnom()
 {
-    if (!entre(classeavant, 4, 8)) {
+    if (!estnominal(classeavant)) {
         determinantavant();
-        if (classeavant == 2 || classeavant == 1 || classeavant == 9 || classeavant == 10 || classeapres == 9 ||
-            classeapres == 10)
+        if (classeavant == classe::determinant || classeavant == classe::preposition || estadjectival(classeavant) ||
+            estadjectival(classeapres))
             return nom();
         return verbe();
     }
@@ -664,7 +685,7 @@ void Departage::adjectifdeparticipeapresnom()
 }
 
 // A verb reading without a participle: a noun when its nominal reading is
-// of class 8 (not after "ne", "il", "elle"), and for "avoir" and "être"
+// a nominal pronoun (not after "ne", "il", "elle"), and for "avoir" and "être"
 // after a determiner or an adjective (the verb otherwise); before a hyphen,
 // the verb when a pronoun follows it, else undecided. With an adjective
 // reading, an infinitive in "-er" after "être" is the adjective, and the
@@ -675,34 +696,37 @@ void Departage::adjectifdeparticipeapresnom()
 // before.
 void Departage::verbesansparticipe()
 {
-    if (classenom == 8 && codeavant != 250 && codeavant != 109 && codeavant != 110) {
+    if (classenom == classe::pronomnominal && codeavant != code::ne && codeavant != code::il && codeavant != code::elle) {
         lecturesmodifiees = true;
         return nom();
     }
     if (motmin == "avoir" || motmin == Analyse::auxiliaireetre) {
         lecturesmodifiees = true;
-        if (classeavant == 2 || classeavant == 10 || entre(codeavant, 122, 125))
+        if (classeavant == classe::determinant || classeavant == classe::adjectif || estobjet(codeavant))
             return nom();
         return verbe();
     }
-    if (codeapres == 248) {
+    if (codeapres == code::traitdunion) {
         lecturesmodifiees = true;
-        if (offre(i_ + 2, 11))
+        if (offre(i_ + 2, classe::pronom))
             return verbe();
         return laisserindecis();
     }
     if (codeadjectif) {
-        if (classeavant == 13 && codeverbe == 51)
+        if (classeavant == classe::etre && codeverbe == code::infinitifer)
             return adjectif();
-        if (codeapres > 253 || codeapres == 248 || codeavant == 250 || classeavant == 5 || classeavant == 11 ||
-            a_.lecturesessai(i_ + 1).find('\x02') != Texte::npos)
+        if (estpronomtrait(codeapres) || codeapres == code::traitdunion || codeavant == code::ne ||
+            classeavant == classe::nompropre || classeavant == classe::pronom ||
+            a_.lecturesessai(i_ + 1).find(static_cast<char>(classe::determinant)) != Texte::npos)
             return reglerclasse(classeverbe);
     }
     if (codenom == 0)
         return verbeparmotavant();
-    if (codeavant == 251 && classeapres != 11 && codeapres != 248 && a_.lecturesessai(i_).find('\x22') != Texte::npos)
+    if (codeavant == code::ouvreproposition && classeapres != classe::pronom && codeapres != code::traitdunion &&
+        a_.lecturesessai(i_).find(static_cast<char>(code::verbetu)) != Texte::npos)
         return reglerclasse(classeverbe);
-    if (classeavant > 11 || (classeavant == 3 && codeavant != 250) || classeavant == 1) {
+    if (classeavant > classe::pronom || (classeavant == classe::invariable && codeavant != code::ne) ||
+        classeavant == classe::preposition) {
         lecturesmodifiees = true;
         return verbe();
     }
@@ -717,16 +741,19 @@ void Departage::verbesansparticipe()
 // cases go to the noun-or-verb choice.
 void Departage::verbeparmotavant()
 {
-    if (codeavant == 179 || codeavant == 181 || codeavant == 251 || codeavant == 252)
+    if (codeavant == code::mais || codeavant == code::ou || codeavant == code::ouvreproposition ||
+        codeavant == code::et)
         return verbe();
-    if ((classeavant == 0 && lectureinvariable == 0) || codeavant == 250 || codeavant == 182 ||
-        ((classeavant > 10 || classeavant == 1 || classeavant == 3) && (codeverbe == 51 || codeverbe == 92))) {
+    if ((classeavant == classe::aucune && lectureinvariable == 0) || codeavant == code::ne ||
+        codeavant == code::ouaccent ||
+        ((classeavant > classe::adjectif || classeavant == classe::preposition || classeavant == classe::invariable) &&
+         estinfinitif(codeverbe))) {
         lecturesmodifiees = true;
         return verbe();
     }
-    if (classeavant != 11 || entre(codeavant, 122, 125))
+    if (classeavant != classe::pronom || estobjet(codeavant))
         return choisirnomouverbe();
-    if (code(i_ - 2) == 248) {
+    if (code(i_ - 2) == code::traitdunion) {
         pronomapretrait = true;
         return choisirnomouverbe();
     }
@@ -746,16 +773,16 @@ void Departage::choisirnomouverbe()
 {
     classedeuxavant = i_ < 3 ? -1 : classe(i_ - 2);
     const int codedeuxavant = i_ < 3 ? 0 : code(i_ - 2);
-    if (entre(codeavant, 122, 125) &&
-        (classedeuxavant > 11 || i_ == 2 ||
-         (classedeuxavant >= 0 && classedeuxavant < 4 && codedeuxavant != 250))) {
-        fairedeterminant(i_ - 1, codeavant + 6, false);
-        codeavant = codeavant + 6;
-        classeavant = 2;
+    if (estobjet(codeavant) &&
+        (classedeuxavant > classe::pronom || i_ == 2 ||
+         (classedeuxavant >= 0 && classedeuxavant < classe::nom && codedeuxavant != code::ne))) {
+        fairedeterminant(i_ - 1, codeavant + code::decalageobjet, false);
+        codeavant = codeavant + code::decalageobjet;
+        classeavant = classe::determinant;
     }
     if (codenom) {
-        if (classeavant == 2) {
-            if (classedeuxavant == 1)
+        if (classeavant == classe::determinant) {
+            if (classedeuxavant == classe::preposition)
                 return reglerclasse(classenom);
             // "le", "la", "les" that stay determiners leave the word
             // undecided; read as object pronouns, the word is a verb.
@@ -778,13 +805,13 @@ void Departage::choisirnomouverbe()
 // the words around.
 void Departage::nomouverbesansdeterminant(bool verbesuit)
 {
-    if ((motmin == "sommes" && classeavant != 2) ||
-        (classeavant == 1 && motavantmin == "en" && classe(i_ - 2) == 11)) {
+    if ((motmin == "sommes" && classeavant != classe::determinant) ||
+        (classeavant == classe::preposition && motavantmin == "en" && classe(i_ - 2) == classe::pronom)) {
         lecturesmodifiees = true;
         return verbe();
     }
-    if (verbesuit || classeavant > 11 || codeapres == 250 || classeavant == 1 || pronomapretrait ||
-        classeapres == 9 || classeapres == 10 || classeapres == 12 || classeapres == 13) {
+    if (verbesuit || classeavant > classe::pronom || codeapres == code::ne || classeavant == classe::preposition ||
+        pronomapretrait || estadjectival(classeapres) || estverbe(classeapres)) {
         lecturesmodifiees = true;
         return laisserindecis();
     }
@@ -797,16 +824,15 @@ void Departage::nomouverbesansdeterminant(bool verbesuit)
                 return laisserindecis();
             }
     }
-    if ((entre(classeavant, 4, 8) && codeadjectif == 0) ||
-        (entre(classedeuxavant, 4, 8) && (classeavant == 9 || classeavant == 10))) {
+    if ((estnominal(classeavant) && codeadjectif == 0) || (estnominal(classedeuxavant) && estadjectival(classeavant))) {
         lecturesmodifiees = true;
         return verbe();
     }
-    if ((classeavant == 0 && (classeapres == 9 || classeapres == 10 || entre(codeapres, 53, 88))) ||
-        classeavant == 9 || classeavant == 10 || (codeadjectif == 0 && classedeuxavant == 2) ||
-        classedeuxavant == 3)
+    if ((classeavant == classe::aucune && (estadjectival(classeapres) || estparticipe(codeapres))) ||
+        estadjectival(classeavant) || (codeadjectif == 0 && classedeuxavant == classe::determinant) ||
+        classedeuxavant == classe::invariable)
         return laisserindecis();
-    if (classeavant == 11)
+    if (classeavant == classe::pronom)
         return adjectifdeuxavantdevientnom();
     if (codeadjectif)
         return adjectifouverbe();
@@ -826,35 +852,37 @@ bool Departage::nomouadjectifparmotsavant()
 {
     bool possible = false;
     int retenu = 0;
-    const bool articleapres = entre(classe(i_ + 2), 4, 10) &&
+    const bool articleapres = groupenominal(classe(i_ + 2)) &&
                               (motapresmin == "la" || motapresmin == "le" || motapresmin == "l'" || motapresmin == "les");
     // classeavant and codeavant stay those of the word before; the walk only
     // looks for the first word that is not a determiner beginning with "l".
     for (int k = i_ - 1; k >= 0; --k) {
         const int ck = code(k);
-        if (a_.motmin(k) == "en" || ck == 250 || (classeapres == 2 && classeavant != 2 && classeavant != 10) ||
+        if (a_.motmin(k) == "en" || ck == code::ne ||
+            (classeapres == classe::determinant && classeavant != classe::determinant &&
+             classeavant != classe::adjectif) ||
             articleapres) {
             possible = false;
             break;
         }
-        if (entre(ck, 122, 125)) {
-            fairedeterminant(k, ck + 6, false);
+        if (estobjet(ck)) {
+            fairedeterminant(k, ck + code::decalageobjet, false);
             if (k == i_ - 1) {
-                classeavant = 2;
-                codeavant = ck + 6;
+                classeavant = classe::determinant;
+                codeavant = ck + code::decalageobjet;
             }
         }
-        if (!(classe(k) == 2 && caractere(a_.motmin(k), 1) == 'l')) {
-            bool determinantapres = offre(i_ + 1, 2);
-            possible = !((classeavant == 11 && i_ > 2) || classeavant == 0 ||
-                         (motapresmin != "au" && motapresmin != "du" && entre(classeavant, 4, 8) && determinantapres));
+        if (!(classe(k) == classe::determinant && caractere(a_.motmin(k), 1) == 'l')) {
+            bool determinantapres = offre(i_ + 1, classe::determinant);
+            possible = !((classeavant == classe::pronom && i_ > 2) || classeavant == classe::aucune ||
+                         (motapresmin != "au" && motapresmin != "du" && estnominal(classeavant) && determinantapres));
             break;
         }
         retenu = k;
     }
     if (!possible && retenu > 1) {
-        a_.classemot(retenu) = 11;
-        a_.codemot(retenu) = 122;
+        a_.classemot(retenu) = classe::pronom;
+        a_.codemot(retenu) = code::objetle;
     }
     return possible;
 }
@@ -869,32 +897,34 @@ void Departage::participepresent()
 {
     if (!nomouadjectifparmotsavant()) {
         a_.classemot(i_) = classeverbe;
-        a_.codemot(i_) = 52;
+        a_.codemot(i_) = code::participepresent;
         return finir();
     }
     for (int tour = 0; tour < 2; ++tour) {
-        if (codenom > 1 && (classeavant == 2 || entre(codeavant, 122, 125) || classeavant == 10 || classeapres == 9 ||
-                            classeapres == 10 || classeavant == 1)) {
-            a_.classemot(i_) = 4;
-            a_.codemot(i_) = 93;
+        if (codenom > 1 && (classeavant == classe::determinant || estobjet(codeavant) ||
+                            classeavant == classe::adjectif || estadjectival(classeapres) ||
+                            classeavant == classe::preposition)) {
+            a_.classemot(i_) = classe::nom;
+            a_.codemot(i_) = code::ms;
             return;
         }
         if (codeadjectif == 0) {
             if (lectureinvariable)
                 return invariable(false);
             if (lecturepreposition)
-                return reglerclasse(1);
+                return reglerclasse(classe::preposition);
             a_.classemot(i_) = classeverbe;
-            a_.codemot(i_) = 52;
+            a_.codemot(i_) = code::participepresent;
             return finir();
         }
-        if (classeavant != 13 && (!entre(classeavant, 3, 8) || codeavant > 249)) {
-            codenom = codeadjectif - 6;
+        if (classeavant != classe::etre &&
+            (!entre(classeavant, classe::invariable, classe::pronomnominal) || codeavant > code::de)) {
+            codenom = codeadjectif - code::decalageadjectif;
             codeadjectif = 0;
             continue;
         }
-        a_.classemot(i_) = 10;
-        a_.codemot(i_) = 99;
+        a_.classemot(i_) = classe::adjectif;
+        a_.codemot(i_) = code::adjms;
         return;
     }
 }
@@ -910,18 +940,19 @@ bool Departage::determinantconfirme()
     const Texte& t = motavantmin;
     int x = -1;
     if (t == "le" || t == "l'")
-        x = codeavant - 6;
+        x = codeavant - code::decalageobjet;
     else if (t == "les" || t == "leur")
-        x = 125;
+        x = code::objetles;
     else if (t == "la")
-        x = 123;
+        x = code::objetla;
     if (x < 0)
-        return !(entre(codeavant, 196, 199) && codeapres != 249 && codeapres != 250 && classeapres <= 8);
+        return !(entre(codeavant, code::tout, code::toutes) && codeapres != code::de && codeapres != code::ne &&
+                 classeapres <= classe::pronomnominal);
     int k2 = i_ > 2 ? code(i_ - 2) : 0;
     int c2 = i_ > 2 ? classe(i_ - 2) : 0;
-    if ((i_ > 2 && (k2 == 250 || entre(c2, 4, 10) || entre(k2, 107, 115))) ||
-        (i_ <= 2 && (codeapres == 248 || classeapres == 11))) {
-        a_.classemot(i_ - 1) = 11;
+    if ((i_ > 2 && (k2 == code::ne || groupenominal(c2) || entre(k2, code::je, code::elles))) ||
+        (i_ <= 2 && (codeapres == code::traitdunion || classeapres == classe::pronom))) {
+        a_.classemot(i_ - 1) = classe::pronom;
         a_.codemot(i_ - 1) = x;
         return false;
     }
@@ -937,29 +968,30 @@ bool Departage::determinantconfirme()
 void Departage::adjectifouverbe()
 {
     if (codeadjectif == 0) {
-        if (lecturepreposition && classeavant != 11 && codeavant != 250)
-            return fixer(1, 105);
-        if (lectureinvariable && codeavant != 178 && codeavant != 171 &&
-            (classeavant < 4 || classeavant > 11 || entre(classeapres, 4, 8) || classeapres > 14 ||
-             motavantmin == "vice"))
+        if (lecturepreposition && classeavant != classe::pronom && codeavant != code::ne)
+            return fixer(classe::preposition, code::invariable);
+        if (lectureinvariable && codeavant != code::que && codeavant != code::quel &&
+            (classeavant < classe::nom || classeavant > classe::pronom || estnominal(classeapres) ||
+             classeapres >= classe::toujoursfaux || motavantmin == "vice"))
             return invariable(false);
         return verbe();
     }
-    if (pronomapretrait || codeavant == 248 || entre(codeavant, 159, 164) ||
-        (classeavant == 2 && !entre(classeapres, 4, 8)))
+    if (pronomapretrait || codeavant == code::traitdunion || entre(codeavant, code::demims, code::aux) ||
+        (classeavant == classe::determinant && !estnominal(classeapres)))
         return adjectif();
-    if (classeavant == 0 || classeapres == 3 || classeapres == 11)
+    if (classeavant == classe::aucune || classeapres == classe::invariable || classeapres == classe::pronom)
         return adjectifdevientnom(i_ - 1, classeavant, codeavant, classedeuxavant);
-    if (((classeavant == 9 || classeavant == 10) && codeapres != 250 && classeapres < 8) || classeavant == 11 ||
-        codeavant == 250 || codeapres == 248) {
+    if ((estadjectival(classeavant) && codeapres != code::ne && classeapres < classe::pronomnominal) ||
+        classeavant == classe::pronom || codeavant == code::ne || codeapres == code::traitdunion) {
         lecturesmodifiees = true;
         return adjectifdevientnom(i_ - 1, classeavant, codeavant, classedeuxavant);
     }
-    if (classeavant == 1 || classeavant == 2 || classeapres == 12 || classeapres == 13) {
+    if (classeavant == classe::preposition || classeavant == classe::determinant || estverbe(classeapres)) {
         lecturesmodifiees = true;
         return adjectif();
     }
-    if (verbeapres() || classeavant > 8 || (classeavant == 3 && codeavant < 250))
+    if (verbeapres() || classeavant > classe::pronomnominal ||
+        (classeavant == classe::invariable && codeavant < code::ne))
         return adjectif();
     // No determiner stands before the word here (that case was settled
     // above).
@@ -970,7 +1002,7 @@ void Departage::adjectifouverbe()
 // adjective before the word may become a noun and the word is the verb.
 void Departage::adjectifoudevenirnom()
 {
-    if (classeapres != 2 && classeapres != 3)
+    if (classeapres != classe::determinant && classeapres != classe::invariable)
         return adjectif();
     adjectifdevientnom(i_ - 1, classeavant, codeavant, classedeuxavant);
 }
@@ -989,17 +1021,17 @@ void Departage::adjectifdeuxavantdevientnom()
     adjectifdevientnom(k, classek, code(k), classeavantk);
 }
 
-// Word k, an adjective (adjective code 99 to 104) after a determiner or a
+// Word k, an adjective (with an adjective code) after a determiner or a
 // nominal word, becomes a noun of the same gender and number ("un
-// malade"); the word settled is then the verb. A code outside 99 to 104 is
+// malade"); the word settled is then the verb. A word with another code is
 // left as it is.
 void Departage::adjectifdevientnom(int k, int classek, int codek, int classeavantk)
 {
-    if ((classek == 9 || classek == 10) && (classeavantk == 2 || entre(classeavantk, 4, 8)) &&
-        entre(codek, 99, 104) && k >= 1) {
-        a_.classemot(k) = 4;
-        a_.codemot(k) = codek - 6;
-        a_.lecturesessai(k) = paire(4, codek - 6);
+    if (estadjectival(classek) && (classeavantk == classe::determinant || estnominal(classeavantk)) &&
+        estgenrenombreadjectif(codek) && k >= 1) {
+        a_.classemot(k) = classe::nom;
+        a_.codemot(k) = codek - code::decalageadjectif;
+        a_.lecturesessai(k) = paire(classe::nom, codek - code::decalageadjectif);
     }
     verbe();
 }
@@ -1019,12 +1051,14 @@ void Departage::motsansverbe()
 {
     if (codenom) {
         if (lecturepreposition) {
-            if (motmin == "sous" && entre(classeapres, 4, 13) && classeapres != 11)
+            if (motmin == "sous" && entre(classeapres, classe::nom, classe::etre) && classeapres != classe::pronom)
                 return invariable(true);
-            if (classeapres > 13 || classeavant > 10 || entre(codeapres, 53, 88) ||
-                (classeavant == 3 && codeavant != 250) || (classeapres == 1 && codeapres != 249) ||
-                classeapres == 2 || classeapres == 5 || classeapres == 8 || classeapres == 11)
-                return reglerclasse(1);
+            if (classeapres > classe::etre || classeavant > classe::adjectif || estparticipe(codeapres) ||
+                (classeavant == classe::invariable && codeavant != code::ne) ||
+                (classeapres == classe::preposition && codeapres != code::de) || classeapres == classe::determinant ||
+                classeapres == classe::nompropre || classeapres == classe::pronomnominal ||
+                classeapres == classe::pronom)
+                return reglerclasse(classe::preposition);
         }
         determinantavant();
         return nomsansverbe();
@@ -1037,11 +1071,12 @@ void Departage::motsansverbe()
     if (lecturedeterminant)
         return determinantoupronom();
     if (lecturepronom) {
-        if (lecturepreposition && codeapres != 248 && !offre(i_ + 1, 12) && !offre(i_ + 1, 13))
-            return reglerclasse(1);
-        if (lecturesansclasse && classeavant == 11)
-            return reglerclasse(0);
-        return reglerclasse(11);
+        if (lecturepreposition && codeapres != code::traitdunion && !offre(i_ + 1, classe::verbe) &&
+            !offre(i_ + 1, classe::etre))
+            return reglerclasse(classe::preposition);
+        if (lecturesansclasse && classeavant == classe::pronom)
+            return reglerclasse(classe::aucune);
+        return reglerclasse(classe::pronom);
     }
     // Neither: the word is left as it is, undecided.
 }
@@ -1053,11 +1088,12 @@ void Departage::motsansverbe()
 void Departage::prepositionouadjectif()
 {
     if (lecturepreposition &&
-        ((classeavant != 2 && classeavant != 10 && codeavant != 252) || classeapres == 2 || classeapres == 5 ||
-         classeapres == 8 || classeapres == 11))
-        return reglerclasse(1);
+        ((classeavant != classe::determinant && classeavant != classe::adjectif && codeavant != code::et) ||
+         classeapres == classe::determinant || classeapres == classe::nompropre ||
+         classeapres == classe::pronomnominal || classeapres == classe::pronom))
+        return reglerclasse(classe::preposition);
     if (lectureinvariable && i_ == 1)
-        return reglerclasse(3);
+        return reglerclasse(classe::invariable);
     adjectif();
 }
 
@@ -1068,15 +1104,16 @@ void Departage::prepositionouadjectif()
 // adjective tests.
 void Departage::determinantouadjectif()
 {
-    if (commencepar(a_.motmin(i_), "neuf") && entre(codeavant, 93, 104))
+    if (commencepar(a_.motmin(i_), "neuf") && genrenombre(codeavant))
         return adjectif();
-    if (classeavant == 2 || entre(codeavant, 122, 125))
-        return reglerclasse(2);
+    if (classeavant == classe::determinant || estobjet(codeavant))
+        return reglerclasse(classe::determinant);
     int k = i_ + 1;
-    while (k < taillemots - 1 && (classe(k) == 2 || classe(k) == 3 || classe(k) == 11))
+    while (k < taillemots - 1 &&
+           (classe(k) == classe::determinant || classe(k) == classe::invariable || classe(k) == classe::pronom))
         ++k;
-    if (classe(k) > 13 || code(k) == 52 || entre(code(k), 93, 104))
-        return reglerclasse(2);
+    if (classe(k) > classe::etre || code(k) == code::participepresent || genrenombre(code(k)))
+        return reglerclasse(classe::determinant);
     prepositionouadjectif();
 }
 
@@ -1088,26 +1125,31 @@ void Departage::determinantouadjectif()
 void Departage::determinantoupronom()
 {
     if (lecturepreposition &&
-        (classeapres > 14 || (entre(classeapres, 4, 9) && classeapres != 5) || entre(codeapres, 53, 88)))
-        return reglerclasse(2);
+        (classeapres >= classe::toujoursfaux ||
+         (entre(classeapres, classe::nom, classe::participe) && classeapres != classe::nompropre) ||
+         estparticipe(codeapres)))
+        return reglerclasse(classe::determinant);
     if (lecturepronom) {
-        if (classeavant > 11 || (classeavant < 4 && codeavant != 250))
-            return reglerclasse(2);
-        bool offre46 = offre(i_ + 1, 4) || offre(i_ + 1, 6);
-        bool fixe = offre46 || classeapres == 2 || (classeavant == 1 && codeapres != 52) ||
-                    (codeapres == 52 && motavantmin != "en");
+        if (classeavant > classe::pronom || (classeavant < classe::nom && codeavant != code::ne))
+            return reglerclasse(classe::determinant);
+        bool nomapres = offre(i_ + 1, classe::nom) || offre(i_ + 1, classe::quantite);
+        bool fixe = nomapres || classeapres == classe::determinant ||
+                    (classeavant == classe::preposition && codeapres != code::participepresent) ||
+                    (codeapres == code::participepresent && motavantmin != "en");
         for (int k = i_ + 1; k < taillemots; ++k) {
             int d = code(k), c = classe(k);
-            if (fixe || entre(d, 93, 104) || c == 3 || (entre(d, 52, 89) && entre(codeavant, 196, 199)))
-                return reglerclasse(2);
-            if (c != 2)
-                return reglerclasse(11);
+            if (fixe || genrenombre(d) || c == classe::invariable ||
+                (d >= code::participepresent && d < code::imperatifpluriel &&
+                 entre(codeavant, code::tout, code::toutes)))
+                return reglerclasse(classe::determinant);
+            if (c != classe::determinant)
+                return reglerclasse(classe::pronom);
         }
-        return reglerclasse(11);
+        return reglerclasse(classe::pronom);
     }
     if (lectureinvariable)
-        return determinantouque(offre(i_ + 1, 13));
-    reglerclasse(2);
+        return determinantouque(offre(i_ + 1, classe::etre));
+    reglerclasse(classe::determinant);
 }
 
 // A determiner or invariable word ("quelque", "quelqu'", "quelques"): the
@@ -1120,20 +1162,22 @@ void Departage::determinantoupronom()
 void Departage::determinantouque(bool verbesuit)
 {
     const Texte t = finde(motmin, 3);
-    if (t == "qu'" && classeapres == 2)
-        return reglerclasse(2);
+    if (t == "qu'" && classeapres == classe::determinant)
+        return reglerclasse(classe::determinant);
     if (verbesuit && commencepar(motapresmin, "so"))
-        return fixer(15, 108);
-    const bool g = codeapres == 132 || codeapres == 156 || codeapres == 157 ||
-                   ((classeapres == 3 || classeapres == 10) && a_.motmin(i_ + 2) == "que");
+        return fixer(classe::toujoursfaux, codefaute(regle::quelquesoit));
+    const bool g = codeapres == code::nombre || codeapres == code::cent || codeapres == code::vingt ||
+                   ((classeapres == classe::invariable || classeapres == classe::adjectif) &&
+                    a_.motmin(i_ + 2) == "que");
     if (t == "que") {
-        if (!g && (classeapres > 14 || entre(classeapres, 3, 10)) && motapresmin != "chose")
-            return fixer(15, 107);
-        return reglerclasse(3);
+        if (!g && (classeapres >= classe::toujoursfaux || entre(classeapres, classe::invariable, classe::adjectif)) &&
+            motapresmin != "chose")
+            return fixer(classe::toujoursfaux, codefaute(regle::quelquespluriel));
+        return reglerclasse(classe::invariable);
     }
     if (t == "ues" && motapresmin != "uns" && motapresmin != "unes" && g)
-        return fixer(15, 106);
-    reglerclasse(2);
+        return fixer(classe::toujoursfaux, codefaute(regle::quelqueinvariable));
+    reglerclasse(classe::determinant);
 }
 
 // A word with a noun reading and no verb reading (an object pronoun before
@@ -1149,24 +1193,26 @@ void Departage::nomsansverbe()
         return nomouadjectif();
     if (motmin.size() >= 2 && finde(motmin, 2) == "on") {
         int k = i_ - 1;
-        while (k > 0 && (classe(k) == 3 || classe(k) == 10))
+        while (k > 0 && (classe(k) == classe::invariable || classe(k) == classe::adjectif))
             --k;
-        return reglerclasse(classe(k) == 2 ? 4 : 2);
+        return reglerclasse(classe(k) == classe::determinant ? classe::nom : classe::determinant);
     }
     if (motmin != "un" && motmin != "une")
         return determinantdevantverbe(true);
-    if (classeapres > 13 || (entre(classeapres, 3, 10) && codeapres != 250) || entre(codeapres, 51, 88) ||
-        entre(codeapres, 93, 104))
+    if (classeapres > classe::etre ||
+        (entre(classeapres, classe::invariable, classe::adjectif) && codeapres != code::ne) ||
+        entre(codeapres, code::infinitifer, code::participefin) || genrenombre(codeapres))
         return determinantdevantnom();
-    if (motavantmin == "l'" || motavantmin == "la" || motavantmin == "les" || codeapres == 177 || codeapres == 178 ||
-        classeapres == 11 || codeapres == 250)
+    if (motavantmin == "l'" || motavantmin == "la" || motavantmin == "les" || codeapres == code::qui ||
+        codeapres == code::que || classeapres == classe::pronom || codeapres == code::ne)
         return reglerclasse(classenom);
     int c3 = classe(i_ + 2);
-    if (c3 > 11 || entre(c3, 4, 10))
+    if (c3 > classe::pronom || groupenominal(c3))
         return determinantdevantnom();
-    if (offre(i_ + 1, motmin == "une" ? 94 : 93) || offre(i_ + 1, 97))
+    // A noun or adjective after it of its gender, singular.
+    if (offre(i_ + 1, motmin == "une" ? code::fs : code::ms) || offre(i_ + 1, code::sg))
         return determinantdevantnom();
-    if (offre(i_ + 1, motmin == "une" ? 100 : 99) || offre(i_ + 1, 103))
+    if (offre(i_ + 1, motmin == "une" ? code::adjfs : code::adjms) || offre(i_ + 1, code::adjsg))
         return determinantdevantnom();
     determinantdevantverbe(false);
 }
@@ -1180,35 +1226,38 @@ void Departage::nomsansverbe()
 void Departage::nomouinvariable()
 {
     if (motmin == "bas")
-        a_.lecturesessai(i_) += paire(4, 93);
+        a_.lecturesessai(i_) += paire(classe::nom, code::ms);
     bool g = true;
     {
         const Texte& l = a_.lecturesessai(i_ + 1);
         for (size_t k = 0; k + 1 < l.size(); k += 2) {
             int cl = static_cast<unsigned char>(l[k]);
             int d = static_cast<unsigned char>(l[k + 1]);
-            if (cl > 11 && ((d > 89 && d != 92) || d < 51))
+            if (cl > classe::pronom && ((d >= code::imperatifpluriel && d != code::infinitif) || d < code::infinitifer))
                 g = false;
         }
     }
-    const bool h = (!g && motapresmin != "plus") || (classeapres == 11 && entre(codeapres, 116, 168) && codeapres != 135) ||
-                   codeapres == 112 || codeapres == 113 || codeapres == 249 || codeapres == 250;
+    const bool h = (!g && motapresmin != "plus") ||
+                   (classeapres == classe::pronom && entre(codeapres, code::en, code::libre168) &&
+                    codeapres != code::on) ||
+                   codeapres == code::nous || codeapres == code::vous || codeapres == code::de || codeapres == code::ne;
     const Texte F4 = gauche(motmin, 4);
-    if (classenom == 6 && codenom == 95 && F4 != "ense") {
+    if (classenom == classe::quantite && codenom == code::mp && F4 != "ense") {
         if (h) {
             lecturesmodifiees = true;
-            return fixer(6, 95);
+            return fixer(classe::quantite, code::mp);
         }
         if (lectureinvariable)
             return invariable(true);
-        return fixer(0, lecturesansclasse);
+        return fixer(classe::aucune, lecturesansclasse);
     }
-    if (classeavant == 2 || classeavant == 9 || classeavant == 10 || codeavant == 249 || codeavant == 164)
+    if (classeavant == classe::determinant || estadjectival(classeavant) || codeavant == code::de ||
+        codeavant == code::aux)
         return reglerclasse(classenom);
-    if ((F4 == "ense" || F4 == "pers") && codenom > 94)
-        return fixer(15, 105);
+    if ((F4 == "ense" || F4 == "pers") && codenom > code::fs)
+        return fixer(classe::toujoursfaux, codefaute(regle::ensemblepersonne));
     if (F4 == "pers" && h)
-        return fixer(8, 97);
+        return fixer(classe::pronomnominal, code::sg);
     invariable(true);
 }
 
@@ -1221,14 +1270,14 @@ void Departage::nomouinvariable()
 // determiner-before-noun test.
 void Departage::determinantdevantverbe(bool direct)
 {
-    if (classeapres > 11) {
+    if (classeapres > classe::pronom) {
         bool g2 = true, c2 = false;
         const Texte& l = a_.lecturesessai(i_ + 1);
         for (size_t k = 0; k + 1 < l.size(); k += 2) {
             int d = static_cast<unsigned char>(l[k + 1]);
-            if (entre(d, 93, 104) || entre(d, 51, 89))
+            if (genrenombre(d) || (d >= code::infinitifer && d < code::imperatifpluriel))
                 g2 = false;
-            if (d <= 50)
+            if (d <= code::conjuguefin)
                 c2 = true;
         }
         if (!g2 && !(c2 && direct))
@@ -1236,11 +1285,13 @@ void Departage::determinantdevantverbe(bool direct)
         if (g2 && c2)
             return laisserindecis();
     }
-    if ((entre(codeavant, 122, 125) || classeavant == 2) && classenom == 8 && classeadjectif == 10)
+    if ((estobjet(codeavant) || classeavant == classe::determinant) && classenom == classe::pronomnominal &&
+        classeadjectif == classe::adjectif)
         return adjectif();
-    if ((classeavant == 2 && milieu(motavantmin, 2, 2) != "en") ||
-        (entre(classeapres, 11, 13) && (codeapres > 89 || entre(codeapres, 33, 50)) && codeapres != 92) ||
-        codeapres == 250)
+    if ((classeavant == classe::determinant && milieu(motavantmin, 2, 2) != "en") ||
+        (entre(classeapres, classe::pronom, classe::etre) &&
+         (codeapres >= code::imperatifpluriel || estformefinie(codeapres)) && codeapres != code::infinitif) ||
+        codeapres == code::ne)
         return laisserindecis();
     determinantdevantnom();
 }
@@ -1253,18 +1304,20 @@ void Departage::determinantdevantverbe(bool direct)
 void Departage::determinantdevantnom()
 {
     if (motmin == "un" || motmin == "une") {
-        if (classeavant != 2 && classeapres != 11 && classeapres != 0 && codeapres != 249) {
+        if (classeavant != classe::determinant && classeapres != classe::pronom && classeapres != classe::aucune &&
+            codeapres != code::de) {
             lecturesmodifiees = true;
-            return reglerclasse(2);
+            return reglerclasse(classe::determinant);
         }
         return laisserindecis();
     }
     int k = i_ + 1;
-    while (k < taillemots - 1 && classe(k) == 3)
+    while (k < taillemots - 1 && classe(k) == classe::invariable)
         ++k;
     int c = classe(k), d = code(k);
-    if (c > 14 || entre(c, 4, 10) || entre(d, 51, 89) || d == 92)
-        return reglerclasse(2);
+    if (c >= classe::toujoursfaux || groupenominal(c) || (d >= code::infinitifer && d < code::imperatifpluriel) ||
+        d == code::infinitif)
+        return reglerclasse(classe::determinant);
     nomouadjectif();
 }
 
@@ -1276,11 +1329,11 @@ void Departage::determinantdevantnom()
 void Departage::nomouadjectif()
 {
     if (codeadjectif) {
-        if (classeavant == 2 && entre(classeapres, 4, 8))
+        if (classeavant == classe::determinant && estnominal(classeapres))
             return adjectif();
-        if (classeavant != 2 && classeavant != 10) {
-            if (classeavant > 11 || entre(classeavant, 3, 8) || entre(classeapres, 4, 10) ||
-                (classeapres > 14 && !verbeapres()))
+        if (classeavant != classe::determinant && classeavant != classe::adjectif) {
+            if (classeavant > classe::pronom || entre(classeavant, classe::invariable, classe::pronomnominal) ||
+                groupenominal(classeapres) || (classeapres >= classe::toujoursfaux && !verbeapres()))
                 return adjectif();
             return laisserindecis();
         }
@@ -1299,34 +1352,35 @@ void Departage::revoirmotregle()
 {
     const int c = classe(i_);
     const int d = code(i_);
-    if (c == 8 && d == 137) {
-        if ((codeapres < 248 && entre(classeapres, 3, 10)) || (classeapres > 13 && !verbeapres()))
+    if (c == classe::pronomnominal && d == code::sa) {
+        if ((codeapres < code::traitdunion && entre(classeapres, classe::invariable, classe::adjectif)) ||
+            (classeapres > classe::etre && !verbeapres()))
             return choisirnombre();
-        if (classeapres > 10 || codeapres == 250) {
-            a_.classemot(i_) = 11;
-            a_.codemot(i_) = 109;
+        if (classeapres > classe::adjectif || codeapres == code::ne) {
+            a_.classemot(i_) = classe::pronom;
+            a_.codemot(i_) = code::il;
         } else {
-            a_.codemot(i_) = 93;
+            a_.codemot(i_) = code::ms;
         }
         return finir();
     }
-    if (c < 12)
+    if (c < classe::verbe)
         return choisirnombre();
     // A settled verb.
-    if (d == 52)
+    if (d == code::participepresent)
         return;
-    if (entre(d, 93, 104))
+    if (genrenombre(d))
         return verbeacodenominal(d);
-    if (entre(d, 53, 88)) {
+    if (estparticipe(d)) {
         codeparticipe = d;
     } else {
         const Texte& l = a_.lecturesessai(i_);
-        if (d > 50 || l.size() / 2 <= 1)
+        if (d > code::conjuguefin || l.size() / 2 <= 1)
             return;
         codeparticipe = 0;
         for (size_t k = 0; k + 1 < l.size(); k += 2) {
             int x = static_cast<unsigned char>(l[k + 1]);
-            if (entre(x, 53, 88))
+            if (estparticipe(x))
                 codeparticipe = x;
         }
         if (codeparticipe == 0)
@@ -1338,28 +1392,36 @@ void Departage::revoirmotregle()
 }
 
 // The number of a noun both singular and plural (its readings hold the
-// singular code, the plural code minus 2): the singular after a singular
-// determiner (adjectives and adverbs between), or, without a determiner,
-// when a singular participle or adjective stands next to it. An adjective
-// with a noun code becomes a noun first.
+// singular code too): the singular after a singular determiner (adjectives
+// and adverbs between), or, without a determiner, when a singular
+// participle or adjective stands next to it. An adjective with a noun code
+// becomes a noun first.
 void Departage::choisirnombre()
 {
-    if (classe(i_) == 10 && entre(code(i_), 93, 98))
-        a_.classemot(i_) = 4;
+    if (classe(i_) == classe::adjectif && estgenrenombre(code(i_)))
+        a_.classemot(i_) = classe::nom;
     const int c = code(i_);
-    if (c >= 2 && a_.lecturesessai(i_).find(static_cast<char>(c - 2)) != Texte::npos) {
+    if (c >= ecartnombre && a_.lecturesessai(i_).find(static_cast<char>(c - ecartnombre)) != Texte::npos) {
         // The adverb test looks at the word just before, wherever the walk is.
         int k = i_ - 1;
-        while (k > 0 && (classe(k) == 9 || classe(k) == 10 || (classe(k) == 3 && code(i_ - 1) <= 249)))
+        while (k > 0 &&
+               (estadjectival(classe(k)) || (classe(k) == classe::invariable && code(i_ - 1) <= code::de)))
             --k;
         const int Q = classe(k), q = code(k);
-        const int f = entre(codeapres, 53, 88) ? (codeapres - 1) % 4 + 1 : 0;
-        static constexpr int singuliers[] = {128, 129, 130, 137, 138, 142, 154, 155, 163, 165, 171, 172, 176, 188, 196, 197};
-        if (Q == 2 && std::find(std::begin(singuliers), std::end(singuliers), q) != std::end(singuliers))
-            a_.codemot(i_) = c - 2;
-        else if (Q != 2 && (f == 1 || f == 2 || codeavant == 99 || codeavant == 100 || codeavant == 103 ||
-                            codeapres == 99 || codeapres == 100 || codeapres == 103))
-            a_.codemot(i_) = c - 2;
+        const bool participesingulier = estparticipe(codeapres) && formeparticipe(codeapres) <= 1;
+        // The singular determiners, "sa", "son", "la", "se", "ce", "au",
+        // "même", "quel", "quelle", "leur", the middle code of the "sans"
+        // group, "tout" and "toute".
+        static constexpr int singuliers[] = {code::detms, code::detfs,         code::detsg, code::sa,    code::son,
+                                             code::la,    code::seelide,       code::ce,    code::au,    code::meme,
+                                             code::quel,  code::quelle,        code::leur,  code::sansdebut + 1,
+                                             code::tout,  code::toute};
+        if (Q == classe::determinant &&
+            std::find(std::begin(singuliers), std::end(singuliers), q) != std::end(singuliers))
+            a_.codemot(i_) = c - ecartnombre;
+        else if (Q != classe::determinant &&
+                 (participesingulier || adjectifsingulier(codeavant) || adjectifsingulier(codeapres)))
+            a_.codemot(i_) = c - ecartnombre;
     }
 }
 
@@ -1371,8 +1433,8 @@ void Departage::verbeacodenominal(int c)
 {
     const bool g = nomouadjectifparmotsavant();
     if (g || c % 2 == 0) {
-        if (c != 93 || classeavant == 1 || classeavant == 2 || classeavant == 3 || classeavant == 9 ||
-            classeavant == 10)
+        if (c != code::ms || classeavant == classe::preposition || classeavant == classe::determinant ||
+            classeavant == classe::invariable || estadjectival(classeavant))
             return nomouadjectifdeverbe(c);
         return finir();
     }
@@ -1386,31 +1448,33 @@ void Departage::verbeacodenominal(int c)
 // may follow.
 void Departage::nomouadjectifdeverbe(int c)
 {
-    if (c < 99)
-        return fixer(4, c);
-    bool offre47 = offre(i_ + 1, 4) || offre(i_ + 1, 7);
-    a_.classemot(i_) = 10;
+    if (c < code::adjms)
+        return fixer(classe::nom, c);
+    bool nomapres = offre(i_ + 1, classe::nom) || offre(i_ + 1, classe::noncomptable);
+    a_.classemot(i_) = classe::adjectif;
     a_.codemot(i_) = c;
-    if (classeavant == 10 || classeapres == 9 || classeapres == 10 || classeavant == 1 || classeavant == 2)
-        return fixer(4, c - 6);
-    if ((!offre47 && !entre(classeavant, 4, 8)) || (classeapres != 1 && classeapres != 2) || codeapres > 250 ||
-        (c != 99 && c != 101))
+    if (classeavant == classe::adjectif || estadjectival(classeapres) || classeavant == classe::preposition ||
+        classeavant == classe::determinant)
+        return fixer(classe::nom, c - code::decalageadjectif);
+    if ((!nomapres && !estnominal(classeavant)) ||
+        (classeapres != classe::preposition && classeapres != classe::determinant) || codeapres > code::ne ||
+        (c != code::adjms && c != code::adjmp))
         return finir();
     participepresentoufaute(c);
 }
 
-// A masculine singular code (93 or 99) is the present participle (code
-// 52); any other is always wrong (code 104), with the reading kept in the
+// A masculine singular code is the present participle; any other is always
+// wrong (a present participle does not agree), with the reading kept in the
 // dictionary readings.
 void Departage::participepresentoufaute(int c)
 {
-    if (c == 93 || c == 99) {
-        a_.codemot(i_) = 52;
+    if (c == code::ms || c == code::adjms) {
+        a_.codemot(i_) = code::participepresent;
         return finir();
     }
     a_.lecturesmot(i_) = paire(classe(i_), c);
-    a_.codemot(i_) = 104;
-    a_.classemot(i_) = 15;
+    a_.codemot(i_) = codefaute(regle::participepresentinvariable);
+    a_.classemot(i_) = classe::toujoursfaux;
     finir();
 }
 
@@ -1428,45 +1492,55 @@ void Departage::revoiradjectif()
     if (forthaut)
         motapresforthaut = i_ + 1;
     if (commencepar(motavantmin, "fort") || commencepar(motavantmin, "haut") ||
-        (classeavant == 3 && codeavant != 250) ||
-        (classeapres == 10 && (forthaut || entre(classe(i_ + 2), 4, 8))))
+        (classeavant == classe::invariable && codeavant != code::ne) ||
+        (classeapres == classe::adjectif && (forthaut || estnominal(classe(i_ + 2)))))
         return filtrer();
     determinantavant();
     adjectifounom();
 }
 
 // The adjective or a noun rebuilt from it ("le malade"): the noun after a
-// preposition or a determiner before a word that is no noun-group word or
-// verb; the adjective when no determiner, preposition or adjective stands
-// before it and a word follows, or when the words around it are such
-// that it describes a noun; the noun otherwise.
+// preposition or a determiner when no noun-group word, verb or adjective
+// follows; the adjective when no determiner, preposition or adjective
+// stands before it and a settled word follows; after a preposition or a
+// determiner, the adjective before a noun and the noun before a
+// preposition or a determiner; otherwise, and after an adjective when an
+// invariable or nominal word follows, the words two places away decide;
+// the noun in the remaining cases.
 void Departage::adjectifounom()
 {
-    if ((classeavant == 1 || classeavant == 2) &&
-        (classeapres < 4 || (entre(classeapres, 9, 13) && (codeapres > 98 || (codeapres < 93 && codeapres != 52)))))
+    if ((classeavant == classe::preposition || classeavant == classe::determinant) &&
+        (classeapres < classe::nom ||
+         (entre(classeapres, classe::participe, classe::etre) &&
+          (codeapres > code::pl || (codeapres < code::ms && codeapres != code::participepresent)))))
         return nomdadjectif();
-    if (classeavant != 9 && classeavant != 10) {
+    if (!estadjectival(classeavant)) {
         a_.classemot(i_) = classeadjectif;
-        if (classeavant != 1 && classeavant != 2 && classeapres < 14)
+        if (classeavant != classe::preposition && classeavant != classe::determinant && classeapres <= classe::etre)
             return filtrer();
-        if (classeavant < 3) {
-            if (offre(i_ + 1, 4) || offre(i_ + 1, 7))
+        if (classeavant < classe::invariable) {
+            if (offre(i_ + 1, classe::nom) || offre(i_ + 1, classe::noncomptable))
                 return filtrer();
-            if (offre(i_ + 1, 1) || offre(i_ + 1, 2))
+            if (offre(i_ + 1, classe::preposition) || offre(i_ + 1, classe::determinant))
                 return nomdadjectif();
         }
-        int c2 = classe(i_ - 2), c3 = classe(i_ + 2);
-        if (c2 > 3 || c3 == 1 || c3 > 3 || code(i_ + 2) == 250)
-            return filtrer();
-        return nomdadjectif();
+        return adjectifparmotseloignes();
     }
-    if (entre(classeapres, 3, 8)) {
+    if (entre(classeapres, classe::invariable, classe::pronomnominal)) {
         a_.classemot(i_) = classeadjectif;
-        int c2 = classe(i_ - 2), c3 = classe(i_ + 2);
-        if (c2 > 3 || c3 == 1 || c3 > 3 || code(i_ + 2) == 250)
-            return filtrer();
-        return nomdadjectif();
+        return adjectifparmotseloignes();
     }
+    nomdadjectif();
+}
+
+// The adjective when the word two before is more than an invariable word,
+// or the word two after is a preposition, more than an invariable word, or
+// "ne"; otherwise the noun rebuilt from it.
+void Departage::adjectifparmotseloignes()
+{
+    int c2 = classe(i_ - 2), c3 = classe(i_ + 2);
+    if (c2 > classe::invariable || c3 == classe::preposition || c3 > classe::invariable || code(i_ + 2) == code::ne)
+        return filtrer();
     nomdadjectif();
 }
 
