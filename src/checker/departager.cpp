@@ -491,7 +491,8 @@ void Departage::pronomouverbe()
                 passe = true;
             }
             int d = code(k);
-            if (k > (passe ? 2 : 1) && (d == code::elidees || d == code::elideest || d == code::sest || d == code::cest))
+            if (k > (passe ? 2 : 1) &&
+                (d == code::elidees || d == code::elideest || d == code::sest || d == code::cest))
                 return verbe();
         }
         return reglerclasse(classe::pronom);
@@ -696,7 +697,8 @@ void Departage::adjectifdeparticipeapresnom()
 // before.
 void Departage::verbesansparticipe()
 {
-    if (classenom == classe::pronomnominal && codeavant != code::ne && codeavant != code::il && codeavant != code::elle) {
+    if (classenom == classe::pronomnominal && codeavant != code::ne && codeavant != code::il &&
+        codeavant != code::elle) {
         lecturesmodifiees = true;
         return nom();
     }
@@ -852,8 +854,9 @@ bool Departage::nomouadjectifparmotsavant()
 {
     bool possible = false;
     int retenu = 0;
-    const bool articleapres = groupenominal(classe(i_ + 2)) &&
-                              (motapresmin == "la" || motapresmin == "le" || motapresmin == "l'" || motapresmin == "les");
+    const bool articleapres =
+        groupenominal(classe(i_ + 2)) &&
+        (motapresmin == "la" || motapresmin == "le" || motapresmin == "l'" || motapresmin == "les");
     // classeavant and codeavant stay those of the word before; the walk only
     // looks for the first word that is not a determiner beginning with "l".
     for (int k = i_ - 1; k >= 0; --k) {
