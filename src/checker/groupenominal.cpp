@@ -13,12 +13,6 @@ using namespace accord;
 
 namespace {
 
-// Sentence state of this block in the family's free room:
-// [0]: the number test already ran for the word in hand (at most twice);
-// [1]: the word that the verb block gave back to the noun group (a noun
-//      that settling had read as a verb).
-constexpr int famille = 2;
-
 bool determinantpluriel(int c) { return c == 126 || c == 127 || c == 131 || c == 132; }
 
 bool lectures93a98(Analyse& a, int i, int x)
@@ -140,7 +134,6 @@ int examinernom(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    a.etatfamilles[famille][0] = 0;
     // 1.1
     const Texte& l = a.lecturesessai(i);
     if ((!l.empty() && static_cast<unsigned char>(l.back()) == 40) || code < 93 || code > 98 || C(a, i - 1) == 251)
@@ -159,7 +152,6 @@ int examinernom(Analyse& a)
 
 int groupenominalnom(Analyse& a)
 {
-    a.etatfamilles[famille][0] = 0;
     return nomsuite(a);
 }
 
@@ -303,7 +295,7 @@ int nomsuite(Analyse& a)
                 D = c;
                 // The determiner's own check did not see this noun (it was
                 // read as a verb then): the noun is told.
-                if (testgenre(a, i) || (j == i - 1 && a.etatfamilles[famille][1] == i && !marque(a, j)))
+                if (testgenre(a, i) || (j == i - 1 && a.etatgroupenominal.motrendu == i && !marque(a, j)))
                     if (const int r = reglegenre(c, code))
                         return rejeter(a, r);
                 break;

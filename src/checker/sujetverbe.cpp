@@ -96,11 +96,6 @@ namespace {
 
 Texte lecturesdumot(Analyse& a, int i);
 
-// Sentence state of this block kept in the family's free room.
-// [0]: the verb in hand was found coordinated to the previous one.
-// [1]: sujetsjoints gave the subject (a second search is made without).
-constexpr int famille = 0;
-
 // The subject pronouns that match person p (row of the table), and the
 // stressed pronoun that does not count after the verb.
 struct Ligne {
@@ -183,7 +178,7 @@ int accepterverbe(Analyse& a, int p, int sujet)
         a.accordsujet = g;
     // "vous" may be one person: what agrees with it is left open.
     if (sujet)
-        a.etatfamilles[famille][3] = sujet == 113 ? 1 : 0;
+        a.etatverbe.sujetvous = sujet == 113;
     return accepter(a);
 }
 
@@ -394,7 +389,7 @@ int echec(Analyse& a, int i, int p)
         if (j >= 1 && marque(a, j))
             return accepterverbe(a, p, 0);
     }
-    if (p >= 3 && a.etatfamilles[famille][2]) {
+    if (p >= 3 && a.etatverbe.sujetincertain) {
         // The subject could not be seen (see the walk): no mark.
         if (const int r = dernierelecture(a, i) ? nomouadjectif(a, i) : 0)
             return r;
@@ -452,7 +447,7 @@ Trouve chercheradroite(Analyse& a, int i, int p)
             sujetsjoints(a, n, ind, sens, tete);
             a.sujettrouve = n == 1 && a.sujettrouve ? a.sujettrouve : codenom(c);
             a.indexsujet = j;
-            a.etatfamilles[famille][2] = 1;
+            a.etatverbe.sujetincertain = true;
             if (p == 3 || p == 6) {
                 int av = i - 1;
                 if (C(a, av) == 250)
@@ -497,7 +492,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
     // determiner, a comma or another clause is an uncertain one: a verb that
     // does not agree with it is not marked.
     bool passe = false;
-    int& incertain = a.etatfamilles[famille][2];
+    bool& incertain = a.etatverbe.sujetincertain;
     for (int j = i - 1; j >= 1; --j) {
         const int k = K(a, j);
         const int c = C(a, j);
@@ -666,8 +661,8 @@ int recherche(Analyse& a, bool sansjoints)
     const int code = C(a, i);
     const int p = personne(code);
     const Ligne ligne = lignepersonne(p);
-    a.etatfamilles[famille][1] = 0;
-    a.etatfamilles[famille][2] = 0;
+    a.etatverbe.sujetparjoints = false;
+    a.etatverbe.sujetincertain = false;
 
     // 5. The pronoun just after the verb.
     {
@@ -716,7 +711,7 @@ int recherche(Analyse& a, bool sansjoints)
     for (int j = i - 1; j >= 1; --j) {
         if (!sansjoints && j == a.sujetjoint2 && a.sujetjoint2 && !deuxiemevu && a.sujettrouve) {
             deuxiemevu = true;
-            a.etatfamilles[famille][1] = 1;
+            a.etatverbe.sujetparjoints = true;
             a.indexsujet = j;
             return testaccord(a, i, p);
         }
@@ -787,10 +782,8 @@ int recherche(Analyse& a, bool sansjoints)
             for (int g = 1; g < j; ++g)
                 if (K(a, g) > 11 && conjugue(C(a, g)))
                     conjugueavant = true;
-            if (conjugueavant) {
-                a.etatfamilles[famille][0] = 1;
+            if (conjugueavant)
                 return accepterverbe(a, p, 0);
-            }
         }
     }
 
@@ -857,7 +850,7 @@ int recherche(Analyse& a, bool sansjoints)
         bool parjoints = false;
         const Trouve t = sujetgauche(a, i, p, parjoints);
         if (parjoints && !sansjoints)
-            a.etatfamilles[famille][1] = 1;
+            a.etatverbe.sujetparjoints = true;
         if (t != Trouve::rien)
             return apresrecherche(a, i, p, t);
     }
@@ -939,12 +932,13 @@ bool rattrapage(Analyse& a, int i, int p)
         const Texte m = a.motmin(j);
         const int c = C(a, j);
         if (c == 182 || c == 178 || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 || (K(a, j) == 3 && c != 251)) {
-            const int garde = a.sujettrouve, gardeindex = a.indexsujet, gardeincertain = a.etatfamilles[famille][2];
+            const int garde = a.sujettrouve, gardeindex = a.indexsujet;
+            const bool gardeincertain = a.etatverbe.sujetincertain;
             if (chercheradroite(a, i, p) == Trouve::sujet && sujetaccorde(p, a.sujettrouve))
                 return true;
             a.sujettrouve = garde;
             a.indexsujet = gardeindex;
-            a.etatfamilles[famille][2] = gardeincertain;
+            a.etatverbe.sujetincertain = gardeincertain;
         }
     }
     return false;
@@ -1047,7 +1041,7 @@ int nomouadjectif(Analyse& a, int i)
     a.lecturesessai(i) = paire(cl, co);
     a.lecturesmot(i) = paire(cl, co);
     a.numeroregle = 0;
-    a.etatfamilles[2][1] = i; // the noun group's gender test looks at it
+    a.etatgroupenominal.motrendu = i; // the noun group's gender test looks at it
     const int r = examinergroupenominal(a);
     if (r == issue::rejete) {
         // The noun or adjective reading is the word's last: its rule is
@@ -1074,11 +1068,11 @@ int testaccord(Analyse& a, int i, int p)
             return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
-    if (a.etatfamilles[famille][2])
+    if (a.etatverbe.sujetincertain)
         return accepterverbe(a, p, p <= 3 ? 97 : 98);
-    if (a.etatfamilles[famille][1]) {
+    if (a.etatverbe.sujetparjoints) {
         // The joined subjects did not agree: search once more without them.
-        a.etatfamilles[famille][1] = 0;
+        a.etatverbe.sujetparjoints = false;
         a.sujetjoint2 = 0;
         a.sujettrouve = 0;
         return recherche(a, true);
@@ -1164,7 +1158,6 @@ int examinerverbe(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    a.etatfamilles[famille][0] = 0;
 
     // 1. Preparation.
     {
