@@ -65,7 +65,7 @@ int reglegenre(int d, int code)
     return 0;
 }
 
-// 1.9: settling the code of a noun from its neighbours.
+// Settling the code of a noun from its neighbours.
 int reglercode(Analyse& a, int i, int D)
 {
     const int code = C(a, i);
@@ -123,7 +123,7 @@ int reglercode(Analyse& a, int i, int D)
     return accepter(a);
 }
 
-// The noun block from its step 3 (entry 3).
+// The noun block after its double-subject test (entry 3).
 int nomsuite(Analyse& a);
 
 } // namespace
@@ -134,14 +134,15 @@ int examinernom(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    // 1.1
+    // A word whose readings the settling rewrote, a code that is no gender
+    // and number, or a noun after a clause opener is accepted.
     const Texte& l = a.lecturesessai(i);
     if ((!l.empty() && static_cast<unsigned char>(l.back()) == 40) || code < 93 || code > 98 || C(a, i - 1) == 251)
         return accepter(a);
     // Quantity words and "mille" are not counted nouns.
     if (K(a, i) == 6 || a.motmin(i) == "mille")
         return accepter(a);
-    // 1.2 Rule 76: "Avec Paul Marie vient": a double subject.
+    // Rule 76: "Avec Paul Marie vient": a double subject.
     if (K(a, 1) == 1 && K(a, i) == 5 && i <= 5 && K(a, i - 1) == 4
         && (K(a, i + 1) > 11 || C(a, i + 1) == 250)) {
         a.typedoublesujet = 4;
@@ -176,22 +177,23 @@ int nomsuite(Analyse& a)
     const int i = a.motcourant;
     int code = C(a, i);
     const int classe = K(a, i);
-    // 1.3
+    // An object pronoun before the noun is its determiner, unless "nous",
+    // "vous", "en", "me", "te" or "se" stands before it.
     if (classe != 5 && objet(C(a, i - 1))) {
         const int c2 = C(a, i - 2);
         const bool pronom2 = K(a, i - 2) == 11 && (c2 == 112 || c2 == 113 || (c2 >= 116 && c2 <= 119));
         if (!pronom2)
             changer(a, i - 1, 2, C(a, i - 1) + 6);
     }
-    // 1.4 Rule 28.
+    // Rule 28: after a word of the participle class the noun stays singular.
     if (K(a, i - 1) == 9 && pluriel(code))
         return rejeter(a, 28);
-    // 1.5
+    // A proper noun whose last reading is no adjective is accepted.
     if (classe == 5 && dernierecode(a, i) < 99)
         return accepter(a);
     a.numeroregle = 11;
 
-    // 1.6 The number context.
+    // The number context.
     enum { aucun, sing, plur } contexte = aucun;
     int D = 0;            // determiner found
     int regle = 0;        // rule 22 when set
@@ -343,12 +345,12 @@ int nomsuite(Analyse& a)
     for (int j = i - 1; j >= 1 && j >= i - 3; --j)
         if (K(a, j) == 2 && marque(a, j))
             return accepter(a);
-    // 1.7 Agreement in number.
+    // Agreement in number.
     if (contexte == plur && singulier(code))
         return rejeter(a, 11);
     if (contexte == sing && pluriel(code))
         return rejeter(a, regle ? regle : 7);
-    // 1.8 Adjustments.
+    // Adjustments.
     if (classe == 8 && code == 95 && (D == 132 || (K(a, i - 1) == 2 && std::isdigit(static_cast<unsigned char>(caractere(a.motmin(i - 1), 1))))))
         changer(a, i, classe, 93);
     const Texte m = a.motmin(i);
@@ -356,7 +358,6 @@ int nomsuite(Analyse& a)
         changer(a, i, classe, 98);
         return accepter(a);
     }
-    // 1.9
     return reglercode(a, i, D);
 }
 
@@ -370,7 +371,7 @@ int examinerdeterminant(Analyse& a)
 {
     const int i = a.motcourant;
     const Texte m = a.motmin(i);
-    // 2.1 Rule 76: "Hier mon chat le chien l'a mordu".
+    // Rule 76: "Hier mon chat le chien l'a mordu".
     const bool nombre = !m.empty() && std::isdigit(static_cast<unsigned char>(m[0]));
     if (!commence(m, "d") && !commence(m, "a") && !nombre && i > 3 && i <= 7 && a.personneverbe == 0
         && K(a, 1) < 11 && premiereclasse(a, i - 1) == 4
@@ -391,10 +392,10 @@ int determinantsuite(Analyse& a)
     const Texte m = a.motmin(i);
     // "notre", "votre", "leur" are of either gender.
     const int code = (m == "notre" || m == "votre" || m == "leur") && C(a, i) == 128 ? 130 : C(a, i);
-    // 2.2
+    // "du moins", "de moins".
     if (commence(m, "d") && a.motmin(i + 1) == "moins")
         return accepter(a);
-    // 2.3 Rule 62: two determiners in a row.
+    // Rule 62: two determiners in a row.
     {
         const int cp = C(a, i - 1);
         const int cpp = C(a, i - 2);
@@ -408,7 +409,7 @@ int determinantsuite(Analyse& a)
                 || (code == 132 && cp == 248 && cpp != 132)))
             return signaler(a, 62);
     }
-    // 2.4 "les uns", "quelques-unes".
+    // "les uns", "quelques-unes".
     if (commence(m, "un")) {
         const int cp = C(a, i - 1);
         const int cpp = C(a, i - 2);
@@ -417,7 +418,8 @@ int determinantsuite(Analyse& a)
             return accepter(a);
         }
     }
-    // 2.5
+    // A number word between a determiner and a verb stands as a noun ("les
+    // deux partent").
     if (code == 132 && K(a, i - 1) == 2) {
         const int ks = K(a, i + 1);
         const int kss = K(a, i + 2);
@@ -426,12 +428,12 @@ int determinantsuite(Analyse& a)
             return accepter(a);
         }
     }
-    // 2.6 "l'un", "l'une".
+    // "l'un", "l'une".
     if (code == 130 && (C(a, i + 1) == 128 || C(a, i + 1) == 129)) {
         changer(a, i + 1, 8, C(a, i + 1) == 128 ? 93 : 94);
         return accepter(a);
     }
-    // 2.7 The noun, up to four words on.
+    // The noun, up to four words on.
     int n = 0;
     for (int j = i + 1; j <= i + 4 && j <= a.nombremots; ++j) {
         const int k = K(a, j);
@@ -475,7 +477,7 @@ int determinantsuite(Analyse& a)
         else if (lectures93a98(a, n, fem))
             choisirlecture(a, n, fem);
     }
-    // 2.8 Gender.
+    // Gender.
     const int cn = C(a, n);
     if ((code == 126 || code == 128) && (cn == 94 || cn == 96))
         return signaler(a, 23);
@@ -509,16 +511,16 @@ int examinerparticipeadjectif(Analyse& a)
         return accepter(a);
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
-    // 3.1 Rule 68: "neufs" to count.
+    // Rule 68: "neufs" to count.
     if (m == "neufs" && ks >= 4 && ks <= 10)
         return signaler(a, 68);
     a.numeroregle = 26;
-    // 3.2 After a determiner, before a verb: a noun ("les petits jouent").
+    // After a determiner, before a verb: a noun ("les petits jouent").
     if (K(a, i - 1) == 2 && ((ks >= 9 && ks <= 13) || ks < 4)) {
         changer(a, i, 4, code - 6);
         return accepter(a);
     }
-    // 3.3 An attribute placed first ("Contents, les enfants partent").
+    // An attribute placed first ("Contents, les enfants partent").
     if (!(ks >= 4 && ks <= 10)) {
         int j = i - 1;
         while (j >= 1 && K(a, j) == 3)
@@ -526,7 +528,7 @@ int examinerparticipeadjectif(Analyse& a)
         if (j < 1 || K(a, j) == 0)
             return testattribut(a, 26, OrigineAttribut::adjectif, 0);
     }
-    // 3.4 "fort" and "haut" used as adverbs.
+    // "fort" and "haut" used as adverbs.
     if (commence(m, "fort")) {
         const int c1 = premiereclasse(a, i + 1);
         if (participe(cs) || (ks == 3 && cs < 200) || c1 == 10 || cs == 183) {
@@ -552,7 +554,7 @@ int examinerparticipeadjectif(Analyse& a)
     // subject far before it: it is left alone.
     if (a.motmin(i - 1) == ",")
         return accepter(a);
-    // 3.5 The noun it qualifies.
+    // The noun it qualifies.
     int attendu = 0;
     int W = 0;
     const int kp = K(a, i - 1);
@@ -693,7 +695,7 @@ int examinerparticipeadjectif(Analyse& a)
             return accepter(a);
         attendu = codeW(W);
     }
-    // 3.6 Nothing on the left: the noun after it, when a determiner stands
+    // Nothing on the left: the noun after it, when a determiner stands
     // before the adjective ("une belle maison"; "j'ai grand peur" is left).
     if (!attendu) {
         int g = i - 1;
@@ -729,7 +731,7 @@ int examinerparticipeadjectif(Analyse& a)
         if (!attendu)
             return accepter(a);
     }
-    // 3.7
+    // The adjective agrees with the gender and number expected.
     if (attributaccorde(code, attendu))
         return accepter(a);
     return rejeter(a, 26);

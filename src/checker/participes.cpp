@@ -52,7 +52,7 @@ bool prendinfinitif(const Texte& m)
 }
 int testregle3(Analyse& a, int i, int W, int V, int codeW);
 
-// 6. Agreement of the participle with E.
+// Agreement of the participle with the expected gender-number E.
 int accordparticipe(Analyse& a, int i, int E, int regle)
 {
     const int c = C(a, i);
@@ -150,7 +150,7 @@ int antecedentobjet(Analyse& a, int i, int pronom)
     return pluriel ? 98 : 97;
 }
 
-// 4. After "être".
+// After "être".
 int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
 {
     const int c = C(a, i);
@@ -215,7 +215,7 @@ sanssujet:
     return testattribut(a, regle, OrigineAttribut::participe, 0);
 }
 
-// 5. After "avoir".
+// After "avoir".
 int apresavoir(Analyse& a, int i, int aux)
 {
     const int c = C(a, i);
@@ -252,7 +252,7 @@ int apresavoir(Analyse& a, int i, int aux)
     return accordparticipe(a, i, 93, regle);
 }
 
-// 9. No auxiliary.
+// No auxiliary.
 int sansauxiliaire(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -312,7 +312,7 @@ int sansauxiliaire(Analyse& a, int i)
     }
 }
 
-// 8. Rule 3: a participle where an infinitive or a conjugated form is needed.
+// Rule 3: a participle where an infinitive or a conjugated form is needed.
 int testregle3(Analyse& a, int i, int W, int V, int codeW)
 {
     const int c = C(a, i);
@@ -347,7 +347,7 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW)
     return adjectif(a, i);
 }
 
-// 7. The participle used as an adjective.
+// The participle used as an adjective.
 int adjectif(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -388,7 +388,6 @@ int examinerparticipe(Analyse& a)
     const int c = C(a, i);
     if (c > 88)
         return accepter(a);
-    // 1. First tests.
     {
         // A participle reading that cannot stand here gives way to the
         // word's other readings; a word that is only a participle goes on,
@@ -419,7 +418,7 @@ int examinerparticipe(Analyse& a)
         return examinernom(a);
     }
 
-    // 2. What stands before.
+    // What stands before.
     {
         int j = i - 1;
         bool passe = false;
@@ -433,7 +432,7 @@ int examinerparticipe(Analyse& a)
             return testregle3(a, i, j, i - 1, C(a, j));
     }
 
-    // 3. Looking for the auxiliary.
+    // Looking for the auxiliary.
     for (int j = i - 1;; --j) {
         if (j < 1)
             return sansauxiliaire(a, i);

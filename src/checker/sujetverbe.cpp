@@ -202,7 +202,7 @@ bool conditionnelapressi(Analyse& a, int i)
     return fin(5, 252) || fin(4, 254) || fin(3, 256) || fin(3, 260) || fin(3, 264);
 }
 
-// --- Step 3: second person and imperatives ----------------------------------
+// --- Second person and imperatives ------------------------------------------
 int imperatif(Analyse& a, int i, int code);
 
 // Count test of the imperatives.
@@ -311,7 +311,7 @@ int traitdunion(Analyse& a, int i, int code, int& codeimperatif)
     return 0;
 }
 
-// --- Step 4: "peut", "peut-être", "importe" ---------------------------------
+// --- "peut", "peut-être", "importe" -----------------------------------------
 // Returns 0 when the ordinary check goes on.
 int peutimporte(Analyse& a, int i)
 {
@@ -348,7 +348,7 @@ int peutimporte(Analyse& a, int i)
     return 0;
 }
 
-// --- Step 9: agreement test -------------------------------------------------
+// --- Agreement test ---------------------------------------------------------
 int testaccord(Analyse& a, int i, int p);
 
 // Rule 81: a second-person form where an imperative was meant.
@@ -406,7 +406,7 @@ int echec(Analyse& a, int i, int p)
     return rejeter(a, regle);
 }
 
-// --- Step 7: the subject to the left and to the right ------------------------
+// --- The subject to the left and to the right --------------------------------
 enum class Trouve { rien, sujet, accepte, rejete };
 
 // The search to the right of the verb (persons 3 to 6).
@@ -488,7 +488,7 @@ int complement(Analyse& a, int tete)
 
 Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
-    // 7.6: walking left again. A subject found past a preposition, a
+    // Walking left for a noun. A subject found past a preposition, a
     // determiner, a comma or another clause is an uncertain one: a verb that
     // does not agree with it is not marked.
     bool passe = false;
@@ -664,7 +664,7 @@ int recherche(Analyse& a, bool sansjoints)
     a.etatverbe.sujetparjoints = false;
     a.etatverbe.sujetincertain = false;
 
-    // 5. The pronoun just after the verb.
+    // The pronoun just after the verb.
     {
         int s = i + 1;
         if (C(a, s) == 248)
@@ -687,7 +687,7 @@ int recherche(Analyse& a, bool sansjoints)
         }
     }
 
-    // 6. Two verbs in a row.
+    // Two verbs in a row.
     if (finit(a.motmin(i), "z") && i >= 3 && !joignant(C(a, i - 1)) && !joignant(C(a, i - 2))) {
         const int k1 = K(a, i - 1), k2 = K(a, i - 2), k3 = i >= 4 ? K(a, i - 3) : 0;
         const bool v1 = k1 == 12 || k1 == 13;
@@ -700,7 +700,7 @@ int recherche(Analyse& a, bool sansjoints)
             return signaler(a, 3);
     }
 
-    // 7.1 Walk left for a subject pronoun.
+    // Walk left for a subject pronoun.
     if (!sansjoints && a.sujetjoint2 && dansligne(ligne, a.sujettrouve)) {
         a.indexsujet = a.sujetjoint2;
         return testaccord(a, i, p);
@@ -772,7 +772,7 @@ int recherche(Analyse& a, bool sansjoints)
     if (pronomtrouve)
         return testaccord(a, i, p);
 
-    // 7.2 Coordination with the verb before.
+    // Coordination with the verb before.
     {
         int j = i - 1;
         while (j >= 1 && ((K(a, j) == 3 && !joignant(C(a, j))) || pronomobjet(a, j)))
@@ -787,11 +787,11 @@ int recherche(Analyse& a, bool sansjoints)
         }
     }
 
-    // 7.3 Persons 1 and 2 need their pronoun.
+    // Persons 1 and 2 need their pronoun.
     if (p <= 2)
         return echec(a, i, p);
 
-    // 7.4 The noun subject.
+    // The noun subject.
     for (int j = i - 1;; --j) {
         if (j < 0)
             break;
@@ -839,13 +839,13 @@ int recherche(Analyse& a, bool sansjoints)
         break;
     }
 
-    // 7.5 The verb that follows a "que".
+    // The verb that follows a "que".
     if (i == a.verbesuivant && a.antecedentque) {
         a.sujettrouve = a.antecedentque;
         return testaccord(a, i, p);
     }
 
-    // 7.6 Walking left for a noun.
+    // Walking left for a noun.
     {
         bool parjoints = false;
         const Trouve t = sujetgauche(a, i, p, parjoints);
@@ -855,7 +855,7 @@ int recherche(Analyse& a, bool sansjoints)
             return apresrecherche(a, i, p, t);
     }
 
-    // 7.7 Nothing found.
+    // Nothing found.
     if (i == a.verbequi && a.antecedentqui) {
         a.sujettrouve = a.antecedentqui;
         return testaccord(a, i, p);
@@ -884,7 +884,7 @@ int recherche(Analyse& a, bool sansjoints)
 // holds the subject).
 bool rattrapage(Analyse& a, int i, int p)
 {
-    // 1. "les racines, qui attachent": the antecedent of "qui" across a
+    // "les racines, qui attachent": the antecedent of "qui" across a
     // comma or an adjective.
     const int s = a.indexsujet;
     if (s >= 1 && s < i && a.motmin(s) == "qui") {
@@ -923,7 +923,7 @@ bool rattrapage(Analyse& a, int i, int p)
             break;
         }
     }
-    // 2. The subject after the verb: "où sont nés ses aïeux", "que
+    // The subject after the verb: "où sont nés ses aïeux", "que
     // soutiennent de frêles colonnes", "d'où viennent ces influences".
     {
         int j = i - 1;
@@ -1080,7 +1080,7 @@ int testaccord(Analyse& a, int i, int p)
     return rejeter(a, 2);
 }
 
-// --- Step 8: the infinitive ---------------------------------------------------
+// --- The infinitive -----------------------------------------------------------
 int infinitifverbe(Analyse& a, int i)
 {
     // A joining word after an infinitive: coordinated infinitives.
@@ -1159,7 +1159,8 @@ int examinerverbe(Analyse& a)
     const int i = a.motcourant;
     const int code = C(a, i);
 
-    // 1. Preparation.
+    // An article "le", "la", "l'", "les" right before a verb is the object
+    // pronoun.
     {
         const Texte mp = a.motmin(i - 1);
         const int cp = C(a, i - 1);
@@ -1212,7 +1213,8 @@ int recherchesujet(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    // 2. Set-up.
+    // A fresh search: no subject yet, rule 2 prepared, and the subjects
+    // joined by "et" before the verb looked for.
     a.apressi = 0;
     a.sujetjoint2 = 0;
     a.sujettrouve = 0;
@@ -1230,7 +1232,7 @@ int recherchesujet(Analyse& a)
             return accepter(a);
     }
 
-    // 3. Second person and imperatives.
+    // Second person and imperatives.
     if (p == 2 || code == 90 || code == 91) {
         int codeimperatif = 0;
         if (const int r = traitdunion(a, i, code, codeimperatif))
@@ -1246,7 +1248,7 @@ int recherchesujet(Analyse& a)
             return r;
         }
     }
-    // 4. "peut" and "importe".
+    // "peut" and "importe".
     if (p == 3 && code != 90 && code != 91)
         if (const int r = peutimporte(a, i))
             return r;
