@@ -196,12 +196,14 @@ inline constexpr int peu = 183;
 inline constexpr int tot = 184;         // "tôt", "plutôt"
 inline constexpr int quand = 185;
 inline constexpr int quant = 186;
-inline constexpr int sansdebut = 187;   // "sans", "cent", "s'en": 187 to 189
+inline constexpr int sansdebut = 187;   // the words of "sans", "cent", "s'en": 187 to 189
+inline constexpr int sansmilieu = 188;
 inline constexpr int sen = 189;         // "s'en"
 inline constexpr int si = 190;
 inline constexpr int ni = 191;
 inline constexpr int elidey = 192;      // "s'y", "n'y"
 inline constexpr int libredebut = 193;  // 193 to 195 accepted as they stand
+inline constexpr int libremilieu = 194;
 inline constexpr int librefin = 195;
 inline constexpr int tout = 196;
 inline constexpr int toute = 197;
@@ -238,6 +240,8 @@ inline constexpr bool estparticipeconfondable(int c)
 {
     return c >= code::participedebut && c <= code::participeconfondablefin;
 }
+// A participle of the group of four that starts at `premier` (code::pronominal...).
+inline constexpr bool estgroupe(int c, int premier) { return c >= premier && c <= premier + 3; }
 // The form of a participle code: 0 m.s., 1 f.s., 2 m.p., 3 f.p.
 inline constexpr int formeparticipe(int c) { return ((c - code::participedebut) % 4 + 4) % 4; }
 // Gender and number 93 to 98, and their adjective form 99 to 104.

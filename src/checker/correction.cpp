@@ -1184,7 +1184,7 @@ void revoirlecture(Analyse& a)
         auto dans = [&](int b, int h) { return code >= b && code <= h; };
         if (dans(code::elideai, code::elideont) || code == code::cest || code == code::ete || code == code::peu ||
             dans(code::a, code::sont) || code == code::nont || code == code::seelide || code == code::ce ||
-                        dans(code::au, code::leur))
+            dans(code::au, code::leur))
             return;
         if (dans(code::invariable, code::tu) || dans(code::demims, code::demifp) || dans(code::tout, code::toutes)) {
             a.classemot(i) = classe::invariable;

@@ -13,9 +13,10 @@ using namespace accord;
 
 namespace {
 
-bool determinantpluriel(int c) { return c == 126 || c == 127 || c == 131 || c == 132; }
+bool determinantpluriel(int c) { return c == code::detmp || c == code::detfp || c == code::detpl || c == code::nombre; }
 
-bool lectures93a98(Analyse& a, int i, int x)
+// Word i has a reading of code x.
+bool alecturecode(Analyse& a, int i, int x)
 {
     const Texte& l = a.lecturesessai(i);
     for (std::size_t k = 0; k + 1 < l.size(); k += 2)
@@ -53,15 +54,17 @@ bool testgenre(Analyse& a, int i)
 {
     const int m = a.modelemot(i);
     const Texte& l = a.lecturesessai(i);
-    return m == 133 || m == 137 || m == 156 || (!l.empty() && static_cast<unsigned char>(l.back()) == 20);
+    // Inflection models 133, 137 and 156 of the lexicon, or readings the settling rebuilt.
+    return m == 133 || m == 137 || m == 156 ||
+           (!l.empty() && static_cast<unsigned char>(l.back()) == repere::reconstruite);
 }
 
 int reglegenre(int d, int code)
 {
-    if ((d == 128 && code == 94) || (d == 126 && code == 96))
-        return 5;
-    if ((d == 129 && code == 93) || (d == 127 && code == 95))
-        return 6;
+    if ((d == code::detms && code == code::fs) || (d == code::detmp && code == code::fp))
+        return regle::nommasculin;
+    if ((d == code::detfs && code == code::ms) || (d == code::detfp && code == code::mp))
+        return regle::nomfeminin;
     return 0;
 }
 
@@ -71,52 +74,54 @@ int reglercode(Analyse& a, int i, int D)
     const int code = C(a, i);
     if (nombrelectures(a, i) < 2)
         return accepter(a);
-    const bool autrenombre = (code == 93 && lectures93a98(a, i, 95)) || (code == 95 && lectures93a98(a, i, 93))
-                             || (code == 94 && lectures93a98(a, i, 96)) || (code == 96 && lectures93a98(a, i, 94));
-    const bool ouvert = code == 97 || code == 98;
-    if (!((code >= 93 && code <= 96 && autrenombre && !(D >= 126 && D <= 132)) || (ouvert && D != 0)))
+    const bool autrenombre = (code == code::ms && alecturecode(a, i, code::mp)) ||
+                             (code == code::mp && alecturecode(a, i, code::ms)) ||
+                             (code == code::fs && alecturecode(a, i, code::fp)) ||
+                             (code == code::fp && alecturecode(a, i, code::fs));
+    const bool ouvert = code == code::sg || code == code::pl;
+    if (!((code >= code::ms && code <= code::fp && autrenombre && !estcodedeterminant(D)) || (ouvert && D != 0)))
         return accepter(a);
     int P = 0;
-    if (!(D >= 126 && D <= 129)) {
+    if (!(D >= code::detmp && D <= code::detfs)) {
         const int kp = K(a, i - 1);
-        if (kp == 9 || kp == 10) {
+        if (estadjectival(kp)) {
             P = C(a, i - 1);
         } else {
             int j = i + 1;
-            while (j <= a.nombremots && (K(a, j) == 3 || K(a, j) == 2))
+            while (j <= a.nombremots && (K(a, j) == classe::invariable || K(a, j) == classe::determinant))
                 ++j;
             const int kj = K(a, j);
             const int cj = C(a, j);
-            if (kj == 9 || kj == 10)
+            if (estadjectival(kj))
                 P = cj;
-            else if (kj >= 12 && participe(cj))
-                P = forme(cj) + 99;
+            else if (kj >= classe::verbe && participe(cj))
+                P = forme(cj) + code::adjms;
             else
                 return accepter(a);
         }
     }
     const bool plur = determinantpluriel(D);
-    const bool sing = D >= 128 && D <= 130;
+    const bool sing = D >= code::detms && D <= code::detsg;
     auto feminin = [&]() {
-        if (D == 129 || (P == 100 && !plur))
-            return 94;
-        if (D == 127 || (P == 102 && !sing))
-            return 96;
+        if (D == code::detfs || (P == code::adjfs && !plur))
+            return code::fs;
+        if (D == code::detfp || (P == code::adjfp && !sing))
+            return code::fp;
         return 0;
     };
     auto masculin = [&]() {
-        if (D == 128 || (P == 99 && !plur))
-            return 93;
-        if (D == 126 || (P == 101 && !sing))
-            return 95;
+        if (D == code::detms || (P == code::adjms && !plur))
+            return code::ms;
+        if (D == code::detmp || (P == code::adjmp && !sing))
+            return code::mp;
         return 0;
     };
     int nouveau = 0;
-    if (code == 94 || code == 96 || ouvert)
+    if (code == code::fs || code == code::fp || ouvert)
         nouveau = feminin();
-    if (!nouveau && (code == 93 || code == 95 || ouvert))
+    if (!nouveau && (code == code::ms || code == code::mp || ouvert))
         nouveau = masculin();
-    if (nouveau && lectures93a98(a, i, nouveau))
+    if (nouveau && alecturecode(a, i, nouveau))
         changer(a, i, K(a, i), nouveau);
     else if (nouveau && ouvert)
         changer(a, i, K(a, i), nouveau);
@@ -137,16 +142,17 @@ int examinernom(Analyse& a)
     // A word whose readings the settling rewrote, a code that is no gender
     // and number, or a noun after a clause opener is accepted.
     const Texte& l = a.lecturesessai(i);
-    if ((!l.empty() && static_cast<unsigned char>(l.back()) == 40) || code < 93 || code > 98 || C(a, i - 1) == 251)
+    if ((!l.empty() && static_cast<unsigned char>(l.back()) == repere::modifiee) || !estgenrenombre(code) ||
+        C(a, i - 1) == code::ouvreproposition)
         return accepter(a);
     // Quantity words and "mille" are not counted nouns.
-    if (K(a, i) == 6 || a.motmin(i) == "mille")
+    if (K(a, i) == classe::quantite || a.motmin(i) == "mille")
         return accepter(a);
     // Rule 76: "Avec Paul Marie vient": a double subject.
-    if (K(a, 1) == 1 && K(a, i) == 5 && i <= 5 && K(a, i - 1) == 4
-        && (K(a, i + 1) > 11 || C(a, i + 1) == 250)) {
+    if (K(a, 1) == classe::preposition && K(a, i) == classe::nompropre && i <= 5 && K(a, i - 1) == classe::nom
+        && (K(a, i + 1) > classe::pronom || C(a, i + 1) == code::ne)) {
         a.typedoublesujet = 4;
-        return signaler(a, 76);
+        return signaler(a, regle::unseulsujet);
     }
     return nomsuite(a);
 }
@@ -159,13 +165,13 @@ int groupenominalnom(Analyse& a)
 int examinergroupenominal(Analyse& a)
 {
     const int k = K(a, a.motcourant);
-    if (k >= 4 && k <= 8)
+    if (estnominal(k))
         return examinernom(a);
-    if (k == 2)
+    if (k == classe::determinant)
         return examinerdeterminant(a);
-    if (k == 9 || k == 10)
+    if (estadjectival(k))
         return examinerparticipeadjectif(a);
-    if (k == 0)
+    if (k == classe::aucune)
         return examinerclassezero(a);
     return accepter(a);
 }
@@ -179,30 +185,31 @@ int nomsuite(Analyse& a)
     const int classe = K(a, i);
     // An object pronoun before the noun is its determiner, unless "nous",
     // "vous", "en", "me", "te" or "se" stands before it.
-    if (classe != 5 && objet(C(a, i - 1))) {
+    if (classe != classe::nompropre && objet(C(a, i - 1))) {
         const int c2 = C(a, i - 2);
-        const bool pronom2 = K(a, i - 2) == 11 && (c2 == 112 || c2 == 113 || (c2 >= 116 && c2 <= 119));
+        const bool pronom2 = K(a, i - 2) == classe::pronom && (c2 == code::nous || c2 == code::vous ||
+                                                                (c2 >= code::en && c2 <= code::se));
         if (!pronom2)
-            changer(a, i - 1, 2, C(a, i - 1) + 6);
+            changer(a, i - 1, classe::determinant, C(a, i - 1) + code::decalageobjet);
     }
     // Rule 28: after a word of the participle class the noun stays singular.
-    if (K(a, i - 1) == 9 && pluriel(code))
-        return rejeter(a, 28);
+    if (K(a, i - 1) == classe::participe && pluriel(code))
+        return rejeter(a, regle::singulierapres);
     // A proper noun whose last reading is no adjective is accepted.
-    if (classe == 5 && dernierecode(a, i) < 99)
+    if (classe == classe::nompropre && dernierecode(a, i) < code::adjms)
         return accepter(a);
-    a.numeroregle = 11;
+    a.numeroregle = regle::nompluriel;
 
     // The number context.
     enum { aucun, sing, plur } contexte = aucun;
     int D = 0;            // determiner found
-    int regle = 0;        // rule 22 when set
+    int regle = 0;        // regle::noncomptable when set
     const int cp = C(a, i - 1);
     const int kp = K(a, i - 1);
     auto peutetreadjectif = [&](int j) {
         const Texte& lm = a.lecturesmot(j);
         for (std::size_t k = 0; k + 1 < lm.size(); k += 2)
-            if (static_cast<unsigned char>(lm[k]) == 10)
+            if (static_cast<unsigned char>(lm[k]) == classe::adjectif)
                 return true;
         return false;
     };
@@ -212,24 +219,25 @@ int nomsuite(Analyse& a)
         bool adjectif = false;
         const Texte& lm = a.lecturesmot(i);
         for (std::size_t k = 0; k + 1 < lm.size(); k += 2)
-            if (static_cast<unsigned char>(lm[k]) == 10)
+            if (static_cast<unsigned char>(lm[k]) == classe::adjectif)
                 adjectif = true;
         if (!adjectif)
             return accepter(a);
         // "sa robe bleu": the adjective reading of its form is checked
         // against the noun, gender included.
-        if (classe == 4 && code >= 93 && code <= 98 && (cp >= 93 && cp <= 98)) {
+        if (classe == classe::nom && estgenrenombre(code) && estgenrenombre(cp)) {
             const Texte& lm2 = a.lecturesmot(i);
             for (std::size_t k = 0; k + 1 < lm2.size(); k += 2)
-                if (static_cast<unsigned char>(lm2[k]) == 10 && static_cast<unsigned char>(lm2[k + 1]) == code + 6) {
-                    changer(a, i, 10, code + 6);
+                if (static_cast<unsigned char>(lm2[k]) == classe::adjectif &&
+                    static_cast<unsigned char>(lm2[k + 1]) == code + code::decalageadjectif) {
+                    changer(a, i, classe::adjectif, code + code::decalageadjectif);
                     return examinerparticipeadjectif(a);
                 }
         }
         contexte = pluriel(cp) ? plur : singulier(cp) ? sing : aucun;
     } else {
-        if (classe == 8 && commence(a.motmin(i), "cert") && singulier(code))
-            return rejeter(a, 11);
+        if (classe == classe::pronomnominal && commence(a.motmin(i), "cert") && singulier(code))
+            return rejeter(a, regle::nompluriel);
         int adjectifvu = 0; // index of the remembered participle-adjective
         for (int j = i - 1;; --j) {
             if (j < 1)
@@ -240,23 +248,23 @@ int nomsuite(Analyse& a)
             if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
                 return accepter(a);
             auto attribut = [&](int S) {
-                if (a.modelemot(i) == 133 && dernierecode(a, i - 1) <= 195) {
-                    changer(a, i, 10, code + 6);
-                    return testattribut(a, 26, OrigineAttribut::attributnom, S);
+                if (a.modelemot(i) == 133 && dernierecode(a, i - 1) <= code::librefin) {
+                    changer(a, i, classe::adjectif, code + code::decalageadjectif);
+                    return testattribut(a, regle::accordadjectif, OrigineAttribut::attributnom, S);
                 }
                 return accepter(a);
             };
-            if (k == 13 && classe >= 4 && classe <= 6 && K(a, i + 1) != 9 && K(a, i + 1) != 10)
+            if (k == classe::etre && classe >= classe::nom && classe <= classe::quantite && !estadjectival(K(a, i + 1)))
                 return attribut(sujetaccord(a));
-            if (k == 3 && c < 150)
+            if (k == classe::invariable && c < code::nont)
                 continue;
-            if (objet(c) && k == 11) {
-                changer(a, j, 2, c + 6);
+            if (objet(c) && k == classe::pronom) {
+                changer(a, j, classe::determinant, c + code::decalageobjet);
                 // read again as a determiner
                 ++j;
                 continue;
             }
-            if (k == 9 || k == 10) {
+            if (estadjectival(k)) {
                 adjectifvu = j;
                 continue;
             }
@@ -265,16 +273,16 @@ int nomsuite(Analyse& a)
                 adjectifvu = j;
                 continue;
             }
-            if (k == 11 && m != "en")
+            if (k == classe::pronom && m != "en")
                 return attribut(c);
             // "le 6 juillet": a date; "la trente-cinquième édition".
             // "1,5 litre": a decimal number leaves the number open.
-            if (k == 2 && std::isdigit(static_cast<unsigned char>(caractere(m, 1)))
-                && ((C(a, j - 1) >= 128 && C(a, j - 1) <= 130) || m.find(',') != Texte::npos))
+            if (k == classe::determinant && std::isdigit(static_cast<unsigned char>(caractere(m, 1)))
+                && ((C(a, j - 1) >= code::detms && C(a, j - 1) <= code::detsg) || m.find(',') != Texte::npos))
                 return accepter(a);
             if (finit(m, "i\xE8me") || finit(m, "i\xE8mes"))
                 return accepter(a);
-            if (k == 2 && determinantpluriel(c)) {
+            if (k == classe::determinant && determinantpluriel(c)) {
                 contexte = plur;
                 D = c;
                 if (testgenre(a, i))
@@ -282,17 +290,17 @@ int nomsuite(Analyse& a)
                         return rejeter(a, r);
                 break;
             }
-            if (k == 2 && c == 130) {
+            if (k == classe::determinant && c == code::detsg) {
                 contexte = sing;
                 D = c;
                 break;
             }
-            if (k == 2 && (m == "notre" || m == "votre" || m == "leur")) {
+            if (k == classe::determinant && (m == "notre" || m == "votre" || m == "leur")) {
                 contexte = sing;
-                D = 130;
+                D = code::detsg;
                 break;
             }
-            if (k == 2 && (c == 128 || c == 129)) {
+            if (k == classe::determinant && (c == code::detms || c == code::detfs)) {
                 contexte = sing;
                 D = c;
                 // The determiner's own check did not see this noun (it was
@@ -302,18 +310,23 @@ int nomsuite(Analyse& a)
                         return rejeter(a, r);
                 break;
             }
-            if (m == "en" || c == 249 || m == "de" || m == "d'") {
+            if (m == "en" || c == code::de || m == "de" || m == "d'") {
                 // "de belles pommes": de, then an adjective, after a verb.
                 if (adjectifvu && adjectifvu - j <= 2) {
                     const int kav = K(a, j - 1);
-                    if (kav > 11 || kav == 0)
+                    if (kav > classe::pronom || kav == classe::aucune)
                         contexte = plur;
                     else
-                        contexte = C(a, adjectifvu) % 100 > 0 && (C(a, adjectifvu) == 95 || C(a, adjectifvu) == 96 || C(a, adjectifvu) == 98 || (C(a, adjectifvu) > 100 && C(a, adjectifvu) != 103)) ? plur : sing;
+                        contexte = C(a, adjectifvu) % 100 > 0 &&
+                                      (C(a, adjectifvu) == code::mp || C(a, adjectifvu) == code::fp ||
+                                       C(a, adjectifvu) == code::pl ||
+                                       (C(a, adjectifvu) > code::adjfs && C(a, adjectifvu) != code::adjsg))
+                                  ? plur
+                                  : sing;
                     break;
                 }
-                if (classe == 7) {
-                    regle = 22;
+                if (classe == classe::noncomptable) {
+                    regle = regle::noncomptable;
                     contexte = sing;
                     break;
                 }
@@ -321,21 +334,21 @@ int nomsuite(Analyse& a)
                 // both stand, "une boîte de crayons" too.
                 break;
             }
-            if (k == 12 && !infinitif(c) && c != 52 && a.modelemot(i) == 133) {
+            if (k == classe::verbe && !infinitif(c) && c != code::participepresent && a.modelemot(i) == 133) {
                 int g = j - 1;
-                while (g >= 1 && (K(a, g) == 3 || K(a, g) == 13))
+                while (g >= 1 && (K(a, g) == classe::invariable || K(a, g) == classe::etre))
                     --g;
                 const int cg = C(a, g);
-                if ((K(a, g) == 11 && cg >= 117 && cg <= 119)
-                    || ((cg == 112 || cg == 113) && C(a, g - 1) == cg))
+                if ((K(a, g) == classe::pronom && cg >= code::me && cg <= code::se)
+                    || ((cg == code::nous || cg == code::vous) && C(a, g - 1) == cg))
                     return attribut(sujetaccord(a));
                 return accepter(a);
             }
             if (adjectifvu && !nominal(k)) {
                 int ca = C(a, adjectifvu);
-                if (ca >= 93 && ca <= 98)
-                    ca += 6;
-                contexte = ca > 100 && ca != 103 ? plur : sing;
+                if (estgenrenombre(ca))
+                    ca += code::decalageadjectif;
+                contexte = ca > code::adjfs && ca != code::adjsg ? plur : sing;
             }
             break;
         }
@@ -343,19 +356,22 @@ int nomsuite(Analyse& a)
     // A determiner already marked ("Leur livres" where "leur" is the
     // fault): the pupil is told once.
     for (int j = i - 1; j >= 1 && j >= i - 3; --j)
-        if (K(a, j) == 2 && marque(a, j))
+        if (K(a, j) == classe::determinant && marque(a, j))
             return accepter(a);
     // Agreement in number.
     if (contexte == plur && singulier(code))
-        return rejeter(a, 11);
+        return rejeter(a, regle::nompluriel);
     if (contexte == sing && pluriel(code))
-        return rejeter(a, regle ? regle : 7);
+        return rejeter(a, regle ? regle : regle::nomsingulier);
     // Adjustments.
-    if (classe == 8 && code == 95 && (D == 132 || (K(a, i - 1) == 2 && std::isdigit(static_cast<unsigned char>(caractere(a.motmin(i - 1), 1))))))
-        changer(a, i, classe, 93);
+    if (classe == classe::pronomnominal && code == code::mp &&
+        (D == code::nombre ||
+         (K(a, i - 1) == classe::determinant &&
+          std::isdigit(static_cast<unsigned char>(caractere(a.motmin(i - 1), 1))))))
+        changer(a, i, classe, code::ms);
     const Texte m = a.motmin(i);
-    if (m == "plupart" || (m == "nombre" && K(a, i - 1) == 0)) {
-        changer(a, i, classe, 98);
+    if (m == "plupart" || (m == "nombre" && K(a, i - 1) == classe::aucune)) {
+        changer(a, i, classe, code::pl);
         return accepter(a);
     }
     return reglercode(a, i, D);
@@ -374,10 +390,10 @@ int examinerdeterminant(Analyse& a)
     // Rule 76: "Hier mon chat le chien l'a mordu".
     const bool nombre = !m.empty() && std::isdigit(static_cast<unsigned char>(m[0]));
     if (!commence(m, "d") && !commence(m, "a") && !nombre && i > 3 && i <= 7 && a.personneverbe == 0
-        && K(a, 1) < 11 && premiereclasse(a, i - 1) == 4
-        && (K(a, i + 1) == 4 || (K(a, i + 1) == 10 && K(a, i + 2) == 4))) {
+        && K(a, 1) < classe::pronom && premiereclasse(a, i - 1) == classe::nom
+        && (K(a, i + 1) == classe::nom || (K(a, i + 1) == classe::adjectif && K(a, i + 2) == classe::nom))) {
         a.typedoublesujet = 3;
-        return signaler(a, 76);
+        return signaler(a, regle::unseulsujet);
     }
     return determinantsuite(a);
 }
@@ -391,7 +407,7 @@ int determinantsuite(Analyse& a)
     const int i = a.motcourant;
     const Texte m = a.motmin(i);
     // "notre", "votre", "leur" are of either gender.
-    const int code = (m == "notre" || m == "votre" || m == "leur") && C(a, i) == 128 ? 130 : C(a, i);
+    const int code = (m == "notre" || m == "votre" || m == "leur") && C(a, i) == code::detms ? code::detsg : C(a, i);
     // "du moins", "de moins".
     if (commence(m, "d") && a.motmin(i + 1) == "moins")
         return accepter(a);
@@ -405,32 +421,36 @@ int determinantsuite(Analyse& a)
         const Texte ms = a.motmin(i + 1);
         const bool nombre = commence(ms, "cent") || commence(ms, "vingt") || commence(ms, "mille") || commence(m, "quatre");
         if (!nombre
-            && ((code == 131 && cp == 248 && cpp == 132) || (code == 132 && (cs == 132 || cs == 156)) || (code == 132 && cp == 132)
-                || (code == 132 && cp == 248 && cpp != 132)))
-            return signaler(a, 62);
+            && ((code == code::detpl && cp == code::traitdunion && cpp == code::nombre)
+                || (code == code::nombre && (cs == code::nombre || cs == code::cent))
+                || (code == code::nombre && cp == code::nombre)
+                || (code == code::nombre && cp == code::traitdunion && cpp != code::nombre)))
+            return signaler(a, regle::deuxdeterminants);
     }
     // "les uns", "quelques-unes".
     if (commence(m, "un")) {
         const int cp = C(a, i - 1);
         const int cpp = C(a, i - 2);
-        if (cp == 131 || cp == 132 || ((cp == 252 || cp == 248) && (cpp == 131 || cpp == 132))) {
-            changer(a, i, 2, 131);
+        if (cp == code::detpl || cp == code::nombre ||
+            ((cp == code::et || cp == code::traitdunion) && (cpp == code::detpl || cpp == code::nombre))) {
+            changer(a, i, classe::determinant, code::detpl);
             return accepter(a);
         }
     }
     // A number word between a determiner and a verb stands as a noun ("les
     // deux partent").
-    if (code == 132 && K(a, i - 1) == 2) {
+    if (code == code::nombre && K(a, i - 1) == classe::determinant) {
         const int ks = K(a, i + 1);
         const int kss = K(a, i + 2);
-        if (ks > 11 || C(a, i + 1) == 250 || ((ks == 3 || ks == 11) && kss > 11)) {
-            changer(a, i, 4, 98);
+        if (ks > classe::pronom || C(a, i + 1) == code::ne ||
+            ((ks == classe::invariable || ks == classe::pronom) && kss > classe::pronom)) {
+            changer(a, i, classe::nom, code::pl);
             return accepter(a);
         }
     }
     // "l'un", "l'une".
-    if (code == 130 && (C(a, i + 1) == 128 || C(a, i + 1) == 129)) {
-        changer(a, i + 1, 8, C(a, i + 1) == 128 ? 93 : 94);
+    if (code == code::detsg && (C(a, i + 1) == code::detms || C(a, i + 1) == code::detfs)) {
+        changer(a, i + 1, classe::pronomnominal, C(a, i + 1) == code::detms ? code::ms : code::fs);
         return accepter(a);
     }
     // The noun, up to four words on.
@@ -439,11 +459,12 @@ int determinantsuite(Analyse& a)
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte mj = a.motmin(j);
-        if (k == 3 && (c == 251 || c == 252 || c == 177 || c == 178 || c >= 179))
+        if (k == classe::invariable && (c == code::ouvreproposition || c == code::et || c == code::qui ||
+                                        c == code::que || c >= code::mais))
             break;
-        if (k == 3 || k == 9 || k == 10)
+        if (k == classe::invariable || estadjectival(k))
             continue;
-        if (k == 2 && mj.size() < 4 && !commence(mj, "au") && !commence(mj, "du"))
+        if (k == classe::determinant && mj.size() < 4 && !commence(mj, "au") && !commence(mj, "du"))
             continue;
         if (nominal(k)) {
             n = j;
@@ -452,7 +473,7 @@ int determinantsuite(Analyse& a)
             if (nominal(K(a, j + 1))) {
                 const Texte& lm = a.lecturesmot(j);
                 for (std::size_t q = 0; q + 1 < lm.size(); q += 2)
-                    if (static_cast<unsigned char>(lm[q]) == 10)
+                    if (static_cast<unsigned char>(lm[q]) == classe::adjectif)
                         n = j + 1;
             }
         }
@@ -463,34 +484,34 @@ int determinantsuite(Analyse& a)
     if (nombrelectures(a, n) >= 2) {
         // The reading of the determiner's number, of its gender when the noun
         // has one (la tour, le tour), else the masculine one first.
-        const bool sing = code >= 128 && code <= 130;
-        const int masc = sing ? 93 : 95;
-        const int fem = sing ? 94 : 96;
-        const bool determinantfeminin = code == 127 || code == 129;
-        const bool determinantmasculin = code == 126 || code == 128;
-        if (determinantfeminin && lectures93a98(a, n, fem))
+        const bool sing = code >= code::detms && code <= code::detsg;
+        const int masc = sing ? code::ms : code::mp;
+        const int fem = sing ? code::fs : code::fp;
+        const bool determinantfeminin = code == code::detfp || code == code::detfs;
+        const bool determinantmasculin = code == code::detmp || code == code::detms;
+        if (determinantfeminin && alecturecode(a, n, fem))
             choisirlecture(a, n, fem);
-        else if (determinantmasculin && lectures93a98(a, n, masc))
+        else if (determinantmasculin && alecturecode(a, n, masc))
             choisirlecture(a, n, masc);
-        else if (lectures93a98(a, n, masc))
+        else if (alecturecode(a, n, masc))
             choisirlecture(a, n, masc);
-        else if (lectures93a98(a, n, fem))
+        else if (alecturecode(a, n, fem))
             choisirlecture(a, n, fem);
     }
     // Gender.
     const int cn = C(a, n);
-    if ((code == 126 || code == 128) && (cn == 94 || cn == 96))
-        return signaler(a, 23);
-    if ((code == 127 || code == 129) && (cn == 93 || cn == 95))
-        return signaler(a, 24);
-    if (code == 128 && cn == 97)
-        changer(a, n, K(a, n), 93);
-    else if (code == 129 && cn == 97)
-        changer(a, n, K(a, n), 94);
-    else if (code == 126 && cn == 98)
-        changer(a, n, K(a, n), 95);
-    else if (code == 127 && cn == 98)
-        changer(a, n, K(a, n), 96);
+    if ((code == code::detmp || code == code::detms) && (cn == code::fs || cn == code::fp))
+        return signaler(a, regle::determinantmasculin);
+    if ((code == code::detfp || code == code::detfs) && (cn == code::ms || cn == code::mp))
+        return signaler(a, regle::determinantfeminin);
+    if (code == code::detms && cn == code::sg)
+        changer(a, n, K(a, n), code::ms);
+    else if (code == code::detfs && cn == code::sg)
+        changer(a, n, K(a, n), code::fs);
+    else if (code == code::detmp && cn == code::pl)
+        changer(a, n, K(a, n), code::mp);
+    else if (code == code::detfp && cn == code::pl)
+        changer(a, n, K(a, n), code::fp);
     return accepter(a);
 }
 
@@ -503,7 +524,7 @@ int examinerparticipeadjectif(Analyse& a)
     const int i = a.motcourant;
     const int code = C(a, i);
     const Texte m = a.motmin(i);
-    if (code < 99 || code > 104)
+    if (!estgenrenombreadjectif(code))
         return accepter(a);
     // "tout" and its forms belong to the special words; ordinals such as
     // "trente-cinquième" are left alone.
@@ -512,41 +533,42 @@ int examinerparticipeadjectif(Analyse& a)
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
     // Rule 68: "neufs" to count.
-    if (m == "neufs" && ks >= 4 && ks <= 10)
-        return signaler(a, 68);
-    a.numeroregle = 26;
+    if (m == "neufs" && ks >= classe::nom && ks <= classe::adjectif)
+        return signaler(a, regle::neuf);
+    a.numeroregle = regle::accordadjectif;
     // After a determiner, before a verb: a noun ("les petits jouent").
-    if (K(a, i - 1) == 2 && ((ks >= 9 && ks <= 13) || ks < 4)) {
-        changer(a, i, 4, code - 6);
+    if (K(a, i - 1) == classe::determinant && ((ks >= classe::participe && ks <= classe::etre) || ks < classe::nom)) {
+        changer(a, i, classe::nom, code - code::decalageadjectif);
         return accepter(a);
     }
     // An attribute placed first ("Contents, les enfants partent").
-    if (!(ks >= 4 && ks <= 10)) {
+    if (!(ks >= classe::nom && ks <= classe::adjectif)) {
         int j = i - 1;
-        while (j >= 1 && K(a, j) == 3)
+        while (j >= 1 && K(a, j) == classe::invariable)
             --j;
-        if (j < 1 || K(a, j) == 0)
-            return testattribut(a, 26, OrigineAttribut::adjectif, 0);
+        if (j < 1 || K(a, j) == classe::aucune)
+            return testattribut(a, regle::accordadjectif, OrigineAttribut::adjectif, 0);
     }
     // "fort" and "haut" used as adverbs.
     if (commence(m, "fort")) {
         const int c1 = premiereclasse(a, i + 1);
-        if (participe(cs) || (ks == 3 && cs < 200) || c1 == 10 || cs == 183) {
-            if (code == 99 || m == "fort") {
-                changer(a, i, 3, 105);
+        if (participe(cs) || (ks == classe::invariable && cs < code::ete) || c1 == classe::adjectif ||
+            cs == code::peu) {
+            if (code == code::adjms || m == "fort") {
+                changer(a, i, classe::invariable, code::invariable);
                 return accepter(a);
             }
-            return signaler(a, 27);
+            return signaler(a, regle::fort);
         }
     }
     if (commence(m, "haut")) {
         const int c1 = premiereclasse(a, i + 1);
-        if (c1 == 10 || participe(cs)) {
-            if (code == 99 || m == "haut") {
-                changer(a, i, 3, 105);
+        if (c1 == classe::adjectif || participe(cs)) {
+            if (code == code::adjms || m == "haut") {
+                changer(a, i, classe::invariable, code::invariable);
                 return accepter(a);
             }
-            return signaler(a, 87);
+            return signaler(a, regle::haut);
         }
     }
 
@@ -562,43 +584,44 @@ int examinerparticipeadjectif(Analyse& a)
     auto codeW = [&](int w) {
         int c = C(a, w);
         if (nombrelectures(a, w) >= 2) {
-            if (lectures93a98(a, w, 93) && lectures93a98(a, w, 94))
-                c = 97;
-            else if (lectures93a98(a, w, 95) && lectures93a98(a, w, 96))
-                c = 98;
+            if (alecturecode(a, w, code::ms) && alecturecode(a, w, code::fs))
+                c = code::sg;
+            else if (alecturecode(a, w, code::mp) && alecturecode(a, w, code::fp))
+                c = code::pl;
         }
         // "le chat et la chatte noirs": two nouns joined by "et".
-        if (w >= 5 && C(a, w - 2) == 252 && K(a, w - 1) == 2 && nominal(K(a, w - 3))
-            && K(a, w - 4) == 2) {
+        if (w >= 5 && C(a, w - 2) == code::et && K(a, w - 1) == classe::determinant && nominal(K(a, w - 3))
+            && K(a, w - 4) == classe::determinant) {
             const int autre = C(a, w - 3);
-            if (autre == 93 || autre == 95 || c == 93 || c == 95)
-                return 95;
-            return c > 96 ? 98 : 96;
+            if (autre == code::ms || autre == code::mp || c == code::ms || c == code::mp)
+                return code::mp;
+            return c > code::fp ? code::pl : code::fp;
         }
         return c;
     };
     bool chercherdepuis = false;
     int depart = i;
-    if ((kp == 9 || kp == 10) && (K(a, i - 2) == 4 || K(a, i - 2) == 6) && ks == 5) {
+    if (estadjectival(kp) && (K(a, i - 2) == classe::nom || K(a, i - 2) == classe::quantite) &&
+        ks == classe::nompropre) {
         W = i - 2;
-    } else if (kp == 9 || kp == 10) {
+    } else if (estadjectival(kp)) {
         const int k2 = K(a, i - 2);
         if (nominal(k2)) {
             chercherdepuis = true;
             depart = i - 1;
-        } else if (k2 == 13) {
-            attendu = sujetaccord(a) ? sujetaccord(a) : 93;
+        } else if (k2 == classe::etre) {
+            attendu = sujetaccord(a) ? sujetaccord(a) : code::ms;
         } else {
-            attendu = cp - 6;
+            attendu = cp - code::decalageadjectif;
         }
-    } else if (cp == 179 || cp == 181 || cp == 251 || cp == 252) {
+    } else if (cp == code::mais || cp == code::ou || cp == code::ouvreproposition || cp == code::et) {
         const int kav = K(a, i - 2);
         const int cav = C(a, i - 2);
-        if (kav == 9 || kav == 10)
-            attendu = cav - 6;
-        else if (kav >= 12 && participe(cav))
-            attendu = forme(cav) + 93;
-        else if (cp == 251) {
+        if (estadjectival(kav))
+            attendu = cav - code::decalageadjectif;
+        else if (kav >= classe::verbe && participe(cav))
+            attendu = forme(cav) + code::ms;
+        else if (cp == code::ouvreproposition) {
             chercherdepuis = true;
             depart = i - 1;
         } else
@@ -610,32 +633,34 @@ int examinerparticipeadjectif(Analyse& a)
         for (int j = depart - 1; j >= 1; --j) {
             const int k = K(a, j);
             const int c = C(a, j);
-            if (k == 3 && (c == 251 || c == 177 || c == 178))
+            if (k == classe::invariable && (c == code::ouvreproposition || c == code::qui || c == code::que))
                 return accepter(a);
             // "se disant poursuivis", "le trop petit".
-            if (c == 52 || k == 6)
+            if (c == code::participepresent || k == classe::quantite)
                 return accepter(a);
-            if (k == 3 && c != 252)
+            if (k == classe::invariable && c != code::et)
                 continue;
-            if (k == 9 || k == 10 || (k >= 12 && participe(c)))
+            if (estadjectival(k) || (k >= classe::verbe && participe(c)))
                 continue;
-            if (c == 252 && (K(a, j - 1) == 4 || K(a, j - 1) == 6)) {
-                changer(a, i, 4, code - 6);
+            if (c == code::et && (K(a, j - 1) == classe::nom || K(a, j - 1) == classe::quantite)) {
+                changer(a, i, classe::nom, code - code::decalageadjectif);
                 return accepter(a);
             }
-            if (k == 11 && objet(c)) {
-                changer(a, j, 2, c + 6);
+            if (k == classe::pronom && objet(c)) {
+                changer(a, j, classe::determinant, c + code::decalageobjet);
                 ++j;
                 continue;
             }
-            if (k == 2) {
+            if (k == classe::determinant) {
                 const int k1 = K(a, j + 1);
                 const int k2 = K(a, j + 2);
-                if ((k1 > 8 && !(k2 >= 4 && k2 <= 7)) || C(a, j + 1) == 250) {
-                    changer(a, i, 4, code - 6);
+                if ((k1 > classe::pronomnominal && !(k2 >= classe::nom && k2 <= classe::noncomptable)) ||
+                    C(a, j + 1) == code::ne) {
+                    changer(a, i, classe::nom, code - code::decalageadjectif);
                     return examinernom(a);
                 }
-                if ((code == 99 && c == 128) || (code == 100 && c == 129) || (code == 101 && c == 126) || (code == 102 && c == 127))
+                if ((code == code::adjms && c == code::detms) || (code == code::adjfs && c == code::detfs) ||
+                    (code == code::adjmp && c == code::detmp) || (code == code::adjfp && c == code::detfp))
                     return accepter(a);
                 break;
             }
@@ -643,12 +668,12 @@ int examinerparticipeadjectif(Analyse& a)
                 W = j;
                 break;
             }
-            if (k == 11) {
+            if (k == classe::pronom) {
                 attendu = c;
                 break;
             }
-            if (k == 13) {
-                attendu = sujetaccord(a) ? sujetaccord(a) : 93;
+            if (k == classe::etre) {
+                attendu = sujetaccord(a) ? sujetaccord(a) : code::ms;
                 break;
             }
             // "elle a froid": no attribute after "avoir".
@@ -659,30 +684,32 @@ int examinerparticipeadjectif(Analyse& a)
             const bool copule = commence(mv, "sembl") || commence(mv, "para") || commence(mv, "devien")
                                 || commence(mv, "deven") || commence(mv, "devin") || commence(mv, "rest")
                                 || commence(mv, "demeur");
-            if (k == 12 && c != 92 && !(c >= 45 && c <= 50) && copule) {
+            if (k == classe::verbe && c != code::infinitif && !(c >= code::avoirje && c <= code::avoirils) && copule) {
                 int g = j - 1;
-                while (g >= 1 && (K(a, g) == 3 || C(a, g) == 250))
+                while (g >= 1 && (K(a, g) == classe::invariable || C(a, g) == code::ne))
                     --g;
                 int cg = C(a, g);
                 // "je me croirais fou": the reflexive stands for the subject.
-                if (K(a, g) == 11 && cg >= 117 && cg <= 119) {
+                if (K(a, g) == classe::pronom && cg >= code::me && cg <= code::se) {
                     int h = g - 1;
-                    while (h >= 1 && (K(a, h) == 3 || C(a, h) == 250))
+                    while (h >= 1 && (K(a, h) == classe::invariable || C(a, h) == code::ne))
                         --h;
-                    cg = K(a, h) == 11 ? C(a, h) : (a.accordsujet ? a.accordsujet : 0);
+                    cg = K(a, h) == classe::pronom ? C(a, h) : (a.accordsujet ? a.accordsujet : 0);
                     if (!cg)
                         return accepter(a);
                 }
-                if (cg == 154)
+                if (cg == code::seelide)
                     cg = a.accordsujet;
                 if (a.motmin(g) == "qui")
                     return accepter(a);
-                if ((K(a, g) == 11 || (nominal(K(a, g)) && cg == a.accordsujet)) && ((cg >= 93 && cg <= 98) || (cg >= 107 && cg <= 121 && cg != 116) || cg == 135 || cg == 169 || cg == 170)) {
+                if ((K(a, g) == classe::pronom || (nominal(K(a, g)) && cg == a.accordsujet)) &&
+                    (estgenrenombre(cg) || (cg >= code::je && cg <= code::eux && cg != code::en) || cg == code::on ||
+                     cg == code::elleaverifier || cg == code::ellesaverifier)) {
                     attendu = cg;
                     break;
                 }
-                if (K(a, g) == 13) {
-                    attendu = sujetaccord(a) ? sujetaccord(a) : 93;
+                if (K(a, g) == classe::etre) {
+                    attendu = sujetaccord(a) ? sujetaccord(a) : code::ms;
                     break;
                 }
             }
@@ -699,31 +726,32 @@ int examinerparticipeadjectif(Analyse& a)
     // before the adjective ("une belle maison"; "j'ai grand peur" is left).
     if (!attendu) {
         int g = i - 1;
-        while (g >= 1 && (K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10) && C(a, g) != 251)
+        while (g >= 1 && (K(a, g) == classe::invariable || estadjectival(K(a, g))) &&
+               C(a, g) != code::ouvreproposition)
             --g;
-        if (K(a, g) != 2)
+        if (K(a, g) != classe::determinant)
             return accepter(a);
         for (int j = i + 1; j <= a.nombremots; ++j) {
             const int k = K(a, j);
             const int c = C(a, j);
-            if (k == 3 || k == 9 || k == 10)
+            if (k == classe::invariable || estadjectival(k))
                 continue;
             if (nominal(k)) {
                 attendu = codeW(j);
                 // "les grandes maison": the adjective follows its
                 // determiner's number; the noun gets its own mark.
                 int g = i - 1;
-                while (g >= 1 && (K(a, g) == 3 || K(a, g) == 9 || K(a, g) == 10))
+                while (g >= 1 && (K(a, g) == classe::invariable || estadjectival(K(a, g))))
                     --g;
-                const int D = K(a, g) == 2 ? C(a, g) : 0;
+                const int D = K(a, g) == classe::determinant ? C(a, g) : 0;
                 if (determinantpluriel(D) && singulier(attendu))
-                    attendu = attendu == 97 ? 98 : attendu + 2;
-                else if (D >= 128 && D <= 130 && pluriel(attendu))
-                    attendu = attendu == 98 ? 97 : attendu - 2;
+                    attendu = attendu == code::sg ? code::pl : attendu + 2;
+                else if (D >= code::detms && D <= code::detsg && pluriel(attendu))
+                    attendu = attendu == code::pl ? code::sg : attendu - 2;
                 break;
             }
-            if (k >= 12 && c >= 53 && c <= 87) {
-                changer(a, j, 4, forme(c) + 93);
+            if (k >= classe::verbe && c >= code::participedebut && c < code::participefin) {
+                changer(a, j, classe::nom, forme(c) + code::ms);
                 return accepter(a);
             }
             return accepter(a);
@@ -734,7 +762,7 @@ int examinerparticipeadjectif(Analyse& a)
     // The adjective agrees with the gender and number expected.
     if (attributaccorde(code, attendu))
         return accepter(a);
-    return rejeter(a, 26);
+    return rejeter(a, regle::accordadjectif);
 }
 
 // ---- Class 0 words with a gender-number code ----------------------------------------------
@@ -744,36 +772,37 @@ int examinerclassezero(Analyse& a)
     const int i = a.motcourant;
     const int code = C(a, i);
     const Texte m = a.motmin(i);
-    if (code < 93 || code > 98)
+    if (!estgenrenombre(code))
         return accepter(a);
     a.antecedentque = 0;
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
-    if (finit(m, "n") && (ks == 9 || ks == 10 || (ks >= 12 && participe(cs)))) {
-        changer(a, i, 3, code);
+    if (finit(m, "n") && (estadjectival(ks) || (ks >= classe::verbe && participe(cs)))) {
+        changer(a, i, classe::invariable, code);
         return accepter(a);
     }
     if (!finit(m, "l") && !finit(m, "s") && !finit(m, "e"))
         return accepter(a);
     auto nom = [&](void) {
-        changer(a, i, 4, code);
+        changer(a, i, classe::nom, code);
         if (i == 1 && !a.lecturesessai(1).empty())
-            a.lecturesessai(1)[0] = static_cast<char>(4);
+            a.lecturesessai(1)[0] = static_cast<char>(classe::nom);
         return accepter(a);
     };
-    if (K(a, i - 1) == 1 || (ks < 12 && cs != 154 && cs != 250)) {
-        a.numeroregle = 26;
-        if (ks == 1) {
+    if (K(a, i - 1) == classe::preposition || (ks < classe::verbe && cs != code::seelide && cs != code::ne)) {
+        a.numeroregle = regle::accordadjectif;
+        if (ks == classe::preposition) {
             for (int j = i + 2; j <= a.nombremots; ++j) {
                 const int k = K(a, j);
-                if (k == 2 || (k == 3 && C(a, j) != 251) || k == 9 || k == 10)
+                if (k == classe::determinant || (k == classe::invariable && C(a, j) != code::ouvreproposition) ||
+                    estadjectival(k))
                     continue;
-                if (k >= 3 && k <= 8) {
+                if (k >= classe::invariable && k <= classe::pronomnominal) {
                     const int c = C(a, j);
-                    const bool masc = code == 93 || code == 95;
-                    const bool fem = code == 94 || code == 96;
-                    if ((masc && (c == 94 || c == 96)) || (fem && (c == 93 || c == 95)))
-                        return signaler(a, 26);
+                    const bool masc = code == code::ms || code == code::mp;
+                    const bool fem = code == code::fs || code == code::fp;
+                    if ((masc && (c == code::fs || c == code::fp)) || (fem && (c == code::ms || c == code::mp)))
+                        return signaler(a, regle::accordadjectif);
                 }
                 break;
             }
@@ -781,13 +810,14 @@ int examinerclassezero(Analyse& a)
         }
         for (int j = i - 1; j >= 1; --j) {
             const int k = K(a, j);
-            if (k == 9 || k == 10 || (k == 3 && C(a, j) != 251) || k == 1)
+            if (estadjectival(k) || (k == classe::invariable && C(a, j) != code::ouvreproposition) ||
+                k == classe::preposition)
                 continue;
-            if (nominal(k) || k == 11) {
+            if (nominal(k) || k == classe::pronom) {
                 const int c = C(a, j);
-                if (C(a, j - 1) != 249 || c == code) {
-                    changer(a, i, 10, code + 6);
-                    if (K(a, i - 1) != 1)
+                if (C(a, j - 1) != code::de || c == code) {
+                    changer(a, i, classe::adjectif, code + code::decalageadjectif);
+                    if (K(a, i - 1) != classe::preposition)
                         a.antecedentque = c;
                     const int garde = a.verbesuivant;
                     a.verbesuivant = 0;
@@ -798,9 +828,9 @@ int examinerclassezero(Analyse& a)
                     } else {
                         a.verbesuivant = garde;
                     }
-                    if (attributaccorde(code + 6, c))
+                    if (attributaccorde(code + code::decalageadjectif, c))
                         return accepter(a);
-                    return signaler(a, 26);
+                    return signaler(a, regle::accordadjectif);
                 }
             }
             break;

@@ -5,8 +5,8 @@
 // needs: "il à mangé" is marked on *à* (rule 29), "il a mangé" passes and
 // *a* is settled as a verb so that the words after it see a verb.
 //
-// `examinerspecial` is the entry for every word whose code lies between 133
-// and 202; this file holds the frame and the homophones, motsparticuliers.cpp the
+// `examinerspecial` is the entry for every word whose code is a special
+// word's (estspecial); this file holds the frame and the homophones, motsparticuliers.cpp the
 // contracted words (t'ont, l'a, c'est...), leur/leurs, qui/que and the other
 // function words.
 #include "checker/familles.h"
@@ -29,7 +29,7 @@ bool finit(std::string_view mot, std::string_view fin)
 
 bool estnombre(Analyse& a, int i)
 {
-    if (C(a, i) != 2)
+    if (C(a, i) != classe::determinant)
         return false;
     unsigned char c = caractere(a.motsligne(i), 1);
     return c >= '0' && c <= '9';
@@ -62,14 +62,14 @@ bool acode(Analyse& a, int i, int d)
 int codenominal(Analyse& a, int i)
 {
     const int c = C(a, i);
-    if (c >= 4 && c <= 8)
+    if (estnominal(c))
         return K(a, i);
     if (c != classeindecise)
         return 0;
     const Texte& l = a.lecturesessai(i);
     for (size_t k = 0; k + 1 < l.size(); k += 2) {
         const int lc = static_cast<unsigned char>(l[k]);
-        if (lc >= 4 && lc <= 8)
+        if (estnominal(lc))
             return static_cast<unsigned char>(l[k + 1]);
     }
     return 0;
@@ -104,33 +104,38 @@ bool alecture(Analyse& a, int i, int classemin, int classemax, int codemin, int 
     return false;
 }
 
-bool alecturenominale(Analyse& a, int i) { return alecture(a, i, 4, 8); }
-bool alectureparticipe(Analyse& a, int i) { return alecture(a, i, 12, 13, 53, 88); }
+bool alecturenominale(Analyse& a, int i) { return alecture(a, i, classe::nom, classe::pronomnominal); }
+bool alectureparticipe(Analyse& a, int i)
+{
+    return alecture(a, i, classe::verbe, classe::etre, code::participedebut, code::participefin);
+}
 
-bool alectureverbe(Analyse& a, int i) { return alecture(a, i, 12, 13); }
+bool alectureverbe(Analyse& a, int i) { return alecture(a, i, classe::verbe, classe::etre); }
 
 bool sujetavant(Analyse& a, int i)
 {
     const int d = K(a, i - 1);
     const Texte w = W(a, i - 1);
-    return C(a, i - 1) == 11 && (entre(d, 107, 115) || d == 135 || d == 169 || d == 170) && w != "moi"
-           && w != "toi";
+    return C(a, i - 1) == classe::pronom &&
+           (entre(d, code::je, code::elles) || d == code::on || d == code::elleaverifier
+            || d == code::ellesaverifier) &&
+           w != "moi" && w != "toi";
 }
 
 int classevue(Analyse& a, int i)
 {
     const int c = C(a, i);
-    return c == classeindecise && codenominal(a, i) ? 4 : c;
+    return c == classeindecise && codenominal(a, i) ? classe::nom : c;
 }
 
 bool conjugue(Analyse& a, int i)
 {
-    if (C(a, i) < 12)
+    if (C(a, i) < classe::verbe)
         return false;
     const Texte& l = a.lecturesessai(i);
     for (size_t k = 0; k + 1 < l.size(); k += 2) {
         const int lc = static_cast<unsigned char>(l[k]), d = static_cast<unsigned char>(l[k + 1]);
-        if (lc >= 12 && ((d >= 33 && d <= 50) || d == 90 || d == 91))
+        if (lc >= classe::verbe && estconjugue(d))
             return true;
     }
     return false;
@@ -194,7 +199,7 @@ namespace {
 // "il", "elle", "tu" as the subject just before a verb form of "avoir".
 bool pronomsujetsingulier(int code)
 {
-    return code == 108 || code == 109 || code == 110 || code == 169;
+    return code == code::tu || code == code::il || code == code::elle || code == code::elleaverifier;
 }
 
 // The nouns that "avoir" takes with no determiner: "le chat a faim" is the
@@ -215,11 +220,11 @@ bool avoirnom(const Texte& w)
 // ("l'arbre qu'il a vu a trois branches").
 bool apresverbe(Analyse& a, int avant, bool virgule, int nC)
 {
-    if (virgule || nC != 2 || C(a, avant) < 12)
+    if (virgule || nC != classe::determinant || C(a, avant) < classe::verbe)
         return false;
     const int d = K(a, avant);
-    const bool participe = entre(d, 53, 88) && C(a, avant - 1) == 13;
-    if (!participe && !(entre(d, 33, 50) && !alecturenominale(a, avant)))
+    const bool participe = estparticipe(d) && C(a, avant - 1) == classe::etre;
+    if (!participe && !(estformefinie(d) && !alecturenominale(a, avant)))
         return false;
     for (int k = 1; k < avant; ++k) {
         const Texte w = W(a, k);
@@ -244,68 +249,74 @@ void aoua(Analyse& a)
     // A capitalised word inside the sentence is a name ("à Limoges"), even
     // when the lexicon also knows a verb written the same.
     const unsigned char initiale = caractere(a.motsligne(m + 1), 1);
-    const int nC = minuscule(initiale) != initiale ? 5 : C(a, m + 1);
+    const int nC = minuscule(initiale) != initiale ? classe::nompropre : C(a, m + 1);
     const int nc = K(a, m + 1);
     const Texte wp = W(a, avant), ws = W(a, m + 1);
     if (wp == "tout" && ws == "fait") {
         // "tout à fait"
-        if (code == 133)
-            signaler(a, 29);
+        if (code == code::a)
+            signaler(a, regle::aoua);
         else
-            resoudre(a, 1, 134);
+            resoudre(a, classe::preposition, code::aaccent);
         return;
     }
     int v = 0;
-    if (wp == "y" || wp == "en" || pc == 250 || (pronomsujetsingulier(pc) && wp != "ce") || pc == 192
-        || ws == "tu" || nc == 248 || nc > 253 || entre(nc, 69, 88) || avoirnom(ws)) {
+    if (wp == "y" || wp == "en" || pc == code::ne || (pronomsujetsingulier(pc) && wp != "ce") || pc == code::elidey
+        || ws == "tu" || nc == code::traitdunion || estpronomtrait(nc) || entre(nc, code::avecetre, code::participefin)
+        || avoirnom(ws)) {
         v = 1;
     } else if (m == a.majusculeinitiale) {
         // "A" opening a sentence: pupils leave the accent off capitals.
-        resoudre(a, 1, 134);
+        resoudre(a, classe::preposition, code::aaccent);
         return;
-    } else if ((pC > 11 && (nC > 13 || nC == 1)) || (pC == 11 && K(a, avant - 1) == 248)
-               || (m < a.nombremots && nC == 0) || nc == 146 || nC == 11
-               || (entre(nC, 4, 8) && pC != 11 && pC != 5) || (pC == 3 && !virgule)
-               || ((pC == 0 || pC == 1) && nc != 248 && nc <= 253)
+    } else if ((pC > classe::pronom && (nC > classe::etre || nC == classe::preposition))
+               || (pC == classe::pronom && K(a, avant - 1) == code::traitdunion)
+               || (m < a.nombremots && nC == classe::aucune) || nc == code::elideest || nC == classe::pronom
+               || (entre(nC, classe::nom, classe::pronomnominal) && pC != classe::pronom && pC != classe::nompropre)
+               || (pC == classe::invariable && !virgule)
+               || ((pC == classe::aucune || pC == classe::preposition) && nc != code::traitdunion
+                   && !estpronomtrait(nc))
                // "je vais a la piscine", "elles sont parties a la plage": after
                // a verb, before a determiner, the preposition.
                || apresverbe(a, avant, virgule, nC)) {
         v = 2;
     } else {
-        if (nC == 1 && a.lecturesessai(m + 1).size() <= 2) {
+        if (nC == classe::preposition && a.lecturesessai(m + 1).size() <= 2) {
             v = 1;
         } else {
             // A subject pronoun a few words back, past adverbs and pronouns.
             for (int k = m - 1, n = 0; k >= 1 && n < 3; --k, ++n) {
-                if (C(a, k) == 11 && (entre(K(a, k), 109, 111) || K(a, k) == 169)) {
+                if (C(a, k) == classe::pronom
+                    && ((K(a, k) >= code::il && K(a, k) < code::nous) || K(a, k) == code::elleaverifier)) {
                     v = 1;
                     break;
                 }
-                if (!((C(a, k) == 3 && K(a, k) != 251) || C(a, k) == 11))
+                if (!((C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)
+                      || C(a, k) == classe::pronom))
                     break;
             }
             // What follows: an infinitive wants the preposition, a verb the verb.
             // A word that also reads as a noun ("une armoire à glace") is no
             // evidence of a verb.
             for (int k = m + 1, n = 0; n < 4; ++k, ++n) {
-                if (C(a, k) == 3 && K(a, k) != 251)
+                if (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)
                     continue;
-                if (K(a, k) == 51 || K(a, k) == 92)
+                if (K(a, k) == code::infinitifer || K(a, k) == code::infinitif)
                     v = 2;
-                else if ((C(a, k) == 12 || C(a, k) == 13) && !alecturenominale(a, k))
+                else if ((C(a, k) == classe::verbe || C(a, k) == classe::etre) && !alecturenominale(a, k))
                     v = 1;
                 break;
             }
         }
     }
-    if ((code == 133 && v == 2) || (code == 134 && v == 1)) {
-        signaler(a, 29);
+    if ((code == code::a && v == 2) || (code == code::aaccent && v == 1)) {
+        signaler(a, regle::aoua);
         return;
     }
-    if (code == 133)
-        resoudre(a, 12, 47);
+    if (code == code::a)
+        resoudre(a, classe::verbe, code::avoiril);
     else
-        resoudre(a, 1, 134);
+        resoudre(a, classe::preposition, code::aaccent);
 }
 
 // ---- on / ont (rules 30 and 76) ------------------------------------------------
@@ -317,36 +328,39 @@ void onouont(Analyse& a)
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     const Texte ws = W(a, m + 1);
     int v = 0;
-    if (pc == 114 || pc == 115 || pc == 170 || (entre(pC, 4, 10) && m > 2)) {
+    if (pc == code::ils || pc == code::elles || pc == code::ellesaverifier ||
+        (entre(pC, classe::nom, classe::adjectif) && m > 2)) {
         v = 1;
-    } else if (nc != 250 && ws != "en" && nc != 112 && nc != 113) {
-        bool sauf = (nC > 11 && nc > 132) || ws == "y" || (nC == 11 && (nc == 112 || nc == 113 || nc > 116))
-                    || entre(nc, 189, 194) || nc < 51 || nc == 90 || nc == 91 || conjugue(a, m + 1) || pc == 248
-                    || dernieroctet(a, m + 1) == 30;
+    } else if (nc != code::ne && ws != "en" && nc != code::nous && nc != code::vous) {
+        bool sauf = (nC > classe::pronom && nc > code::nombre) || ws == "y"
+                    || (nC == classe::pronom && (nc == code::nous || nc == code::vous || nc > code::en))
+                    || entre(nc, code::sen, code::libremilieu) || nc < code::infinitifer || estimperatif(nc)
+                    || conjugue(a, m + 1) || pc == code::traitdunion || dernieroctet(a, m + 1) == repere::participe;
         if (!sauf) {
-            if (entre(nC, 3, 10) || entre(nc, 51, 88)
-                || (nC == 11 && (nc == 109 || nc == 110 || nc == 114 || nc == 115 || nc == 169 || nc == 170)))
+            if (entre(nC, classe::invariable, classe::adjectif) || entre(nc, code::infinitifer, code::participefin)
+                || (nC == classe::pronom && (nc == code::il || nc == code::elle || nc == code::ils || nc == code::elles
+                                             || nc == code::elleaverifier || nc == code::ellesaverifier)))
                 v = 1;
-            if (nC == 2) {
+            if (nC == classe::determinant) {
                 v = 1;
-                if (commence(ws, "l") && C(a, m + 2) >= 12)
+                if (commence(ws, "l") && C(a, m + 2) >= classe::verbe)
                     v = 2;
             }
         }
     }
-    if ((code == 135 && v == 1) || (code == 136 && v == 0)) {
-        signaler(a, 30);
+    if ((code == code::on && v == 1) || (code == code::ont && v == 0)) {
+        signaler(a, regle::onouont);
         return;
     }
-    if (code == 135 && a.personneverbe == 0 && entre(pC, 4, 10)) {
+    if (code == code::on && a.personneverbe == 0 && entre(pC, classe::nom, classe::adjectif)) {
         a.typedoublesujet = 1;
-        signaler(a, 76);
+        signaler(a, regle::unseulsujet);
         return;
     }
-    if (code == 135)
-        resoudre(a, 11, 109);
+    if (code == code::on)
+        resoudre(a, classe::pronom, code::il);
     else
-        resoudre(a, 12, 50);
+        resoudre(a, classe::verbe, code::avoirils);
 }
 
 // ---- ça / sa (rule 71) ----------------------------------------------------------
@@ -356,21 +370,21 @@ void caousa(Analyse& a)
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     const Texte ws = W(a, m + 1);
     // "y" and "en" are pronouns for this test: "ça y est", "ça en vaut la peine".
-    bool nominal = entre(nC, 3, 10) && nc != 250 && ws != "y" && ws != "en";
+    bool nominal = entre(nC, classe::invariable, classe::adjectif) && nc != code::ne && ws != "y" && ws != "en";
     // After a verb or a preposition "ça" is no subject: a word that may be a
     // noun is one ("elle prend ça trousse").
-    if (classevue(a, m + 1) == 4 && (C(a, m - 1) >= 12 || C(a, m - 1) == 1))
+    if (classevue(a, m + 1) == classe::nom && (C(a, m - 1) >= classe::verbe || C(a, m - 1) == classe::preposition))
         nominal = true;
     if (a.premierelettre == 's' || commence(W(a, m), "s")) {
-        if (nominal || classevue(a, m + 1) == 4)
-            resoudre(a, 2, 129);
+        if (nominal || classevue(a, m + 1) == classe::nom)
+            resoudre(a, classe::determinant, code::detfs);
         else
-            signaler(a, 71);
+            signaler(a, regle::saouca);
     } else {
         if (!nominal)
-            resoudre(a, 8, 93);
+            resoudre(a, classe::pronomnominal, code::ms);
         else
-            signaler(a, 71);
+            signaler(a, regle::saouca);
     }
 }
 
@@ -381,52 +395,57 @@ void sonousont(Analyse& a)
     const int code = K(a, m);
     const int pC = C(a, m - 1), pc = K(a, m - 1);
     const int nC = C(a, m + 1);
-    if (code == 138) {
+    if (code == code::son) {
         int k = m - 1;
-        while (k >= 1 && (C(a, k) == 10 || (C(a, k) == 3 && K(a, k) < 133)))
+        while (k >= 1 && (C(a, k) == classe::adjectif || (C(a, k) == classe::invariable && K(a, k) < code::a)))
             --k;
         const int P = C(a, k);
-        a.classeresolue = 2;
-        a.coderesolu = 130;
-        if (pc == 252 && entre(nC, 4, 10)) {
-            resoudre(a, 2, 130);
+        a.classeresolue = classe::determinant;
+        a.coderesolu = code::detsg;
+        if (pc == code::et && entre(nC, classe::nom, classe::adjectif)) {
+            resoudre(a, classe::determinant, code::detsg);
             return;
         }
-        if ((P == 1 && !entre(nC, 4, 10)) || P == 2) {
+        if ((P == classe::preposition && !entre(nC, classe::nom, classe::adjectif)) || P == classe::determinant) {
             // "le son du piano": the noun.
-            a.classemot(m) = 4;
-            a.codemot(m) = 93;
+            a.classemot(m) = classe::nom;
+            a.codemot(m) = code::ms;
             accepter(a);
             return;
         }
     } else {
-        a.classeresolue = 13;
-        a.coderesolu = 44;
+        a.classeresolue = classe::etre;
+        a.coderesolu = code::etreils;
     }
     int n = m + 1;
-    while (n <= a.nombremots && C(a, n) == 3 && K(a, n) != 251)
+    while (n <= a.nombremots && C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition)
         ++n;
     const int NC = classevue(a, n), NK = NC == C(a, n) ? K(a, n) : codenominal(a, n);
     int v = 0;
     bool resolu = false;
-    if (pc == 114 || pc == 115 || pc == 109 || pc == 110 || pc == 169 || pc == 170 || NC == 11 || NC < 3
-        || (NC >= 12 && NK != 51 && NK != 52 && NK < 92) || pc == 250 || NK == 248) {
+    if (pc == code::ils || pc == code::elles || pc == code::il || pc == code::elle || pc == code::elleaverifier
+        || pc == code::ellesaverifier || NC == classe::pronom || NC < classe::invariable
+        || (NC >= classe::verbe && NK != code::infinitifer && NK != code::participepresent && NK < code::infinitif)
+        || pc == code::ne || NK == code::traitdunion) {
         v = 1;
-    } else if ((pC == 4 || pC == 10) && NC == 4) {
+    } else if ((pC == classe::nom || pC == classe::adjectif) && NC == classe::nom) {
         v = 1;
-    } else if ((NC == 9 || NC == 10) && C(a, n + 1) <= 3) {
+    } else if ((NC == classe::participe || NC == classe::adjectif) && C(a, n + 1) <= classe::invariable) {
         v = 1;
-    } else if ((pC >= 12 || W(a, m - 1) == "pas") && entre(NC, 4, 8) && a.antecedentqui == 0) {
+    } else if ((pC >= classe::verbe || W(a, m - 1) == "pas") && entre(NC, classe::nom, classe::pronomnominal)
+               && a.antecedentqui == 0) {
         v = 0;
-    } else if (pc == 252 && entre(C(a, m - 2), 4, 8) && NC > 3 && NK < 11) {
+    } else if (pc == code::et && entre(C(a, m - 2), classe::nom, classe::pronomnominal) && NC > classe::invariable
+               && NK < 11) {
         // the verdict stays
-    } else if (pC > 2 && pc < 250 && entre(NC, 4, 10)) {
+    } else if (pC > classe::determinant && pc < code::ne && entre(NC, classe::nom, classe::adjectif)) {
         resolu = true;
-    } else if (((pC == 3 && pc != 251) || entre(pc, 34, 49)) && (a.antecedentqui || a.antecedentque)) {
+    } else if (((pC == classe::invariable && pc != code::ouvreproposition) || entre(pc, code::verbetu, code::avoirvous))
+               && (a.antecedentqui || a.antecedentque)) {
         v = 1;
     }
-    if (!resolu && ((code == 138 && v == 1) || (code == 139 && v == 0))) {
-        signaler(a, 31);
+    if (!resolu && ((code == code::son && v == 1) || (code == code::sont && v == 0))) {
+        signaler(a, regle::sonousont);
         return;
     }
     resoudre(a, a.classeresolue, a.coderesolu);
@@ -439,28 +458,29 @@ void nonounont(Analyse& a)
     const int code = K(a, m);
     const int pc = K(a, m - 1);
     int v = 0;
-    if (pc == 114 || pc == 115 || pc == 170) {
+    if (pc == code::ils || pc == code::elles || pc == code::ellesaverifier) {
         v = 1;
-    } else if (code == 150 || entre(C(a, m - 1), 4, 11)) {
+    } else if (code == code::nont || entre(C(a, m - 1), classe::nom, classe::pronom)) {
         // "non pas un frisson" after a comma is right: for "non" the words
         // after count only when a subject may stand before it.
         int n = m + 1;
-        if (C(a, n) == 3 && K(a, n) != 251 && W(a, n) != "pas" && W(a, n) != "jamais")
+        if (C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition && W(a, n) != "pas"
+            && W(a, n) != "jamais")
             ++n;
         const Texte w = W(a, n);
         if (w == "pas" || w == "jamais" || commence(w, "aucu") || commence(w, "pers") || commence(w, "rien")
-            || K(a, n) == 200)
+            || K(a, n) == code::ete)
             v = 1;
     }
-    if (code == 150 && v == 1) {
-        resoudre(a, 12, 50);
+    if (code == code::nont && v == 1) {
+        resoudre(a, classe::verbe, code::avoirils);
         return;
     }
-    if (code == 149 && v == 0) {
-        regler(a, 3, 105);
+    if (code == code::non && v == 0) {
+        regler(a, classe::invariable, code::invariable);
         return;
     }
-    signaler(a, 34);
+    signaler(a, regle::nonounont);
 }
 
 // ---- s' and se (rule 37) -------------------------------------------------------------
@@ -474,42 +494,47 @@ void seelide(Analyse& a)
     const int nc = K(a, n);
     // A word the settling read as a noun may still be the verb ("se fût
     // élancé"); after a subject the verb reading is tried.
-    if (nC < 12 && m > 1 && alectureverbe(a, n))
-        nC = 12;
-    a.numeroregle = 37;
-    if (K(a, m + 1) == 109 || K(a, m + 1) == 114) {
+    if (nC < classe::verbe && m > 1 && alectureverbe(a, n))
+        nC = classe::verbe;
+    a.numeroregle = regle::ceouse;
+    if (K(a, m + 1) == code::il || K(a, m + 1) == code::ils) {
         // "s'il": the elided "si".
         a.apressi = -1;
-        a.classemot(m) = 0;
+        a.classemot(m) = classe::aucune;
         suivre(a);
         return;
     }
-    if (nC < 12 || entre(nc, 45, 49)) {
-        signaler(a, 37);
+    if (nC < classe::verbe || entre(nc, code::avoirje, code::avoirvous)) {
+        signaler(a, regle::ceouse);
         return;
     }
     // "Se livre est à moi": at the start of a sentence, a word that may be a
     // noun after "se" is one.
-    if (m == 1 && alecturenominale(a, n) && nc != 51 && nc != 92) {
-        signaler(a, 37);
+    if (m == 1 && alecturenominale(a, n) && nc != code::infinitifer && nc != code::infinitif) {
+        signaler(a, regle::ceouse);
         return;
     }
-    if (nc < 39 || entre(nc, 51, 52) || entre(nc, 90, 92) || pc == 250
-        || (((pC == 11 && entre(pc, 109, 114)) || entre(pC, 3, 10)) && entre(nc, 53, 88))) {
-        resoudre(a, 11, 119);
+    if (nc < code::etreje || entre(nc, code::infinitifer, code::participepresent)
+        || entre(nc, code::imperatifpluriel, code::infinitif) || pc == code::ne
+        || (((pC == classe::pronom && entre(pc, code::il, code::ils))
+             || entre(pC, classe::invariable, classe::adjectif))
+            && estparticipe(nc))) {
+        resoudre(a, classe::pronom, code::se);
         return;
     }
     for (int k = n + 1; k <= a.nombremots + 1; ++k) {
         const int c = C(a, k), d = K(a, k);
-        if ((c == 3 && d != 251) || d == 109 || d == 110 || d == 114 || d == 115 || d == 135 || d == 169 || d == 170)
+        if ((c == classe::invariable && d != code::ouvreproposition) || d == code::il || d == code::elle
+            || d == code::ils || d == code::elles || d == code::on || d == code::elleaverifier
+            || d == code::ellesaverifier)
             continue;
-        if (c == 12) {
-            resoudre(a, 11, 119);
+        if (c == classe::verbe) {
+            resoudre(a, classe::pronom, code::se);
             return;
         }
         break;
     }
-    signaler(a, 37);
+    signaler(a, regle::ceouse);
 }
 
 // ---- ce (rule 37) ---------------------------------------------------------------------
@@ -520,37 +545,41 @@ void ce(Analyse& a)
     const int nc = K(a, m + 1);
     // "il ce lave": after a subject pronoun, a word that may be a verb is one.
     if (sujetavant(a, m) && alectureverbe(a, m + 1))
-        nC = 12;
-    if ((nC == 3 && nc != 250) || entre(nC, 4, 10) || nC == 2) {
-        resoudre(a, 2, 128);
+        nC = classe::verbe;
+    if ((nC == classe::invariable && nc != code::ne) || entre(nC, classe::nom, classe::adjectif)
+        || nC == classe::determinant) {
+        resoudre(a, classe::determinant, code::detms);
         return;
     }
-    int lc = 11, ld = 109;
-    a.numeroregle = 37;
+    int lc = classe::pronom, ld = code::il;
+    a.numeroregle = regle::ceouse;
     int n1 = m + 1;
-    while (n1 <= a.nombremots && C(a, n1) == 3 && K(a, n1) != 250)
+    while (n1 <= a.nombremots && C(a, n1) == classe::invariable && K(a, n1) != code::ne)
         ++n1;
     int n2 = n1 + 1;
-    while (n2 <= a.nombremots && C(a, n2) == 3)
+    while (n2 <= a.nombremots && C(a, n2) == classe::invariable)
         ++n2;
     bool change = false;
-    if (((nc == 139 || nc == 44) && C(a, n2) < 12) || (K(a, n1) == 250 && (K(a, n2) == 139 || K(a, n2) == 44))) {
-        lc = 8, ld = 98, change = true;
-    } else if ((nc == 41 && C(a, n2) < 12) || nc == 250 || (C(a, n1) == 13 && K(a, n1) == 35) || nc == 177
-               || nc == 178) {
-        lc = 8, ld = 93, change = true;
+    if (((nc == code::sont || nc == code::etreils) && C(a, n2) < classe::verbe)
+        || (K(a, n1) == code::ne && (K(a, n2) == code::sont || K(a, n2) == code::etreils))) {
+        lc = classe::pronomnominal, ld = code::pl, change = true;
+    } else if ((nc == code::etreil && C(a, n2) < classe::verbe) || nc == code::ne
+               || (C(a, n1) == classe::etre && K(a, n1) == code::verbeil) || nc == code::qui || nc == code::que) {
+        lc = classe::pronomnominal, ld = code::ms, change = true;
     }
-    if (!change && C(a, n1) >= 12) {
-        if (!entre(nc, 39, 44)) {
-            signaler(a, 37);
+    if (!change && C(a, n1) >= classe::verbe) {
+        if (!entre(nc, code::etreje, code::etreils)) {
+            signaler(a, regle::ceouse);
             return;
         }
         int k = m + 2;
-        while (k <= a.nombremots && C(a, k) == 3 && K(a, k) != 251 && K(a, k) != 248)
+        while (k <= a.nombremots && C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition
+               && K(a, k) != code::traitdunion)
             ++k;
         const int c = C(a, k);
-        if (!(c < 3 || entre(c, 4, 10) || (c == 11 && !entre(K(a, k), 109, 115)))) {
-            signaler(a, 37);
+        if (!(c < classe::invariable || entre(c, classe::nom, classe::adjectif)
+              || (c == classe::pronom && !entre(K(a, k), code::il, code::elles)))) {
+            signaler(a, regle::ceouse);
             return;
         }
     }
@@ -564,21 +593,22 @@ void cesousest(Analyse& a)
 {
     const int m = a.motcourant;
     const Texte w = W(a, m);
-    a.codemot(m) = commence(w, "c") ? 131 : 132;
+    a.codemot(m) = commence(w, "c") ? code::detpl : code::nombre;
     const int s1 = K(a, m + 1);
     // A comma ends the number: "quatre cents, quatre mille".
     const int s2 = W(a, m + 1) == "," ? 0 : K(a, m + 2);
     const int p1 = K(a, m - 1), p2 = m >= 2 ? K(a, m - 2) : 0;
     // "quatre-vingts" read whole is multiplied.
-    const bool multiplie = p1 == 132 || p2 == 132 || w.find('-') != Texte::npos;
+    const bool multiplie = p1 == code::nombre || p2 == code::nombre || w.find('-') != Texte::npos;
     if (finit(w, "s")) {
-        if (!multiplie || s2 == 132 || s1 == 132 || s1 == 128 || s1 == 129)
-            signaler(a, 38);
+        if (!multiplie || s2 == code::nombre || s1 == code::nombre || s1 == code::detms || s1 == code::detfs)
+            signaler(a, regle::centsanss);
         else
             accepter(a);
     } else {
-        if (s2 != 132 && multiplie && !entre(s1, 128, 132) && s1 != 201 && s1 != 248)
-            signaler(a, 39);
+        if (s2 != code::nombre && multiplie && !entre(s1, code::detms, code::nombre) && s1 != code::mille
+            && s1 != code::traitdunion)
+            signaler(a, regle::centavecs);
         else
             accepter(a);
     }
@@ -590,46 +620,49 @@ void demi(Analyse& a)
     const int m = a.motcourant;
     const int code = K(a, m);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
-    a.numeroregle = 93;
-    if (entre(nC, 4, 10)) {
-        signaler(a, 93);
+    a.numeroregle = regle::demitrait;
+    if (entre(nC, classe::nom, classe::adjectif)) {
+        signaler(a, regle::demitrait);
         return;
     }
-    if (nc == 248) {
-        if (entre(C(a, m + 2), 4, 10) || alecturenominale(a, m + 2)) {
-            if (code == 159)
-                regler(a, 3, 105);
+    if (nc == code::traitdunion) {
+        if (entre(C(a, m + 2), classe::nom, classe::adjectif) || alecturenominale(a, m + 2)) {
+            if (code == code::demims)
+                regler(a, classe::invariable, code::invariable);
             else
-                signaler(a, 103);
+                signaler(a, regle::demiinvariable);
         } else {
-            signaler(a, 93);
+            signaler(a, regle::demitrait);
         }
         return;
     }
-    a.classeresolue = 10;
-    a.coderesolu = code - 60;
+    // demi, demie, demis, demies: the adjective of the same form.
+    const int adjectif = code - code::demims + code::adjms;
+    a.classeresolue = classe::adjectif;
+    a.coderesolu = adjectif;
     if (caractere(W(a, m), 2) == 'u') {
-        resoudre(a, 10, code - 60);
+        resoudre(a, classe::adjectif, adjectif);
         return;
     }
-    if (K(a, m - 1) == 252) {
+    if (K(a, m - 1) == code::et) {
         int k = m - 2;
         while (k >= 1
-               && ((C(a, k) == 3 && K(a, k) != 251) || C(a, k) == 9 || C(a, k) == 10 || entre(K(a, k), 53, 88)))
+               && ((C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition) || estadjectival(C(a, k))
+                   || estparticipe(K(a, k))))
             --k;
         if (k >= 1) {
-            if (entre(C(a, k), 4, 8) && code - 60 > 100)
-                signaler(a, 95);
+            if (entre(C(a, k), classe::nom, classe::pronomnominal) && adjectif > code::adjfs)
+                signaler(a, regle::etdemisingulier);
             else
                 suivre(a);
             return;
         }
     }
-    const int nom = code - 66;
-    if (nom == 93 || nom == 95)
-        signaler(a, 94);
+    const int nom = code - code::demims + code::ms;
+    if (nom == code::ms || nom == code::mp)
+        signaler(a, regle::etdemi);
     else
-        resoudre(a, 4, nom);
+        resoudre(a, classe::nom, nom);
 }
 
 // ---- au, aux (rule 44) -------------------------------------------------------------------
@@ -638,28 +671,29 @@ void auouaux(Analyse& a)
     const int m = a.motcourant;
     const int code = K(a, m);
     const Texte ws = W(a, m + 1);
-    if (code == 163 && (ws == "plus" || ws == "moins") && !(C(a, m + 2) == 9 || C(a, m + 2) == 10)) {
+    if (code == code::au && (ws == "plus" || ws == "moins") && !estadjectival(C(a, m + 2))) {
         suivre(a);
         return;
     }
     int k = m + 1, retenu = 0;
     while (k <= a.nombremots
-           && (C(a, k) == 2 || (C(a, k) == 3 && K(a, k) != 251) || C(a, k) == 9 || C(a, k) == 10)) {
-        if (C(a, k) == 9 || C(a, k) == 10)
-            retenu = K(a, k) - 6;
+           && (C(a, k) == classe::determinant || (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)
+               || estadjectival(C(a, k)))) {
+        if (estadjectival(C(a, k)))
+            retenu = K(a, k) - code::decalageadjectif;
         ++k;
     }
     int pris = retenu;
-    if (entre(C(a, k), 4, 9) || nominal(a, k)) {
-        pris = entre(C(a, k), 4, 9) ? K(a, k) : codenominal(a, k);
+    if (entre(C(a, k), classe::nom, classe::participe) || nominal(a, k)) {
+        pris = entre(C(a, k), classe::nom, classe::participe) ? K(a, k) : codenominal(a, k);
         if (a.lecturesessai(k).size() > 3)
-            pris = acode(a, k, 93) ? 93 : acode(a, k, 94) ? 94 : 0;
+            pris = acode(a, k, code::ms) ? code::ms : acode(a, k, code::fs) ? code::fs : 0;
     }
-    if (code == 163 && (pris == 94 || pris == 95 || pris == 96 || pris == 98)) {
-        signaler(a, 44);
+    if (code == code::au && (pris == code::fs || pris == code::mp || pris == code::fp || pris == code::pl)) {
+        signaler(a, regle::auaux);
         return;
     }
-    resoudre(a, 2, code == 163 ? 128 : 131);
+    resoudre(a, classe::determinant, code == code::au ? code::detms : code::detpl);
 }
 
 // ---- même, mêmes (rules 45, 46) -------------------------------------------------------------
@@ -668,28 +702,30 @@ void meme(Analyse& a)
     const int m = a.motcourant;
     const int code = K(a, m);
     const int pC = C(a, m - 1), pc = K(a, m - 1);
-    a.numeroregle = 45;
+    a.numeroregle = regle::moimeme;
     bool adjectif = false;
     if (m > 1) {
         const Texte wp = W(a, m - 1);
-        if (pC == 11
+        if (pC == classe::pronom
             && (wp == "moi" || wp == "toi" || wp == "lui" || wp == "elle" || wp == "nous" || wp == "vous"
                 || wp == "eux" || wp == "elles" || wp == "soi")) {
             // "moi même": the hyphen is missing ("en même temps" is right).
-            signaler(a, 45);
+            signaler(a, regle::moimeme);
             return;
         }
-        if (pC == 2 || (!(m == 2 || C(a, m + 1) == 5) && pc == 248 && C(a, m - 2) == 11))
+        if (pC == classe::determinant
+            || (!(m == 2 || C(a, m + 1) == classe::nompropre) && pc == code::traitdunion
+                && C(a, m - 2) == classe::pronom))
             adjectif = true;
     }
     if (adjectif) {
-        resoudre(a, 10, code - 62);
+        resoudre(a, classe::adjectif, code - code::meme + code::adjsg); // même: singular, mêmes: plural
         return;
     }
-    if (code == 165)
-        resoudre(a, 3, 105);
+    if (code == code::meme)
+        resoudre(a, classe::invariable, code::invariable);
     else
-        signaler(a, 46);
+        signaler(a, regle::memeinvariable);
 }
 
 // ---- elle, elles after "qu'" (rule 47) -------------------------------------------------------
@@ -697,22 +733,23 @@ void ellequ(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    const int lecture = code == 169 ? 110 : 115;
-    if (K(a, m - 1) != 178) {
-        resoudre(a, 11, lecture);
+    const int lecture = code == code::elleaverifier ? code::elle : code::elles;
+    if (K(a, m - 1) != code::que) {
+        resoudre(a, classe::pronom, lecture);
         return;
     }
-    bool faute = m == 2 || entre(C(a, m + 1), 4, 10) || (C(a, m + 1) == 13 && C(a, m + 2) == 2);
+    bool faute = m == 2 || entre(C(a, m + 1), classe::nom, classe::adjectif)
+                 || (C(a, m + 1) == classe::etre && C(a, m + 2) == classe::determinant);
     if (!faute) {
         faute = true;
         for (int k = m - 2; k >= 1; --k)
-            if (!(C(a, k) == 3 && K(a, k) != 251))
+            if (!(C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition))
                 faute = false;
     }
     if (faute)
-        signaler(a, 47);
+        signaler(a, regle::quellequelleapres);
     else
-        resoudre(a, 11, lecture);
+        resoudre(a, classe::pronom, lecture);
 }
 
 // ---- quel, quelle, quels, quelles (rules 16, 18, 19) -----------------------------------------
@@ -720,35 +757,35 @@ void quel(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    static constexpr int lectures[] = {128, 129, 126, 127};
-    const int lecture = lectures[code - 171];
+    static constexpr int lectures[] = {code::detms, code::detfs, code::detmp, code::detfp};
+    const int lecture = lectures[code - code::quel];
     const int pC = C(a, m - 1);
     const Texte wp = W(a, m - 1);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
-    a.numeroregle = 18;
-    if (pC == 2 && (commence(wp, "a") || commence(wp, "d") || commence(wp, "l"))) {
-        signaler(a, 19);
+    a.numeroregle = regle::quel;
+    if (pC == classe::determinant && (commence(wp, "a") || commence(wp, "d") || commence(wp, "l"))) {
+        signaler(a, regle::lequel);
         return;
     }
-    if (nc == 250 || nC == 11 || nC == 12) {
-        signaler(a, 16);
+    if (nc == code::ne || nC == classe::pronom || nC == classe::verbe) {
+        signaler(a, regle::quellequelle);
         return;
     }
     int debut = m + 1;
     int nom = 0;
-    if (nC == 0) {
+    if (nC == classe::aucune) {
         if (!commence(W(a, m + 1), "qu")) {
             debut = m + 2;
-        } else if (C(a, m + 1) != 13 && C(a, m + 2) != 13) {
-            regler(a, 2, lecture);
+        } else if (C(a, m + 1) != classe::etre && C(a, m + 2) != classe::etre) {
+            regler(a, classe::determinant, lecture);
             return;
         } else {
             for (int k = m + 2;; k += 2) {
                 if (k > a.nombremots) {
-                    signaler(a, 18);
+                    signaler(a, regle::quel);
                     return;
                 }
-                if (C(a, k) == 11 || entre(C(a, k), 4, 8)) {
+                if (C(a, k) == classe::pronom || entre(C(a, k), classe::nom, classe::pronomnominal)) {
                     nom = k;
                     break;
                 }
@@ -762,37 +799,37 @@ void quel(Analyse& a)
     if (nom == 0) {
         // "Quel est ton nom ?": a form of "être" just after brings the noun.
         int k = debut;
-        while (k <= a.nombremots && (C(a, k) == 13 || aclasse(a, k, 13)))
+        while (k <= a.nombremots && (C(a, k) == classe::etre || aclasse(a, k, classe::etre)))
             ++k;
         for (;; ++k) {
             if (k > a.nombremots) {
-                signaler(a, 18);
+                signaler(a, regle::quel);
                 return;
             }
             const int c = C(a, k);
-            if (nominal(a, k) || (k > debut && c == 11 && aclasse(a, debut, 13))) {
+            if (nominal(a, k) || (k > debut && c == classe::pronom && aclasse(a, debut, classe::etre))) {
                 // "Quel est-il ?": the pronoun after "être" is what "quel" asks.
                 nom = k;
                 break;
             }
-            if (c == 1 || c == 11 || c >= 12) {
-                signaler(a, 18);
+            if (c == classe::preposition || c == classe::pronom || c >= classe::verbe) {
+                signaler(a, regle::quel);
                 return;
             }
         }
     }
-    const int d = C(a, nom) == 11 ? K(a, nom) : codenominal(a, nom);
+    const int d = C(a, nom) == classe::pronom ? K(a, nom) : codenominal(a, nom);
     bool accord = false;
     switch (code) {
-    case 171: accord = d == 93 || d == 97 || d == 109 || d == 135; break;
-    case 172: accord = d == 97 || d == 94 || d == 110 || d == 169; break;
-    case 173: accord = d == 95 || d == 98 || d == 114; break;
-    default: accord = d == 98 || d == 96 || d == 115 || d == 170; break;
+    case code::quel: accord = d == code::ms || d == code::sg || d == code::il || d == code::on; break;
+    case code::quelle: accord = d == code::sg || d == code::fs || d == code::elle || d == code::elleaverifier; break;
+    case code::quels: accord = d == code::mp || d == code::pl || d == code::ils; break;
+    default: accord = d == code::pl || d == code::fp || d == code::elles || d == code::ellesaverifier; break;
     }
     if (accord)
-        regler(a, 2, lecture);
+        regler(a, classe::determinant, lecture);
     else
-        signaler(a, 18);
+        signaler(a, regle::quel);
 }
 
 } // namespace special
@@ -819,20 +856,20 @@ int examinerhomophone(Analyse& a)
     if (a.nombremots > motsmaximum && a.motcourant >= motsmaximum - 1)
         return suivant;
     switch (K(a, a.motcourant)) {
-    case 133: case 134: aoua(a); break;
-    case 135: case 136: onouont(a); break;
-    case 137: caousa(a); break;
-    case 138: case 139: sonousont(a); break;
-    case 141: case 158: case 167: case 168: accepter(a); break;
-    case 149: case 150: nonounont(a); break;
-    case 154: seelide(a); break;
-    case 155: ce(a); break;
-    case 156: case 157: cesousest(a); break;
-    case 159: case 160: case 161: case 162: demi(a); break;
-    case 163: case 164: auouaux(a); break;
-    case 165: case 166: meme(a); break;
-    case 169: case 170: ellequ(a); break;
-    case 171: case 172: case 173: case 174: quel(a); break;
+    case code::a: case code::aaccent: aoua(a); break;
+    case code::on: case code::ont: onouont(a); break;
+    case code::sa: caousa(a); break;
+    case code::son: case code::sont: sonousont(a); break;
+    case code::libre141: case code::libre158: case code::libre167: case code::libre168: accepter(a); break;
+    case code::non: case code::nont: nonounont(a); break;
+    case code::seelide: seelide(a); break;
+    case code::ce: ce(a); break;
+    case code::cent: case code::vingt: cesousest(a); break;
+    case code::demims: case code::demifs: case code::demimp: case code::demifp: demi(a); break;
+    case code::au: case code::aux: auouaux(a); break;
+    case code::meme: case code::memes: meme(a); break;
+    case code::elleaverifier: case code::ellesaverifier: ellequ(a); break;
+    case code::quel: case code::quelle: case code::quels: case code::quelles: quel(a); break;
     default: return examinermotsspeciaux(a);
     }
     return a.reprise;

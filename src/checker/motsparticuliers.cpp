@@ -20,7 +20,7 @@ namespace {
 const Texte a_grave = "\xE0";
 
 // The participle readings of word k become noun readings (the settling's
-// marker 20 after them): "les blessés", "des invités".
+// marker repere::reconstruite after them): "les blessés", "des invités".
 void nominaliser(Analyse& a, int k)
 {
     const Texte& l = a.lecturesessai(k);
@@ -28,50 +28,50 @@ void nominaliser(Analyse& a, int k)
     int dernier = 0;
     for (size_t p = 0; p + 1 < l.size(); p += 2) {
         int c = static_cast<unsigned char>(l[p + 1]);
-        if (c >= 53 && c <= 88) {
-            dernier = (c - 1) % 4 + 93;
-            nouvelles += paire(4, dernier);
+        if (estparticipe(c)) {
+            dernier = (c - 1) % 4 + code::ms;
+            nouvelles += paire(classe::nom, dernier);
         }
     }
     if (nouvelles.empty())
         return;
-    a.classemot(k) = 4;
+    a.classemot(k) = classe::nom;
     a.codemot(k) = dernier;
-    a.lecturesessai(k) = nouvelles + Texte(1, '\x14');
+    a.lecturesessai(k) = nouvelles + Texte(1, static_cast<char>(repere::reconstruite));
     chargermot(a);
 }
 
-// The rule of the pair for codes 140 and 142 to 148 (the elided pronoun
+// The rule of the pair for the codes les, la to elideont (the elided pronoun
 // decides: "m'" / "mes", "l'" / "les", "t'" / "tes" ...).
 int reglecontraction(int code, const Texte& w)
 {
     const bool m = commence(w, "m"), l = commence(w, "l");
     switch (code) {
-    case 140:
-    case 146: return m ? 100 : l ? 102 : 101;
-    case 142:
-        if (w == "ton") return 42;
-        if (w == "mon") return 33;
-        if (w == "ta") return 41;
-        if (w == "la" || w == "le") return 43;
-        return 97;
-    case 143: return l ? 105 : 104;
-    case 144: return m ? 32 : l ? 13 : 40;
-    case 145: return m ? 98 : l ? 99 : 96;
-    case 147: return m ? 97 : l ? 43 : 41;
-    default: return m ? 33 : 42; // 148
+    case code::les:
+    case code::elideest: return m ? regle::mesoumest : l ? regle::lesoulest : regle::tesoutest;
+    case code::la:
+        if (w == "ton") return regle::tonoutont;
+        if (w == "mon") return regle::monoumont;
+        if (w == "ta") return regle::taouta;
+        if (w == "la" || w == "le") return regle::laoula;
+        return regle::maouma;
+    case code::elideai: return l ? regle::lesoulai : regle::tesoutai;
+    case code::elidees: return m ? regle::mesoumes : l ? regle::lesoutes : regle::tesoutes;
+    case code::elideas: return m ? regle::mesoumas : l ? regle::laoulas : regle::taoutas;
+    case code::elidea: return m ? regle::maouma : l ? regle::laoula : regle::taouta;
+    default: return m ? regle::monoumont : regle::tonoutont; // code::elideont
     }
 }
 
-bool conjugue(int code) { return (code >= 33 && code <= 50) || code == 90 || code == 91; }
+bool conjugue(int code) { return estconjugue(code); }
 
 // Word k as a verb: a verb class, unless a determiner stands before it and it
 // also reads as a noun ("une pomme" that the settling left a verb).
 bool verbe(Analyse& a, int k)
 {
-    if (C(a, k) < 12)
+    if (C(a, k) < classe::verbe)
         return false;
-    return !(k > 1 && C(a, k - 1) == 2 && alecturenominale(a, k));
+    return !(k > 1 && C(a, k - 1) == classe::determinant && alecturenominale(a, k));
 }
 
 } // namespace
@@ -85,33 +85,37 @@ bool anticipation(Analyse& a)
     const Texte w = W(a, m), wp = W(a, m - 1);
     bool passe = false;
     int k = m + 1;
-    while (k <= a.nombremots && (C(a, k) == 3 || estnombre(a, k))) {
+    while (k <= a.nombremots && (C(a, k) == classe::invariable || estnombre(a, k))) {
         if (estnombre(a, k))
             passe = true;
         ++k;
     }
     const int c = C(a, k), d = K(a, k);
-    if (!(entre(d, 53, 89) && c != 2 && c != 9 && c != 10))
+    if (!(d >= code::participedebut && d < code::imperatifpluriel && c != classe::determinant && !estadjectival(c)))
         return false;
-    if (passe || (code != 153 && code != 154 && pC == 0)) {
+    if (passe || (code != code::cest && code != code::seelide && pC == classe::aucune)) {
         nominaliser(a, k);
         return false;
     }
     if ((w == "les" || w == "la" || w == "le")
         && (wp == "sans" || wp == a_grave || wp == "de" || wp == "pour" || (wp == "a" && m - 1 == 2)))
         return true;
-    if (pC == 11 && entre(pc, 112, 119) && pc != 114 && pc != 115 && C(a, m + 1) == 12)
+    if (pC == classe::pronom && entre(pc, code::nous, code::se) && pc != code::ils && pc != code::elles
+        && C(a, m + 1) == classe::verbe)
         return true;
     int j = k + 1;
-    while (j <= a.nombremots && C(a, j) == 3)
+    while (j <= a.nombremots && C(a, j) == classe::invariable)
         ++j;
     int ac = C(a, j);
     const Texte wa = W(a, j);
     if (wa == "du" || wa == "des")
-        ac = 1;
-    if ((C(a, m) == 2 && (pC == 12 || (ac == 0 && pc != 250 && (pC >= 12 || pC < 4))))
-        || ((ac == 9 || ac == 10) && (C(a, j + 1) > 8 || C(a, j + 1) < 4)) || K(a, j) == 250 || K(a, j) == 150
-        || ac >= 12 || (pC < 4 && ac == 1))
+        ac = classe::preposition;
+    if ((C(a, m) == classe::determinant
+         && (pC == classe::verbe
+             || (ac == classe::aucune && pc != code::ne && (pC >= classe::verbe || pC < classe::nom))))
+        || (estadjectival(ac) && (C(a, j + 1) > classe::pronomnominal || C(a, j + 1) < classe::nom))
+        || K(a, j) == code::ne || K(a, j) == code::nont || ac >= classe::verbe
+        || (pC < classe::nom && ac == classe::preposition))
         nominaliser(a, k);
     return false;
 }
@@ -151,29 +155,31 @@ bool scinder(Analyse& a, int c1, int d1, std::string_view texte, int c2, int d2)
     return true;
 }
 
-// ---- Determiner or elided pronoun with a verb (140, 142 to 148) ------------------------------
+// ---- Determiner or elided pronoun with a verb (code::les, code::la to code::elideont) ----------
 void determinantoupronom(Analyse& a, bool avecanticipation)
 {
     const int m = a.motcourant;
     int code = K(a, m);
-    if (code == 131 && avecanticipation) // "mes" sent on from its own case
-        code = 140;
+    if (code == code::detpl && avecanticipation) // "mes" sent on from its own case
+        code = code::les;
     const bool f = avecanticipation ? anticipation(a) : false;
     const Texte w = W(a, m);
     const int pC = C(a, m - 1), pc = K(a, m - 1);
     const int nC = C(a, m + 1);
     int r = 0;
-    if (m != 1 && pC < 12 && premiereclasse(a, m + 1) != 10 && premiereclasse(a, m + 1) != 9)
+    if (m != 1 && pC < classe::verbe && !estadjectival(premiereclasse(a, m + 1)))
         r = dernieroctet(a, m + 1);
-    if (w == "ton" && (pC == 1 || pC == 2 || nC == 1 || nC == 2)) {
+    if (w == "ton"
+        && (pC == classe::preposition || pC == classe::determinant || nC == classe::preposition
+            || nC == classe::determinant)) {
         // "le ton de sa voix": the noun.
-        a.classemot(m) = 4;
-        a.codemot(m) = 93;
+        a.classemot(m) = classe::nom;
+        a.codemot(m) = code::ms;
         accepter(a);
         return;
     }
-    if (w == "l'est" && (nC <= 2 || pC <= 1 || W(a, m + 1) == "du")) {
-        scinder(a, 2, 130, "est", 4, 93);
+    if (w == "l'est" && (nC <= classe::determinant || pC <= classe::preposition || W(a, m + 1) == "du")) {
+        scinder(a, classe::determinant, code::detsg, "est", classe::nom, code::ms);
         return;
     }
     int n = m + 1;
@@ -186,7 +192,9 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
                && W(a, k + 1) != "de" && W(a, k + 1) != "d'";
     };
     while (n <= a.nombremots
-           && (estnombre(a, n) || (C(a, n) == 3 && K(a, n) != 251 && K(a, n) != 200) || W(a, n) == "pas"
+           && (estnombre(a, n)
+               || (C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition && K(a, n) != code::ete)
+               || W(a, n) == "pas"
                || quantite(n))) {
         ++n;
         passe = true;
@@ -195,37 +203,48 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
         r = dernieroctet(a, n);
     const int NC = C(a, n), NK = K(a, n);
     enum { aucun, determinant, verbe } verdict = aucun;
-    if (!(NK == 200 || (NC == 2 && C(a, m + 2) == 3))) {
-        if (code == 140 && pc == 251)
+    if (!(NK == code::ete || (NC == classe::determinant && C(a, m + 2) == classe::invariable))) {
+        if (code == code::les && pc == code::ouvreproposition)
             verdict = determinant;
-        else if (((entre(NC, 2, 8) || nominal(a, n)) && !(NC != 2 && sujetavant(a, m) && alectureverbe(a, n))
-                  && r != 20)
-                 || pC == 1)
+        else if (((entre(NC, classe::determinant, classe::pronomnominal) || nominal(a, n))
+                  && !(NC != classe::determinant && sujetavant(a, m) && alectureverbe(a, n))
+                  && r != repere::reconstruite)
+                 || pC == classe::preposition)
             verdict = determinant;
-        else if ((NC == 9 || NC == 10) && pC != 11 && pc != 250
-                 && (code == 140 || code == 142 || C(a, n + 1) == 4 || entre(C(a, n + 1), 6, 8)))
+        else if (estadjectival(NC) && pC != classe::pronom && pc != code::ne
+                 && (code == code::les || code == code::la || C(a, n + 1) == classe::nom
+                     || entre(C(a, n + 1), classe::quantite, classe::pronomnominal)))
             verdict = determinant;
     }
     if (verdict == aucun) {
         bool pronom = false;
-        if (code >= 143) {
+        if (code >= code::elideai) {
             // The elided pronoun and its verb: "t'ont vu" is "t'" + "ont".
             // (At the start of a sentence too: "M'a-t-il vu ?", "T'as vu ?".)
             // At the end of the sentence too: "je l'ai.", "il me l'a…".
-            if ((NC >= 12 && NK > 52 && !entre(NK, 90, 92)) || n > a.nombremots
-                || (NC == 11 && (entre(NK, 107, 115) || NK == 135))) {
-                static constexpr int verbes[][2] = {{12, 45}, {13, 40}, {12, 46}, {13, 41}, {12, 47}, {12, 50}};
-                const int pronomcode = commence(w, "m") ? 117 : commence(w, "t") ? 118 : 124;
-                scinder(a, 11, pronomcode, {}, verbes[code - 143][0], verbes[code - 143][1]);
+            if ((NC >= classe::verbe && NK > code::participepresent
+                 && !entre(NK, code::imperatifpluriel, code::infinitif))
+                || n > a.nombremots
+                || (NC == classe::pronom && (entre(NK, code::je, code::elles) || NK == code::on))) {
+                // The verb of each code from elideai to elideont: ai, es, as, est, a, ont.
+                static constexpr int verbes[][2] = {{classe::verbe, code::avoirje}, {classe::etre, code::etretu},
+                                                    {classe::verbe, code::avoirtu}, {classe::etre, code::etreil},
+                                                    {classe::verbe, code::avoiril}, {classe::verbe, code::avoirils}};
+                const int pronomcode = commence(w, "m") ? code::me : commence(w, "t") ? code::te : code::objetl;
+                scinder(a, classe::pronom, pronomcode, {}, verbes[code - code::elideai][0],
+                        verbes[code - code::elideai][1]);
                 return;
             }
             verdict = verbe;
-        } else if (m != 1 || NC == 11) {
+        } else if (m != 1 || NC == classe::pronom) {
             // After a subject pronoun a word that may be a verb is one ("ils
             // ton vu").
-            if (NC <= 3 || NC > 10 || r == 20 || (sujetavant(a, m) && alectureverbe(a, n))) {
-                if (w == "la" && entre(pC, 4, 8) && pC != 5 && (NK == 251 || NC < 3 || NC == 11) && r != 20) {
-                    signaler(a, 77); // "le chat la" : là
+            if (NC <= classe::invariable || NC > classe::adjectif || r == repere::reconstruite
+                || (sujetavant(a, m) && alectureverbe(a, n))) {
+                if (w == "la" && entre(pC, classe::nom, classe::pronomnominal) && pC != classe::nompropre
+                    && (NK == code::ouvreproposition || NC < classe::invariable || NC == classe::pronom)
+                    && r != repere::reconstruite) {
+                    signaler(a, regle::la); // "le chat la" : là
                     return;
                 }
                 pronom = true;
@@ -236,24 +255,27 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             pronom = true;
         }
         if (pronom) {
-            const bool objet = (entre(NK, 53, 68) && f && r != 20) || ((NK <= 52 || NK > 89) && r != 20);
+            const bool objet = (estparticipeconfondable(NK) && NK < code::avecetre && f && r != repere::reconstruite)
+                               || ((NK <= code::participepresent || NK >= code::imperatifpluriel)
+                                   && r != repere::reconstruite);
             // "le" is the object pronoun the same way ("il le mange").
             if (objet && (w == "les" || w == "la" || w == "le")) {
-                resoudre(a, 11, w == "les" ? 125 : w == "la" ? 123 : 122);
+                resoudre(a, classe::pronom, w == "les" ? code::objetles : w == "la" ? code::objetla : code::objetle);
                 return;
             }
             verdict = verbe;
         }
     }
-    if (verdict == determinant && (code == 140 || code == 142)) {
+    if (verdict == determinant && (code == code::les || code == code::la)) {
         // "le" is masculine; "mon", "ton" go before any singular noun.
-        resoudre(a, 2, code == 140 ? 131 : finit(w, "a") ? 129 : w == "le" ? 128 : 130);
+        resoudre(a, classe::determinant,
+                 code == code::les ? code::detpl : finit(w, "a") ? code::detfs : w == "le" ? code::detms : code::detsg);
         return;
     }
     signaler(a, reglecontraction(code, w));
 }
 
-// ---- Words with "est" (151 to 153) ------------------------------------------------------------
+// ---- Words with "est" (code::ces to code::cest) -----------------------------------------------
 void avecest(Analyse& a)
 {
     const int m = a.motcourant;
@@ -262,115 +284,126 @@ void avecest(Analyse& a)
     // ai": "moi", "toi", "nous", "vous" keep their person for the verb after
     // "qui".
     const Texte suivant = W(a, m + 1);
-    if (code == 153 && aclasse(a, m + 1, 11) && suivant != "moi" && suivant != "toi" && suivant != "nous"
-        && suivant != "vous") {
-        a.classemot(m + 1) = 11;
-        a.codemot(m + 1) = 120;
+    if (code == code::cest && aclasse(a, m + 1, classe::pronom) && suivant != "moi" && suivant != "toi"
+        && suivant != "nous" && suivant != "vous") {
+        a.classemot(m + 1) = classe::pronom;
+        a.codemot(m + 1) = code::lui;
     }
     anticipation(a);
     const int pC = C(a, m - 1), pc = K(a, m - 1);
-    if (code == 151) {
+    if (code == code::ces) {
         // "ces", "ses": a noun must follow, else "c'est" or "s'est" was meant.
-        a.codemot(m) = 131;
-        a.numeroregle = 36;
-        if (pC == 1) {
+        a.codemot(m) = code::detpl;
+        a.numeroregle = regle::cestousest;
+        if (pC == classe::preposition) {
             accepter(a);
             return;
         }
         int n = m + 1;
-        while (n <= a.nombremots && ((C(a, n) == 3 && K(a, n) != 251) || estnombre(a, n)))
+        while (n <= a.nombremots
+               && ((C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition) || estnombre(a, n)))
             ++n;
         const int c = C(a, n), d = K(a, n);
-        if (n > a.nombremots || d == 183 || d == 184 || c == 5 || (c < 3 && d != 132) || c == 11)
-            signaler(a, 36);
-        else if (d == 132 || entre(c, 4, 10) || nominal(a, n))
+        if (n > a.nombremots || d == code::peu || d == code::tot || c == classe::nompropre
+            || (c < classe::invariable && d != code::nombre) || c == classe::pronom)
+            signaler(a, regle::cestousest);
+        else if (d == code::nombre || entre(c, classe::nom, classe::adjectif) || nominal(a, n))
             accepter(a);
         else
-            signaler(a, 36);
+            signaler(a, regle::cestousest);
         return;
     }
-    if (code == 152) {
+    if (code == code::sest) {
         // "s'est" kept whole: split before a verb, else "ses" or "c'est".
         const int nC = C(a, m + 1);
         if (m == 1) {
-            signaler(a, (nC == 5 || nC < 3 || nC == 11) ? 36 : 35);
+            signaler(a, (nC == classe::nompropre || nC < classe::invariable || nC == classe::pronom) ? regle::cestousest
+                                                                                                   : regle::cesouses);
             return;
         }
-        a.numeroregle = 36;
-        const bool debut = pC == 0 || (pC == 3 && pc != 250);
-        const bool deuxverbes = C(a, m + 1) >= 12 && C(a, m + 2) >= 12;
+        a.numeroregle = regle::cestousest;
+        const bool debut = pC == classe::aucune || (pC == classe::invariable && pc != code::ne);
+        const bool deuxverbes = C(a, m + 1) >= classe::verbe && C(a, m + 2) >= classe::verbe;
         if (debut && deuxverbes) {
-            signaler(a, 36);
+            signaler(a, regle::cestousest);
             return;
         }
         for (int k = m + 1; k <= m + 4; ++k) {
             if (k > a.nombremots)
                 break;
             const Texte wk = W(a, k);
-            if ((k == m + 1 && wk == "pas") || (C(a, k) == 3 && K(a, k) != 251) || wk == "on" || wk == "il"
-                || wk == "elle" || K(a, k) == 169)
+            if ((k == m + 1 && wk == "pas") || (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)
+                || wk == "on" || wk == "il"
+                || wk == "elle" || K(a, k) == code::elleaverifier)
                 continue;
             // A verb, but not a noun that the settling read as a verb ("il
             // prend s'est livres").
-            if ((C(a, k) >= 12 && !(alecturenominale(a, k) && !alectureparticipe(a, k))) || alectureparticipe(a, k)) {
-                scinder(a, 11, 119, "est", 13, 41);
+            if ((C(a, k) >= classe::verbe && !(alecturenominale(a, k) && !alectureparticipe(a, k)))
+                || alectureparticipe(a, k)) {
+                scinder(a, classe::pronom, code::se, "est", classe::etre, code::etreil);
                 return;
             }
             int j = m + 1;
-            while (j <= a.nombremots && C(a, j) == 3)
+            while (j <= a.nombremots && C(a, j) == classe::invariable)
                 ++j;
             const int cj = C(a, j);
-            signaler(a, (entre(cj, 4, 10) && cj != 5 && cj != 8) ? 35 : 36);
+            signaler(a, (entre(cj, classe::nom, classe::adjectif) && cj != classe::nompropre
+                         && cj != classe::pronomnominal)
+                            ? regle::cesouses
+                            : regle::cestousest);
             return;
         }
         a.reprise = rejete;
         return;
     }
-    // 153, "c'est" kept whole.
-    a.numeroregle = 36;
+    // code::cest, "c'est" kept whole.
+    a.numeroregle = regle::cestousest;
     bool passe = false;
     for (int k = m + 1;; ++k) {
         const int c = C(a, k), d = K(a, k);
         const Texte wk = W(a, k);
-        if (k > a.nombremots || d == 183 || (c == 3 && passe) || wk == "un" || wk == "une" || c == 2 || c == 5
-            || c == 8 || (c < 3 && d != 132) || (c == 11 && d != 109 && d != 110))
+        if (k > a.nombremots || d == code::peu || (c == classe::invariable && passe) || wk == "un" || wk == "une"
+            || c == classe::determinant || c == classe::nompropre || c == classe::pronomnominal
+            || (c < classe::invariable && d != code::nombre)
+            || (c == classe::pronom && d != code::il && d != code::elle))
             break;
-        if (c == 3 && d != 251) {
+        if (c == classe::invariable && d != code::ouvreproposition) {
             passe = true;
             continue;
         }
-        if (entre(c, 4, 8)) {
+        if (entre(c, classe::nom, classe::pronomnominal)) {
             // "c'est livres": ces. A word that is also a participle is right
             // after "c'est" ("C'est fait").
             if (alectureparticipe(a, k)) {
                 // "il c'est levé": s'est; "C'est fait… c'est fait": right.
-                if (sujetavant(a, m) || (entre(pC, 4, 8) && !alectureparticipe(a, m - 1)))
-                    signaler(a, 36);
+                if (sujetavant(a, m) || (entre(pC, classe::nom, classe::pronomnominal) && !alectureparticipe(a, m - 1)))
+                    signaler(a, regle::cestousest);
                 else
                     break;
                 return;
             }
-            signaler(a, 35);
+            signaler(a, regle::cesouses);
             return;
         }
-        if (c == 9 || c == 10) {
-            if (C(a, k + 1) < 4)
+        if (estadjectival(c)) {
+            if (C(a, k + 1) < classe::nom)
                 break;
-            signaler(a, 35);
+            signaler(a, regle::cesouses);
             return;
         }
-        if (c >= 12) {
+        if (c >= classe::verbe) {
             // "il c'est blessé": s'est. "C'est fini", "c'est cassé" are right:
             // a participle after "c'est" is wrong only with a subject before.
-            if (conjugue(d) || sujetavant(a, m) || (entre(pC, 4, 8) && !alectureparticipe(a, m - 1)))
-                signaler(a, 36);
+            if (conjugue(d) || sujetavant(a, m)
+                || (entre(pC, classe::nom, classe::pronomnominal) && !alectureparticipe(a, m - 1)))
+                signaler(a, regle::cestousest);
             else
                 break;
             return;
         }
         break;
     }
-    scinder(a, 11, 109, "est", 13, 41);
+    scinder(a, classe::pronom, code::il, "est", classe::etre, code::etreil);
 }
 
 // ---- leur, leurs (rules 48, 49, 50) -------------------------------------------------------------
@@ -381,33 +414,36 @@ void leur(Analyse& a)
     const int code = K(a, m);
     const int pc = K(a, m - 1);
     const int nC = C(a, m + 1);
-    a.numeroregle = 48;
-    if (entre(nC, 11, 14) || pc == 248 || (nC < 3 && m < a.nombremots) || (nC < 3 && (pc == 90 || pc == 91))) {
+    a.numeroregle = regle::leurverbe;
+    if (entre(nC, classe::pronom, classe::avecimage) || pc == code::traitdunion
+        || (nC < classe::invariable && m < a.nombremots)
+        || (nC < classe::invariable && estimperatif(pc))) {
         // Before a verb "leur" is the pronoun, which never takes an "s".
-        if (code == 176)
-            resoudre(a, 11, 125);
+        if (code == code::leur)
+            resoudre(a, classe::pronom, code::objetles);
         else
-            signaler(a, 48);
+            signaler(a, regle::leurverbe);
         return;
     }
     int k = m + 1;
-    while (k <= a.nombremots && ((C(a, k) == 3 && K(a, k) != 251) || C(a, k) == 9 || C(a, k) == 10))
+    while (k <= a.nombremots
+           && ((C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition) || estadjectival(C(a, k))))
         ++k;
     if (!nominal(a, k)) {
-        signaler(a, 49);
+        signaler(a, regle::leurnom);
         return;
     }
     const int d = codenominal(a, k);
-    const bool pluriel = d == 95 || d == 96 || d == 98;
-    const bool singulier = d == 93 || d == 94 || d == 97;
+    const bool pluriel = estpluriel(d);
+    const bool singulier = estsingulier(d);
     // A noun written the same in both numbers ("souris") agrees either way.
-    const bool deuxnombres = (acode(a, k, 93) || acode(a, k, 94) || acode(a, k, 97))
-                             && (acode(a, k, 95) || acode(a, k, 96) || acode(a, k, 98));
-    if (!deuxnombres && ((pluriel && code == 176) || (singulier && code == 175))) {
-        signaler(a, 50);
+    const bool deuxnombres = (acode(a, k, code::ms) || acode(a, k, code::fs) || acode(a, k, code::sg))
+                             && (acode(a, k, code::mp) || acode(a, k, code::fp) || acode(a, k, code::pl));
+    if (!deuxnombres && ((pluriel && code == code::leur) || (singulier && code == code::leurs))) {
+        signaler(a, regle::leurouleurs);
         return;
     }
-    resoudre(a, 2, code == 175 ? 131 : 130);
+    resoudre(a, classe::determinant, code == code::leurs ? code::detpl : code::detsg);
 }
 
 // ---- qui, que --------------------------------------------------------------------------------------
@@ -421,17 +457,18 @@ void chercherverbequi(Analyse& a)
     for (int k = m + 1; k <= a.nombremots; ++k) {
         const int c = C(a, k), d = K(a, k);
         const Texte w = W(a, k);
-        if ((c == 3 && d != 251) || w == "nous" || w == "vous" || (c == 11 && entre(d, 116, 125)) || c == 9
-            || c == 10)
+        if ((c == classe::invariable && d != code::ouvreproposition) || w == "nous" || w == "vous"
+            || (c == classe::pronom && entre(d, code::en, code::objetles)) || estadjectival(c))
             continue;
-        if (c == 1) {
-            while (k + 1 <= a.nombremots && (C(a, k + 1) == 2 || entre(C(a, k + 1), 4, 10)))
+        if (c == classe::preposition) {
+            while (k + 1 <= a.nombremots
+                   && (C(a, k + 1) == classe::determinant || entre(C(a, k + 1), classe::nom, classe::adjectif)))
                 ++k;
             continue;
         }
-        if (c >= 12 && entre(d, 53, 88))
+        if (c >= classe::verbe && estparticipe(d))
             continue;
-        if (c >= 12)
+        if (c >= classe::verbe)
             a.verbequi = k;
         return;
     }
@@ -442,7 +479,7 @@ void chercherverbequi(Analyse& a)
 int antecedent(Analyse& a, int k)
 {
     int code = K(a, k);
-    if (C(a, k) != 8) {
+    if (C(a, k) != classe::pronomnominal) {
         const int sauve = a.sujettrouve, joint1 = a.sujetjoint1, joint2 = a.sujetjoint2;
         int nombre = 0, indice = k, sens = -1, tete = 0;
         sujetsjoints(a, nombre, indice, sens, tete);
@@ -459,16 +496,16 @@ void quiavec(Analyse& a, int code)
 {
     a.antecedentqui = code;
     int lecture = code;
-    if (code == 120 || code == 93)
-        lecture = 109;
-    else if (code == 121 || code == 95)
-        lecture = 114;
-    else if (code == 94)
-        lecture = 110;
-    else if (code == 96)
-        lecture = 115;
+    if (code == code::lui || code == code::ms)
+        lecture = code::il;
+    else if (code == code::eux || code == code::mp)
+        lecture = code::ils;
+    else if (code == code::fs)
+        lecture = code::elle;
+    else if (code == code::fp)
+        lecture = code::elles;
     chercherverbequi(a);
-    regler(a, 11, lecture);
+    regler(a, classe::pronom, lecture);
 }
 
 } // namespace
@@ -479,24 +516,25 @@ void relatif(Analyse& a)
     const int code = K(a, m);
     const Texte w = W(a, m), wp = W(a, m - 1), ws = W(a, m + 1);
     const int pC = C(a, m - 1), pc = K(a, m - 1);
-    if (finit(w, "e") && C(a, m + 1) == 11 && (commence(ws, "e") || commence(ws, "i") || commence(ws, "o"))) {
-        signaler(a, 92); // "que il": qu'il
+    if (finit(w, "e") && C(a, m + 1) == classe::pronom
+        && (commence(ws, "e") || commence(ws, "i") || commence(ws, "o"))) {
+        signaler(a, regle::quil); // "que il": qu'il
         return;
     }
-    if ((pC == 9 || pC == 10) && commence(wp, "tel")) {
-        regler(a, 3, 105);
+    if (estadjectival(pC) && commence(wp, "tel")) {
+        regler(a, classe::invariable, code::invariable);
         return;
     }
-    if (commence(wp, "quel") && wp.size() <= 7 && C(a, m + 1) != 13 && C(a, m + 2) != 13) {
-        signaler(a, 17); // "quel que chose": quelque
+    if (commence(wp, "quel") && wp.size() <= 7 && C(a, m + 1) != classe::etre && C(a, m + 2) != classe::etre) {
+        signaler(a, regle::quelque); // "quel que chose": quelque
         return;
     }
-    if (pc == 251 || pc == 252 || pc == 179 || pc == 181) {
-        if (code == 177) {
+    if (pc == code::ouvreproposition || pc == code::et || pc == code::mais || pc == code::ou) {
+        if (code == code::qui) {
             if (a.antecedentqui)
                 quiavec(a, a.antecedentqui);
             else
-                regler(a, 11, 109);
+                regler(a, classe::pronom, code::il);
             return;
         }
         if (a.antecedentque) {
@@ -509,26 +547,26 @@ void relatif(Analyse& a)
     int k = m - 1;
     for (; k >= 1; --k) {
         const int c = C(a, k), d = K(a, k);
-        if (c == 0 || d == 251 || (c == 1 && d != 249)) {
+        if (c == classe::aucune || d == code::ouvreproposition || (c == classe::preposition && d != code::de)) {
             laisser(a);
             return;
         }
-        if (c == 2 || d == 249 || c == 3 || c == 9 || c == 10 || entre(d, 53, 88))
+        if (c == classe::determinant || d == code::de || c == classe::invariable || estadjectival(c) || estparticipe(d))
             continue;
         break;
     }
-    if (k < 1 || C(a, k) > 11) {
-        if (code == 177)
-            regler(a, 11, 109);
+    if (k < 1 || C(a, k) > classe::pronom) {
+        if (code == code::qui)
+            regler(a, classe::pronom, code::il);
         else
             laisser(a);
         return;
     }
-    if (!(entre(C(a, k), 4, 8) || C(a, k) == 11)) {
+    if (!(entre(C(a, k), classe::nom, classe::pronomnominal) || C(a, k) == classe::pronom)) {
         laisser(a);
         return;
     }
-    if (code == 177) {
+    if (code == code::qui) {
         quiavec(a, antecedent(a, k));
         return;
     }
@@ -543,37 +581,40 @@ void maisoumes(Analyse& a)
     const int m = a.motcourant;
     const int code = K(a, m);
     const int pc = K(a, m - 1);
-    if (code == 179) {
+    if (code == code::mais) {
         int n = m + 1;
-        while (n <= a.nombremots && C(a, n) == 3 && K(a, n) != 251)
+        while (n <= a.nombremots && C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition)
             ++n;
-        if (C(a, n) == 8 || C(a, n) == 5 || !(entre(C(a, n), 4, 10) || nominal(a, n)) || entre(pc, 99, 104)
-            || entre(pc, 53, 88)) {
+        if (C(a, n) == classe::pronomnominal || C(a, n) == classe::nompropre
+            || !(entre(C(a, n), classe::nom, classe::adjectif) || nominal(a, n)) || estgenrenombreadjectif(pc)
+            || estparticipe(pc)) {
             suivre(a);
             return;
         }
     } else {
-        a.codemot(m) = 131;
+        a.codemot(m) = code::detpl;
     }
     anticipation(a);
     const int pC = C(a, m - 1);
-    bool f = pc == 252 || pc == 181;
+    bool f = pc == code::et || pc == code::ou;
     int k = m + 1;
-    while (k <= a.nombremots && (estnombre(a, k) || (C(a, k) == 3 && K(a, k) != 251)))
+    while (k <= a.nombremots
+           && (estnombre(a, k) || (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)))
         ++k;
-    if (C(a, k) == 9 || C(a, k) == 10) {
-        if (pC < 2 || pC > 10 || C(a, k + 1) >= 12 || (k == a.nombremots && pC != 9 && pC != 10)
-            || K(a, k + 1) == 250)
+    if (estadjectival(C(a, k))) {
+        if (pC < classe::determinant || pC > classe::adjectif || C(a, k + 1) >= classe::verbe
+            || (k == a.nombremots && !estadjectival(pC)) || K(a, k + 1) == code::ne)
             f = true;
-    } else if (K(a, k) == 132 || C(a, k) == 4 || C(a, k) == 6 || C(a, k) == 7 || (C(a, k) == 5 && K(a, k) > 94)
-               || (C(a, k) == 300 && nominal(a, k))) {
+    } else if (K(a, k) == code::nombre || C(a, k) == classe::nom || C(a, k) == classe::quantite
+               || C(a, k) == classe::noncomptable || (C(a, k) == classe::nompropre && K(a, k) > code::fs)
+               || (C(a, k) == classe::indecise && nominal(a, k))) {
         f = true;
     }
-    if ((code == 179 && f) || (code == 180 && !f)) {
-        signaler(a, 51);
+    if ((code == code::mais && f) || (code == code::mes && !f)) {
+        signaler(a, regle::maisoumes);
         return;
     }
-    if (code == 179) {
+    if (code == code::mais) {
         suivre(a);
         return;
     }
@@ -589,25 +630,29 @@ void ouououu(Analyse& a)
     const int pC = C(a, avant);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     bool faute = false;
-    if (code == 181) {
+    if (code == code::ou) {
         // "où" is needed before a conjugated verb, or before a subject
         // pronoun after an adverb ("je ne sais pas ou il est"); a participle
         // after "ou" is right ("rôdant autour de lui ou rêvés par lui"), and
         // so is a comma before it ("des nuages, ou la couleur du jour").
-        const bool sujet = nC == 11 && (entre(nc, 107, 115) || nc == 135 || nc == 169 || nc == 170);
-        faute = nC == 0 || (conjugue(a, m + 1) && !alecturenominale(a, m + 1)) || (pC == 3 && sujet)
-                || (verbe(a, avant) && (nC == 2 || nC == 5));
+        const bool sujet = nC == classe::pronom
+                           && (entre(nc, code::je, code::elles) || nc == code::on || nc == code::elleaverifier
+                               || nc == code::ellesaverifier);
+        faute = nC == classe::aucune || (conjugue(a, m + 1) && !alecturenominale(a, m + 1))
+                || (pC == classe::invariable && sujet)
+                || (verbe(a, avant) && (nC == classe::determinant || nC == classe::nompropre));
     } else {
-        faute = nC == 3 || ((pC == 9 || pC == 10) && (nC == 9 || nC == 10));
+        faute = nC == classe::invariable || (estadjectival(pC) && estadjectival(nC));
         if (!faute && a.phraseterminee) {
             bool verbe = false;
             for (int k = m + 1; k <= a.nombremots && !verbe; ++k)
-                verbe = aclasse(a, k, 12) || aclasse(a, k, 13) || C(a, k) == 12 || C(a, k) == 13;
+                verbe = aclasse(a, k, classe::verbe) || aclasse(a, k, classe::etre) || C(a, k) == classe::verbe
+                        || C(a, k) == classe::etre;
             faute = !verbe;
         }
     }
     if (faute)
-        signaler(a, 52);
+        signaler(a, regle::ououou);
     else
         suivre(a);
 }
@@ -618,26 +663,29 @@ void peu(Analyse& a)
     const int m = a.motcourant;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     if (W(a, m + 1) == Analyse::auxiliaireetre) {
-        signaler(a, 21); // "il peu être": peut
+        signaler(a, regle::peutetre); // "il peu être": peut
         return;
     }
     int k = m - 1;
-    while (k >= 1 && C(a, k) == 3 && K(a, k) != 250 && K(a, k) != 251)
+    while (k >= 1 && C(a, k) == classe::invariable && K(a, k) != code::ne && K(a, k) != code::ouvreproposition)
         --k;
     const int PC = C(a, k), PK = K(a, k);
-    int lc = 4, ld = 95;
-    if (PC == 2 || nC == 9 || nC == 10 || nC == 3)
-        ld = 93;
-    else if (nc == 249)
-        lc = 6;
-    a.numeroregle = 53;
-    if ((entre(PK, 39, 50) && nc != 249) || nC == 9 || nC == 10 || (entre(nc, 53, 88) && nC >= 12)) {
-        regler(a, 3, 105);
+    int lc = classe::nom, ld = code::mp;
+    if (PC == classe::determinant || estadjectival(nC) || nC == classe::invariable)
+        ld = code::ms;
+    else if (nc == code::de)
+        lc = classe::quantite;
+    a.numeroregle = regle::peuoupeut;
+    if ((entre(PK, code::etreje, code::avoirils) && nc != code::de) || estadjectival(nC)
+        || (estparticipe(nc) && nC >= classe::verbe)) {
+        regler(a, classe::invariable, code::invariable);
         return;
     }
-    if (PK == 250 || PC == 11 || nC == 11 || nc == 51 || nc == 92 || nc == 248
-        || (entre(PC, 4, 10) && ((entre(nc, 52, 88) && nC >= 12) || nC == 9 || nC == 10))) {
-        signaler(a, 53);
+    if (PK == code::ne || PC == classe::pronom || nC == classe::pronom || nc == code::infinitifer
+        || nc == code::infinitif || nc == code::traitdunion
+        || (entre(PC, classe::nom, classe::adjectif)
+            && ((entre(nc, code::participepresent, code::participefin) && nC >= classe::verbe) || estadjectival(nC)))) {
+        signaler(a, regle::peuoupeut);
         return;
     }
     regler(a, lc, ld);
@@ -650,17 +698,20 @@ void plutot(Analyse& a)
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     if (W(a, m) != "t\xF4t") {
         // "ou plutôt" (or rather) is right wherever it stands.
-        if (W(a, m - 1) == "ou" || nC >= 12 || nC == 9 || nC == 10 || (nC == 3 && nc != 251) || nc == 178 || nc == 249)
+        if (W(a, m - 1) == "ou" || nC >= classe::verbe || estadjectival(nC)
+            || (nC == classe::invariable && nc != code::ouvreproposition) || nc == code::que || nc == code::de)
             suivre(a);
         else
-            signaler(a, 54);
+            signaler(a, regle::plutot);
         return;
     }
     // "plus tôt que prévu" compares: right.
-    if (W(a, m - 1) == "plus" && nc != 0 && nc != 134 && nc != 178 && !(C(a, m - 2) == 1 || C(a, m - 2) == 2)
-        && nc != 251
-        && (!(nC == 11 || nC == 5) || (C(a, m + 2) < 12 && C(a, m + 2) != 3)))
-        signaler(a, 54);
+    if (W(a, m - 1) == "plus" && nc != 0 && nc != code::aaccent && nc != code::que
+        && !(C(a, m - 2) == classe::preposition || C(a, m - 2) == classe::determinant)
+        && nc != code::ouvreproposition
+        && (!(nC == classe::pronom || nC == classe::nompropre)
+            || (C(a, m + 2) < classe::verbe && C(a, m + 2) != classe::invariable)))
+        signaler(a, regle::plutot);
     else
         suivre(a);
 }
@@ -674,45 +725,50 @@ void quandouquant(Analyse& a)
     const int n2 = K(a, m + 2);
     // "quant à", "quant au", "quant aux" ("quand même" is right: only the
     // words that go with "à" count here).
-    const bool f = nc == 134 || (nc == 133 && n2 != 248 && n2 != 109 && n2 != 110 && n2 != 169) || nc == 163
-                   || nc == 164;
-    if ((code == 185 && f) || (code == 186 && !f))
-        signaler(a, 55);
+    const bool f = nc == code::aaccent
+                   || (nc == code::a && n2 != code::traitdunion && n2 != code::il && n2 != code::elle
+                       && n2 != code::elleaverifier)
+                   || nc == code::au
+                   || nc == code::aux;
+    if ((code == code::quand && f) || (code == code::quant && !f))
+        signaler(a, regle::quandouquant);
     else
         suivre(a);
 }
 
-// ---- 187 to 189 (rules 56, 57) ---------------------------------------------------------------------------
+// ---- sans, cent, s'en: code::sansdebut to code::sen (rules 56, 57) ------------------------------------
 void sansousen(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
     const Texte w = W(a, m);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
-    const int regle = commence(w, "s") ? 57 : 56;
-    if (C(a, m) == 2) {
+    const int regle = commence(w, "s") ? regle::sansousen : regle::sanscentsen;
+    if (C(a, m) == classe::determinant) {
         suivre(a);
         return;
     }
     int k = m - 1;
-    while (k >= 1 && ((C(a, k) == 3 && K(a, k) < 132) || C(a, k) == 1))
+    while (k >= 1 && ((C(a, k) == classe::invariable && K(a, k) < code::nombre) || C(a, k) == classe::preposition))
         --k;
-    if ((nc == 51 || entre(nc, 53, 68)) && K(a, k) <= 38) {
-        a.classemot(m) = 3;
+    if ((nc == code::infinitifer || (estparticipeconfondable(nc) && nc < code::avecetre))
+        && K(a, k) <= code::verbeils) {
+        a.classemot(m) = classe::invariable;
         signaler(a, regle);
         return;
     }
-    if (code == 189
-        && ((C(a, k) == 11 && entre(K(a, k), 107, 115)) || K(a, k) == 250 || nc < 51 || nc == 90 || nc == 91
-            || nc == 52)) {
+    if (code == code::sen
+        && ((C(a, k) == classe::pronom && entre(K(a, k), code::je, code::elles)) || K(a, k) == code::ne
+            || nc < code::infinitifer || estimperatif(nc) || nc == code::participepresent)) {
         suivre(a);
         return;
     }
-    if (code != 189 && commence(w, "s") && entre(nC, 4, 8)) {
-        resoudre(a, 2, 130);
+    if (code != code::sen && commence(w, "s") && entre(nC, classe::nom, classe::pronomnominal)) {
+        resoudre(a, classe::determinant, code::detsg);
         return;
     }
-    if (code != 189 && ((nc > 50 && nc != 52 && nc != 90 && nc != 91) || m == a.nombremots)) {
+    if (code != code::sen
+        && ((nc > code::avoirils && nc != code::participepresent && !estimperatif(nc)) || m == a.nombremots)) {
         suivre(a);
         return;
     }
@@ -725,22 +781,26 @@ void siouni(Analyse& a)
     const int m = a.motcourant;
     const int code = K(a, m);
     const Texte w = W(a, m);
-    const int regle = commence(w, "n") ? 59 : 58;
+    const int regle = commence(w, "n") ? regle::niouny : regle::siousy;
     int k = m + 1;
     if (W(a, k) == "en")
         k = m + 2;
     // A conjugated verb follows ("il n'y va pas", "il s'y trouve").
     const int d = K(a, k);
-    bool f = conjugue(a, k) || d == 133 || d == 139;
-    if (code == 192 && (d == 51 || d == 52 || d == 92 || alecture(a, k, 12, 13, 51, 52) || alecture(a, k, 12, 13, 92, 92)))
+    bool f = conjugue(a, k) || d == code::a || d == code::sont;
+    if (code == code::elidey
+        && (d == code::infinitifer || d == code::participepresent || d == code::infinitif
+            || alecture(a, k, classe::verbe, classe::etre, code::infinitifer, code::participepresent)
+            || alecture(a, k, classe::verbe, classe::etre, code::infinitif, code::infinitif)))
         f = true; // "pour s'y noyer"
     // "si infirmes", "si ignorants": a word that is also an adjective or a
     // noun is no verb after "si" or "ni".
-    if (code != 192 && f && (alecture(a, k, 9, 10) || alecturenominale(a, k)) && d != 133 && d != 139)
+    if (code != code::elidey && f && (alecture(a, k, classe::participe, classe::adjectif) || alecturenominale(a, k))
+        && d != code::a && d != code::sont)
         f = false;
-    if (code == 192) {
+    if (code == code::elidey) {
         if (f)
-            resoudre(a, w == "s'y" ? 11 : 3, w == "s'y" ? 119 : 250);
+            resoudre(a, w == "s'y" ? classe::pronom : classe::invariable, w == "s'y" ? code::se : code::ne);
         else
             signaler(a, regle);
         return;
@@ -750,11 +810,11 @@ void siouni(Analyse& a)
         return;
     }
     const int nC = C(a, m + 1), nc = K(a, m + 1);
-    if (code == 190 && nC != 3 && nC != 9 && nC != 10 && !entre(nc, 53, 88)) {
-        a.classemot(m) = 0;
+    if (code == code::si && nC != classe::invariable && !estadjectival(nC) && !estparticipe(nc)) {
+        a.classemot(m) = classe::aucune;
         a.apressi = -1;
-        if ((nc == 109 || nc == 114) && commence(W(a, m + 1), "i"))
-            signaler(a, 91); // "si il": s'il
+        if ((nc == code::il || nc == code::ils) && commence(W(a, m + 1), "i"))
+            signaler(a, regle::sil); // "si il": s'il
         else
             suivre(a);
         return;
@@ -767,71 +827,82 @@ void tout(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    const int nom = code - 103;
+    const int nom = code - code::tout + code::ms; // tout, toute, tous, toutes: m.s., f.s., m.p., f.p.
     const int pC = C(a, m - 1), pc = K(a, m - 1);
-    if (C(a, m + 1) == 2 && (K(a, m + 1) == 140 || K(a, m + 1) == 151 || K(a, m + 1) == 180))
-        a.codemot(m + 1) = 131;
+    if (C(a, m + 1) == classe::determinant
+        && (K(a, m + 1) == code::les || K(a, m + 1) == code::ces || K(a, m + 1) == code::mes))
+        a.codemot(m + 1) = code::detpl;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
-    bool recherche = nC == 2 || nC == 8 || (nc == 177 && pC == 11) || ((nC == 9 || nC == 10) && pC == 2);
+    bool recherche = nC == classe::determinant || nC == classe::pronomnominal
+                     || (nc == code::qui && pC == classe::pronom)
+                     || (estadjectival(nC) && pC == classe::determinant);
     // "ils rient tous ensemble", "nous irons tous au musée": right after a
     // verb, "tous" and "toutes" stand for the subject, unless a plural
     // determiner follows ("ils ont mangé tous les gâteaux"). "tous à coup"
     // and "tous de suite" are left to the test below.
-    if (code >= 198 && (pC == 12 || pC == 13) && !(nC == 2 && nc == 131) && nC != 1 && nc != 249) {
-        regler(a, 8, nom);
+    if (code >= code::tous && (pC == classe::verbe || pC == classe::etre)
+        && !(nC == classe::determinant && nc == code::detpl) && nC != classe::preposition && nc != code::de) {
+        regler(a, classe::pronomnominal, nom);
         return;
     }
     if (!recherche) {
-        if (nc == 252 || nc == 178) {
-            regler(a, 8, nom);
+        if (nc == code::et || nc == code::que) {
+            regler(a, classe::pronomnominal, nom);
             return;
         }
-        if (nC == 11 || nc < 51 || nc == 90 || nc == 91 || nc == 250 || nc == 150) {
-            a.numeroregle = 78;
-            if ((code == 196 || code == 197) && nc == 150) {
-                signaler(a, 78);
+        if (nC == classe::pronom || nc < code::infinitifer || estimperatif(nc) || nc == code::ne || nc == code::nont) {
+            a.numeroregle = regle::toutverbe;
+            if ((code == code::tout || code == code::toute) && nc == code::nont) {
+                signaler(a, regle::toutverbe);
                 return;
             }
             int v = 0;
-            if (C(a, m + 1) >= 12 && conjugue(nc))
+            if (C(a, m + 1) >= classe::verbe && conjugue(nc))
                 v = m + 1;
-            else if (C(a, m + 2) >= 12 && conjugue(K(a, m + 2)))
+            else if (C(a, m + 2) >= classe::verbe && conjugue(K(a, m + 2)))
                 v = m + 2;
             if (v) {
                 // The verb agrees when one of its conjugated readings has the
                 // number of "tout" ("Tout va bien": va is also an imperative).
-                const bool singulier = code <= 197;
-                const bool accord = singulier ? alecture(a, v, 12, 13, 33, 35) || alecture(a, v, 12, 13, 39, 41)
-                                                    || alecture(a, v, 12, 13, 45, 47)
-                                              : alecture(a, v, 12, 13, 36, 38) || alecture(a, v, 12, 13, 42, 44)
-                                                    || alecture(a, v, 12, 13, 48, 50);
+                const bool singulier = code <= code::toute;
+                auto formes = [&](int premier, int dernier) {
+                    return alecture(a, v, classe::verbe, classe::etre, premier, dernier);
+                };
+                const bool accord = singulier ? formes(code::verbeje, code::verbeil)
+                                                    || formes(code::etreje, code::etreil)
+                                                    || formes(code::avoirje, code::avoiril)
+                                              : formes(code::verbenous, code::verbeils)
+                                                    || formes(code::etrenous, code::etreils)
+                                                    || formes(code::avoirnous, code::avoirils);
                 if (!accord) {
-                    signaler(a, 78);
+                    signaler(a, regle::toutverbe);
                     return;
                 }
             }
-            regler(a, 8, nom);
+            regler(a, classe::pronomnominal, nom);
             return;
         }
         // "toute seule" agrees, "toute seul" does not: before a masculine
         // adjective "tout" does not change.
-        if ((code == 197 || code == 199) && nC != 2
-            && (alecture(a, m + 1, 9, 10, 99, 99) || alecture(a, m + 1, 9, 10, 101, 101))
-            && !alecture(a, m + 1, 9, 10, 100, 100) && !alecture(a, m + 1, 9, 10, 102, 104)) {
-            signaler(a, 61);
+        if ((code == code::toute || code == code::toutes) && nC != classe::determinant
+            && (alecture(a, m + 1, classe::participe, classe::adjectif, code::adjms, code::adjms)
+                || alecture(a, m + 1, classe::participe, classe::adjectif, code::adjmp, code::adjmp))
+            && !alecture(a, m + 1, classe::participe, classe::adjectif, code::adjfs, code::adjfs)
+            && !alecture(a, m + 1, classe::participe, classe::adjectif, code::adjfp, code::adjpl)) {
+            signaler(a, regle::toutinvariable);
             return;
         }
-        if (pC == 13 || (pC == 3 && C(a, m - 2) == 13)) {
-            resoudre(a, 10, code - 97);
+        if (pC == classe::etre || (pC == classe::invariable && C(a, m - 2) == classe::etre)) {
+            resoudre(a, classe::adjectif, code - code::tout + code::adjms);
             return;
         }
-        if (pc == 128 || pc == 130) {
-            resoudre(a, 4, nom);
+        if (pc == code::detms || pc == code::detsg) {
+            resoudre(a, classe::nom, nom);
             return;
         }
         if (!nominal(a, m + 1)) {
-            if (code == 196) {
-                resoudre(a, 3, 105);
+            if (code == code::tout) {
+                resoudre(a, classe::invariable, code::invariable);
                 return;
             }
             // "tous à coup", "tous de suite": tout. Elsewhere "tous",
@@ -839,80 +910,81 @@ void tout(Analyse& a)
             // mangent tous", "elle est toute petite".
             const Texte ws = W(a, m + 1), w2 = W(a, m + 2);
             if ((ws == a_grave && (w2 == "coup" || w2 == "fait")) || (ws == "de" && w2 == "suite")) {
-                signaler(a, 61);
+                signaler(a, regle::toutinvariable);
                 return;
             }
-            regler(a, 8, nom);
+            regler(a, classe::pronomnominal, nom);
             return;
         }
-        if (code == 196 && alecture(a, m + 1, 9, 10)) {
+        if (code == code::tout && alecture(a, m + 1, classe::participe, classe::adjectif)) {
             // "tout entière", "tout petit": the adverb.
-            resoudre(a, 3, 105);
+            resoudre(a, classe::invariable, code::invariable);
             return;
         }
-        if (K(a, m + 2) != 249) {
+        if (K(a, m + 2) != code::de) {
             int d = nc;
             for (int essai = 0; essai < 2; ++essai) {
-                if (code == 196 && (d == 99 || d == 103 || d == 93 || d == 97)) {
-                    resoudre(a, 2, 128);
+                if (code == code::tout && (d == code::adjms || d == code::adjsg || d == code::ms || d == code::sg)) {
+                    resoudre(a, classe::determinant, code::detms);
                     return;
                 }
-                if (code == 197 && (d == 100 || d == 103 || d == 94 || d == 97)) {
-                    resoudre(a, 2, 129);
+                if (code == code::toute && (d == code::adjfs || d == code::adjsg || d == code::fs || d == code::sg)) {
+                    resoudre(a, classe::determinant, code::detfs);
                     return;
                 }
                 if (a.lecturesessai(m + 1).size() <= 3)
                     break;
-                d = acode(a, m + 1, 93) ? 93 : acode(a, m + 1, 94) ? 94 : 0;
+                d = acode(a, m + 1, code::ms) ? code::ms : acode(a, m + 1, code::fs) ? code::fs : 0;
             }
-            signaler(a, 60);
+            signaler(a, regle::toutnom);
             return;
         }
     }
     // The noun search.
     int k = m + 1, determinant = 0;
     while (k <= a.nombremots
-           && (C(a, k) == 2 || (C(a, k) == 3 && K(a, k) != 251) || C(a, k) == 9 || C(a, k) == 10)) {
-        if (C(a, k) == 2)
+           && (C(a, k) == classe::determinant || (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)
+               || estadjectival(C(a, k)))) {
+        if (C(a, k) == classe::determinant)
             determinant = K(a, k);
         ++k;
     }
     if (!nominal(a, k)) {
-        resoudre(a, 10, code - 97);
+        resoudre(a, classe::adjectif, code - code::tout + code::adjms);
         return;
     }
-    a.numeroregle = 70;
-    if (determinant == 131 && (code == 196 || code == 197)) {
-        signaler(a, 70); // "tout les enfants": tous
+    a.numeroregle = regle::touttous;
+    if (determinant == code::detpl && (code == code::tout || code == code::toute)) {
+        signaler(a, regle::touttous); // "tout les enfants": tous
         return;
     }
-    if ((determinant == 128 && code == 196) || (determinant == 129 && code == 197)) {
-        regler(a, 2, determinant);
+    if ((determinant == code::detms && code == code::tout) || (determinant == code::detfs && code == code::toute)) {
+        regler(a, classe::determinant, determinant);
         return;
     }
     const int d = codenominal(a, k);
-    if (d == nom || (d == 97 && code <= 197) || (d == 98 && code >= 198) || acode(a, k, nom))
-        regler(a, 4, d);
+    if (d == nom || (d == code::sg && code <= code::toute) || (d == code::pl && code >= code::tous) || acode(a, k, nom))
+        regler(a, classe::nom, d);
     else
-        signaler(a, 70);
+        signaler(a, regle::touttous);
 }
 
-// ---- été (200) ---------------------------------------------------------------------------------------------
+// ---- été (code::ete) ---------------------------------------------------------------------------------------
 void ete(Analyse& a)
 {
     const int m = a.motcourant;
-    if (m > 1 && !entre(C(a, m - 1), 4, 10)) {
+    if (m > 1 && !entre(C(a, m - 1), classe::nom, classe::adjectif)) {
         for (int k = m - 1; k >= 1 && k >= m - 3; --k) {
-            if (entre(K(a, k), 45, 50)) {
+            if (entre(K(a, k), code::avoirje, code::avoirils)) {
                 // "il a été": the auxiliary is a form of "être" here.
-                a.classemot(k) = 13;
-                a.codemot(k) -= 6;
-                regler(a, 3, 105);
+                a.classemot(k) = classe::etre;
+                a.codemot(k) -= code::avoirje - code::etreje;
+                regler(a, classe::invariable, code::invariable);
                 return;
             }
         }
     }
-    resoudre(a, 7, 93);
+    resoudre(a, classe::noncomptable, code::ms);
 }
 
 // ---- mille (rule 20) ------------------------------------------------------------------------------------
@@ -920,15 +992,16 @@ void mille(Analyse& a)
 {
     const int m = a.motcourant;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
-    const bool f = C(a, m - 1) >= 12 || m == 1 || entre(nC, 4, 10) || nc == 131 || nc == 132
-                   || (nc == 252 && C(a, m + 2) == 2);
+    const bool f = C(a, m - 1) >= classe::verbe || m == 1 || entre(nC, classe::nom, classe::adjectif)
+                   || nc == code::detpl || nc == code::nombre
+                   || (nc == code::et && C(a, m + 2) == classe::determinant);
     if (finit(W(a, m), "s")) {
         if (f)
-            signaler(a, 20);
+            signaler(a, regle::mille);
         else
-            resoudre(a, 4, 95);
+            resoudre(a, classe::nom, code::mp);
     } else {
-        resoudre(a, f ? 2 : 4, f ? 131 : 93);
+        resoudre(a, f ? classe::determinant : classe::nom, f ? code::detpl : code::ms);
     }
 }
 
@@ -937,12 +1010,13 @@ void notre(Analyse& a)
 {
     const int m = a.motcourant;
     // "notre", "votre" are singular of either gender ("notre maison").
-    a.codemot(m) = 130;
+    a.codemot(m) = code::detsg;
     int k = m - 1;
-    while (k >= 1 && (C(a, k) == 3 || W(a, k) == "pas"))
+    while (k >= 1 && (C(a, k) == classe::invariable || W(a, k) == "pas"))
         --k;
-    if (k >= 1 && entre(K(a, k), 39, 50) && !entre(C(a, m + 1), 3, 10))
-        signaler(a, 79); // "c'est notre": le nôtre
+    if (k >= 1 && entre(K(a, k), code::etreje, code::avoirils)
+        && !entre(C(a, m + 1), classe::invariable, classe::adjectif))
+        signaler(a, regle::notre); // "c'est notre": le nôtre
     else
         accepter(a);
 }
@@ -956,23 +1030,24 @@ int examinermotsspeciaux(Analyse& a)
     using namespace special;
     a.reprise = suivant;
     switch (K(a, a.motcourant)) {
-    case 140: case 142: determinantoupronom(a, true); break;
-    case 143: case 144: case 145: case 146: case 147: case 148: determinantoupronom(a, false); break;
-    case 151: case 152: case 153: avecest(a); break;
-    case 175: case 176: leur(a); break;
-    case 177: case 178: relatif(a); break;
-    case 179: case 180: maisoumes(a); break;
-    case 181: case 182: ouououu(a); break;
-    case 183: peu(a); break;
-    case 184: plutot(a); break;
-    case 185: case 186: quandouquant(a); break;
-    case 187: case 188: case 189: sansousen(a); break;
-    case 190: case 191: case 192: siouni(a); break;
-    case 193: case 194: case 195: accepter(a); break;
-    case 196: case 197: case 198: case 199: tout(a); break;
-    case 200: ete(a); break;
-    case 201: mille(a); break;
-    case 202: notre(a); break;
+    case code::les: case code::la: determinantoupronom(a, true); break;
+    case code::elideai: case code::elidees: case code::elideas: case code::elideest: case code::elidea:
+    case code::elideont: determinantoupronom(a, false); break;
+    case code::ces: case code::sest: case code::cest: avecest(a); break;
+    case code::leurs: case code::leur: leur(a); break;
+    case code::qui: case code::que: relatif(a); break;
+    case code::mais: case code::mes: maisoumes(a); break;
+    case code::ou: case code::ouaccent: ouououu(a); break;
+    case code::peu: peu(a); break;
+    case code::tot: plutot(a); break;
+    case code::quand: case code::quant: quandouquant(a); break;
+    case code::sansdebut: case code::sansmilieu: case code::sen: sansousen(a); break;
+    case code::si: case code::ni: case code::elidey: siouni(a); break;
+    case code::libredebut: case code::libremilieu: case code::librefin: accepter(a); break;
+    case code::tout: case code::toute: case code::tous: case code::toutes: tout(a); break;
+    case code::ete: ete(a); break;
+    case code::mille: mille(a); break;
+    case code::notre: notre(a); break;
     default: suivre(a); break;
     }
     return a.reprise;

@@ -18,15 +18,17 @@ namespace {
 bool participeaccorde(int f, int E)
 {
     switch (f) {
-    case 0: return E == 93 || E == 97 || E == 107 || E == 108 || E == 109 || E == 120;
-    case 1: return E == 94 || E == 97 || E == 107 || E == 108 || E == 110 || E == 169;
-    case 2: return E == 95 || E == 98 || E == 112 || E == 113 || E == 114 || E == 121;
-    default: return E == 96 || E == 98 || E == 112 || E == 113 || E == 115;
+    case 0: return E == code::ms || E == code::sg || E == code::je || E == code::tu || E == code::il || E == code::lui;
+    case 1: return E == code::fs || E == code::sg || E == code::je || E == code::tu || E == code::elle ||
+                   E == code::elleaverifier;
+    case 2: return E == code::mp || E == code::pl || E == code::nous || E == code::vous || E == code::ils ||
+                   E == code::eux;
+    default: return E == code::fp || E == code::pl || E == code::nous || E == code::vous || E == code::elles;
     }
 }
 
 bool groupe(int c, int bas, int haut) { return c >= bas && c <= haut; }
-bool invariablesaccord(int c) { return groupe(c, 65, 68) || groupe(c, 85, 88); }
+bool invariablesaccord(int c) { return estgroupe(c, code::sansobjet) || estgroupe(c, code::sansobjetnet); }
 
 int adjectif(Analyse& a, int i);
 
@@ -50,7 +52,7 @@ bool prendinfinitif(const Texte& m)
             return true;
     return false;
 }
-int testregle3(Analyse& a, int i, int W, int V, int codeW);
+int testinfinitif(Analyse& a, int i, int W, int V, int codeW);
 
 // Agreement of the participle with the expected gender-number E.
 int accordparticipe(Analyse& a, int i, int E, int regle)
@@ -58,13 +60,13 @@ int accordparticipe(Analyse& a, int i, int E, int regle)
     const int c = C(a, i);
     const int f = forme(c);
     a.formeverbale = 11 + f;
-    if (participeaccorde(f, E) || E == 113)
+    if (participeaccorde(f, E) || E == code::vous)
         return accepter(a);
     const Texte& l = a.lecturesessai(i);
     for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
         const int cl = static_cast<unsigned char>(l[k]);
         const int co = static_cast<unsigned char>(l[k + 1]);
-        if (cl >= 12 && participe(co) && co != c)
+        if (cl >= classe::verbe && participe(co) && co != c)
             return rejeter(a, regle);
     }
     return signaler(a, regle);
@@ -74,7 +76,7 @@ int accordparticipe(Analyse& a, int i, int E, int regle)
 int apresinvariables(Analyse& a, int i)
 {
     int j = i + 1;
-    while (j <= a.nombremots && K(a, j) == 3 && C(a, j) != 251)
+    while (j <= a.nombremots && K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition)
         ++j;
     return j;
 }
@@ -86,13 +88,14 @@ bool objetapres(Analyse& a, int i)
     const int j = apresinvariables(a, i);
     const int k = K(a, j);
     const Texte m = a.motmin(j);
-    if (k == 9 || k == 10)
+    if (estadjectival(k))
         return false;
-    if (k == 2 && m != "aux" && m != "au" && m != "du")
+    if (k == classe::determinant && m != "aux" && m != "au" && m != "du")
         return true;
     if (objet(C(a, j)))
         return true;
-    if ((groupe(c, 61, 68) || c > 81) && ((k == 0 && j <= a.nombremots) || C(a, j) == 249))
+    if (((c >= code::doubleobjet && c < code::avecetre) || c > code::doubleobjetnet) &&
+        ((k == classe::aucune && j <= a.nombremots) || C(a, j) == code::de))
         return true;
     return false;
 }
@@ -100,29 +103,29 @@ bool objetapres(Analyse& a, int i)
 // The antecedent of "te", "l'" or "les" before "avoir".
 int antecedentobjet(Analyse& a, int i, int pronom)
 {
-    const bool pluriel = pronom == 125;
+    const bool pluriel = pronom == code::objetles;
     auto retenu = [&](int code) {
         const bool pl = accord::pluriel(code);
         if (pl == pluriel)
             return code;
-        return pluriel ? 98 : 97;
+        return pluriel ? code::pl : code::sg;
     };
     auto groupeprepose = [&](int j) {
         int g = j - 1;
-        while (g >= 1 && (K(a, g) == 2 || K(a, g) == 9 || K(a, g) == 10)) {
+        while (g >= 1 && (K(a, g) == classe::determinant || estadjectival(K(a, g)))) {
             const Texte m = a.motmin(g);
             if (m == "au" || m == "aux")
                 return true;
             --g;
         }
-        return g >= 1 && K(a, g) == 1;
+        return g >= 1 && K(a, g) == classe::preposition;
     };
     const int sujet = a.indexsujet;
     const bool qui = sujet >= 1 && a.motmin(sujet) == "qui";
     if (sujet >= 1 && !qui) {
         for (int j = sujet - 1; j >= 1; --j) {
             const int k = K(a, j);
-            if (k == 3 || k == 9 || k == 10 || participe(C(a, j)) || a.motmin(j) == ",")
+            if (k == classe::invariable || estadjectival(k) || participe(C(a, j)) || a.motmin(j) == ",")
                 continue;
             if (nominal(k)) {
                 if (groupeprepose(j))
@@ -141,52 +144,53 @@ int antecedentobjet(Analyse& a, int i, int pronom)
     for (int j = i + 1; j <= a.nombremots; ++j) {
         const int k = K(a, j);
         const int c = C(a, j);
-        if (k == 3 || k == 9 || k == 10 || (k == 2 && c != 163 && c != 164))
+        if (k == classe::invariable || estadjectival(k) ||
+            (k == classe::determinant && c != code::au && c != code::aux))
             continue;
         if (nominal(k) && !groupeprepose(j))
             return retenu(c);
         break;
     }
-    return pluriel ? 98 : 97;
+    return pluriel ? code::pl : code::sg;
 }
 
 // After "être".
 int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
 {
     const int c = C(a, i);
-    int regle = 9;
+    int regle = regle::participeetre;
     int g = aux - 1;
-    while (g >= 1 && K(a, g) == 3 && C(a, g) < 250)
+    while (g >= 1 && K(a, g) == classe::invariable && C(a, g) < code::ne)
         --g;
     const int r = g >= 1 ? C(a, g) : 0;
     bool reflechi = false;
     const int pv = a.personneverbe;
-    if ((r == 117 && pv == 1) || (r == 118 && pv == 2) || (r == 119 && (pv == 3 || pv == 6)))
+    if ((r == code::me && pv == 1) || (r == code::te && pv == 2) || (r == code::se && (pv == 3 || pv == 6)))
         reflechi = true;
-    if ((r == 112 && pv == 4) || (r == 113 && pv == 5)) {
+    if ((r == code::nous && pv == 4) || (r == code::vous && pv == 5)) {
         int h = g - 1;
-        if (C(a, h) == 250)
+        if (C(a, h) == code::ne)
             --h;
         reflechi = C(a, h) == r;
     }
     if (reflechi && !auxinfinitif) {
-        regle = 10;
+        regle = regle::participese;
         if (invariablesaccord(c))
-            return accordparticipe(a, i, 93, regle);
+            return accordparticipe(a, i, code::ms, regle);
         bool parlesujet = false;
-        if (groupe(c, 53, 56) || groupe(c, 73, 76)) {
-            regle = 85;
+        if (estgroupe(c, code::pronominal) || estgroupe(c, code::pronominalnet)) {
+            regle = regle::participepronominal;
             parlesujet = true;
-        } else if (a.antecedentque > 92) {
+        } else if (a.antecedentque >= code::ms) {
             int que = 0;
             for (int h = i - 1; h >= 1; --h)
-                if (C(a, h) == 178) {
+                if (C(a, h) == code::que) {
                     que = h;
                     break;
                 }
             int conj = 0;
             for (int h = que + 1; que && h < i; ++h)
-                if (C(a, h) < 51)
+                if (C(a, h) < code::infinitifer)
                     ++conj;
             if (que && conj <= 1)
                 return accordparticipe(a, i, a.antecedentque, regle);
@@ -196,22 +200,22 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
             if (infinitif(C(a, j)) && forme(c) == 0)
                 return accepter(a);
             const int kj = K(a, i + 1);
-            if (commence(a.motmin(i), "fait") && kj != 9 && kj != 10 && !participe(C(a, i + 1)))
-                return accordparticipe(a, i, 93, regle);
+            if (commence(a.motmin(i), "fait") && !estadjectival(kj) && !participe(C(a, i + 1)))
+                return accordparticipe(a, i, code::ms, regle);
             parlesujet = true;
         }
         if (parlesujet) {
             if (a.accordsujet == 0)
                 goto sanssujet;
             if (objetapres(a, i))
-                return accordparticipe(a, i, 93, regle);
+                return accordparticipe(a, i, code::ms, regle);
             return accordparticipe(a, i, sujetaccord(a), regle);
         }
     }
     if (a.accordsujet != 0)
         return accordparticipe(a, i, sujetaccord(a), regle);
 sanssujet:
-    changer(a, i, 10, (c - 1) % 4 + 99);
+    changer(a, i, classe::adjectif, (c - 1) % 4 + code::adjms);
     return testattribut(a, regle, OrigineAttribut::participe, 0);
 }
 
@@ -219,37 +223,38 @@ sanssujet:
 int apresavoir(Analyse& a, int i, int aux)
 {
     const int c = C(a, i);
-    const int regle = 8;
+    const int regle = regle::participeavoir;
     if (invariablesaccord(c))
-        return accordparticipe(a, i, 93, regle);
+        return accordparticipe(a, i, code::ms, regle);
     const int j = apresinvariables(a, i);
-    if (C(a, j) == 51 || (C(a, j) == 92 && forme(c) == 0))
+    if (C(a, j) == code::infinitifer || (C(a, j) == code::infinitif && forme(c) == 0))
         return accepter(a);
-    if (a.antecedentque > 92) {
+    if (a.antecedentque >= code::ms) {
         const int q = a.antecedentque;
-        const bool lisible = (q >= 93 && q <= 98) || (q >= 107 && q <= 121);
-        return accordparticipe(a, i, lisible ? q : 93, regle);
+        const bool lisible = estgenrenombre(q) || (q >= code::je && q <= code::eux);
+        return accordparticipe(a, i, lisible ? q : code::ms, regle);
     }
-    if (c < 81 && !groupe(c, 61, 64)) {
+    if (c < code::doubleobjetnet && !estgroupe(c, code::doubleobjet)) {
         if (aux < 3)
-            return accordparticipe(a, i, 93, regle);
+            return accordparticipe(a, i, code::ms, regle);
         const int avant = aux - 1;
         const int k = K(a, avant);
         const int r = C(a, avant);
-        if (k != 11 || groupe(r, 107, 110) || r == 114 || r == 115 || r == 122 || r == 108 + a.personneverbe)
-            return accordparticipe(a, i, 93, regle);
-        if (r == 117)
-            return accordparticipe(a, i, 97, regle);
-        if (r == 123)
-            return accordparticipe(a, i, 94, regle);
-        if (r == 118 || r == 124 || r == 125)
+        if (k != classe::pronom || groupe(r, code::je, code::elle) || r == code::ils || r == code::elles ||
+            r == code::objetle || r == code::tu + a.personneverbe)
+            return accordparticipe(a, i, code::ms, regle);
+        if (r == code::me)
+            return accordparticipe(a, i, code::sg, regle);
+        if (r == code::objetla)
+            return accordparticipe(a, i, code::fs, regle);
+        if (r == code::te || r == code::objetl || r == code::objetles)
             return accordparticipe(a, i, antecedentobjet(a, i, r), regle);
-        if (r == 113)
-            return accordparticipe(a, i, 113, regle);
-        const int E = r == 112 ? 98 : 93;
-        return accordparticipe(a, i, objetapres(a, i) ? 93 : E, regle);
+        if (r == code::vous)
+            return accordparticipe(a, i, code::vous, regle);
+        const int E = r == code::nous ? code::pl : code::ms;
+        return accordparticipe(a, i, objetapres(a, i) ? code::ms : E, regle);
     }
-    return accordparticipe(a, i, 93, regle);
+    return accordparticipe(a, i, code::ms, regle);
 }
 
 // No auxiliary.
@@ -258,12 +263,13 @@ int sansauxiliaire(Analyse& a, int i)
     const int c = C(a, i);
     {
         const int c2 = C(a, i - 2);
-        const bool pronom2 = K(a, i - 2) == 11 && (c2 == 112 || c2 == 113 || groupe(c2, 116, 119));
+        const bool pronom2 = K(a, i - 2) == classe::pronom &&
+                               (c2 == code::nous || c2 == code::vous || groupe(c2, code::en, code::se));
         if (!pronom2 && objet(C(a, i - 1)))
-            changer(a, i - 1, 2, C(a, i - 1) + 6);
+            changer(a, i - 1, classe::determinant, C(a, i - 1) + code::decalageobjet);
     }
     auto nom = [&](void) {
-        changer(a, i, 4, forme(c) + 93);
+        changer(a, i, classe::nom, forme(c) + code::ms);
         return examinernom(a);
     };
     for (int j = i - 1;; --j) {
@@ -271,49 +277,50 @@ int sansauxiliaire(Analyse& a, int i)
             const Texte m = a.motmin(i);
             const int L = static_cast<int>(m.size());
             const int debut = std::abs(L - 3) + 1;
-            if (position(debut, m, "i") == 0 || C(a, i + 1) == 251)
+            if (position(debut, m, "i") == 0 || C(a, i + 1) == code::ouvreproposition)
                 return adjectif(a, i);
             return accepter(a);
         }
         const int k = K(a, j);
         const int cj = C(a, j);
-        if (cj == 179 || cj == 181 || cj == 251 || cj == 252) {
+        if (cj == code::mais || cj == code::ou || cj == code::ouvreproposition || cj == code::et) {
             const int kav = K(a, j - 1);
-            if (kav == 9 || kav == 10)
+            if (estadjectival(kav))
                 return adjectif(a, i);
             for (int v = j - 1; v >= 1; --v)
-                if (K(a, v) > 11) {
+                if (K(a, v) > classe::pronom) {
                     const int cv = C(a, v);
-                    return testregle3(a, i, v, v - 1, infinitif(cv) ? cv : 0);
+                    return testinfinitif(a, i, v, v - 1, infinitif(cv) ? cv : 0);
                 }
             return adjectif(a, i);
         }
-        if (k == 3 || k == 11)
+        if (k == classe::invariable || k == classe::pronom)
             continue;
-        if (nominal(k) || k == 13)
+        if (nominal(k) || k == classe::etre)
             return adjectif(a, i);
-        if (cj == 249) {
+        if (cj == code::de) {
             const int kav = K(a, j - 1);
-            if ((c > 69 && j <= 2) || kav == 6 || (forme(c) != 1 && (kav == 4 || kav == 7)))
+            if ((c > code::avecetre && j <= 2) || kav == classe::quantite ||
+                (forme(c) != 1 && (kav == classe::nom || kav == classe::noncomptable)))
                 return nom();
-            return testregle3(a, i, j, j - 1, cj);
+            return testinfinitif(a, i, j, j - 1, cj);
         }
-        if (k == 2) {
-            if (cj == 180 || cj == 140 || cj == 151)
-                changer(a, j, 2, 131);
+        if (k == classe::determinant) {
+            if (cj == code::mes || cj == code::les || cj == code::ces)
+                changer(a, j, classe::determinant, code::detpl);
             return nom();
         }
-        if (k == 10) {
+        if (k == classe::adjectif) {
             if (nominal(K(a, j - 1)))
                 return adjectif(a, i);
             return nom();
         }
-        return testregle3(a, i, j, j - 1, cj);
+        return testinfinitif(a, i, j, j - 1, cj);
     }
 }
 
 // Rule 3: a participle where an infinitive or a conjugated form is needed.
-int testregle3(Analyse& a, int i, int W, int V, int codeW)
+int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
 {
     const int c = C(a, i);
     // The word before already marked ("il à mangé"): told once, there.
@@ -330,19 +337,22 @@ int testregle3(Analyse& a, int i, int W, int V, int codeW)
         if (marque(a, j))
             return accepter(a); // an unknown word between: nothing is sure
 
-    if (groupe(c, 53, 72)) {
+    if (estparticipeconfondable(c)) {
         const int kW = K(a, W);
         const int kV = V >= 0 ? K(a, V) : 0;
-        const bool verbeV = kV == 12 || kV == 13 || (V >= 0 && a.motmin(V) == "pas");
-        const bool verbeW = kW == 12 || kW == 13;
+        const bool verbeV = estverbe(kV) || (V >= 0 && a.motmin(V) == "pas");
+        const bool verbeW = estverbe(kW);
         // A conjugated verb before the participle wants an infinitive only
         // when it is one that takes one ("il va mangé", "je veux mangé");
         // "je rentre désolé", "elle reste assise" hold an adjective.
-        const bool verbemodal = groupe(codeW, 33, 38) && kW == 12 && prendinfinitif(a.motmin(W));
-        const bool pronomsujet = kW == 11 && groupe(C(a, W), 107, 115);
-        if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || codeW == 51 || codeW == 92 || codeW == 52
-            || (kW < 3 && codeW != 177 && a.motmin(W) != "qui"))
-            return rejeter(a, 3);
+        const bool verbemodal = groupe(codeW, code::verbeje, code::verbeils) &&
+                                kW == classe::verbe && prendinfinitif(a.motmin(W));
+        const bool pronomsujet = kW == classe::pronom && groupe(C(a, W), code::je, code::elles);
+        if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal ||
+            codeW == code::infinitifer || codeW == code::infinitif ||
+            codeW == code::participepresent
+            || (kW < classe::invariable && codeW != code::qui && a.motmin(W) != "qui"))
+            return rejeter(a, regle::infinitifapresverbe);
     }
     return adjectif(a, i);
 }
@@ -352,29 +362,30 @@ int adjectif(Analyse& a, int i)
 {
     const int c = C(a, i);
     const int f = forme(c);
-    const int codeadj = f + 99;
+    const int codeadj = f + code::adjms;
     const Texte m = a.motmin(i);
     int coupe = f == 1 || f == 2 ? 1 : f == 3 ? 2 : 0;
     const Texte tige = gauche(m, static_cast<int>(m.size()) - coupe);
     if (tige == "entendu" || tige == "except\xE9" || tige == "suppos\xE9" || tige == "pass\xE9") {
-        const bool apresverbe = K(a, i - 1) == 3 && K(a, i - 2) > 11;
+        const bool apresverbe = K(a, i - 1) == classe::invariable && K(a, i - 2) > classe::pronom;
         if (!apresverbe) {
             const int ks = K(a, i + 1);
             const int cs = C(a, i + 1);
-            if (a.motmin(i - 1) == "bien" || cs == 178 || ks == 11 || ks == 2 || ks == 10 || ks == 9 || objet(cs)) {
+            if (a.motmin(i - 1) == "bien" || cs == code::que || ks == classe::pronom ||
+                ks == classe::determinant || estadjectival(ks) || objet(cs)) {
                 if (f == 0) {
-                    changer(a, i, 1, 105);
+                    changer(a, i, classe::preposition, code::invariable);
                     return accepter(a);
                 }
                 // Reported as rule 25 ("vu", "excepté" do not change): the
                 // statement of rule 88 is the capital of a people's
                 // adjective, which the checking pass raises.
-                changer(a, i, 10, codeadj);
-                return signaler(a, 25);
+                changer(a, i, classe::adjectif, codeadj);
+                return signaler(a, regle::vuexcepte);
             }
         }
     }
-    changer(a, i, 10, codeadj);
+    changer(a, i, classe::adjectif, codeadj);
     return examinerparticipeadjectif(a);
 }
 
@@ -386,35 +397,37 @@ int examinerparticipe(Analyse& a)
 {
     const int i = a.motcourant;
     const int c = C(a, i);
-    if (c > 88)
+    if (c > code::participefin)
         return accepter(a);
     {
         // A participle reading that cannot stand here gives way to the
         // word's other readings; a word that is only a participle goes on,
         // so that "il mangé" is told what form it needs (rule 3).
         const Texte& l = a.lecturesessai(i);
-        if (!l.empty() && static_cast<unsigned char>(l.back()) == 30) {
+        if (!l.empty() && static_cast<unsigned char>(l.back()) == repere::participe) {
             bool autre = false;
             for (std::size_t k = 0; k + 1 < l.size(); k += 2)
                 if (!participe(static_cast<unsigned char>(l[k + 1])))
                     autre = true;
             if (autre)
-                return rejeter(a, 2);
+                return rejeter(a, regle::accordverbe);
         }
     }
     if (commence(a.motmin(i), "fait") && infinitif(C(a, i + 1)))
-        return accordparticipe(a, i, 93, 86);
+        return accordparticipe(a, i, code::ms, regle::faitinfinitif);
     // After a determiner, or an adjective after its determiner ("la petite
     // cité"), the participle is a noun.
     auto adjectifpossible = [&](int j) {
         const Texte& l = a.lecturesmot(j);
         for (std::size_t k = 0; k + 1 < l.size(); k += 2)
-            if (static_cast<unsigned char>(l[k]) == 10)
+            if (static_cast<unsigned char>(l[k]) == classe::adjectif)
                 return true;
-        return K(a, j) == 9 || K(a, j) == 10;
+        return estadjectival(K(a, j));
     };
-    if (K(a, i - 1) == 2 || (K(a, i - 1) >= 4 && K(a, i - 1) <= 10 && K(a, i - 2) == 2 && adjectifpossible(i - 1))) {
-        changer(a, i, 4, forme(c) + 93);
+    if (K(a, i - 1) == classe::determinant ||
+        (K(a, i - 1) >= classe::nom && K(a, i - 1) <= classe::adjectif && K(a, i - 2) == classe::determinant &&
+         adjectifpossible(i - 1))) {
+        changer(a, i, classe::nom, forme(c) + code::ms);
         return examinernom(a);
     }
 
@@ -422,14 +435,16 @@ int examinerparticipe(Analyse& a)
     {
         int j = i - 1;
         bool passe = false;
-        while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || K(a, j) == 6 || (passe && K(a, j) == 2))) {
+        while (j >= 1 && ((K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition) ||
+                          K(a, j) == classe::quantite || (passe && K(a, j) == classe::determinant))) {
             passe = true;
             --j;
         }
         if (j < 1 || nominal(K(a, j)))
             return adjectif(a, i);
-        if (K(a, j) == 11 && groupe(c, 53, 68) && C(a, j - 1) != 248)
-            return testregle3(a, i, j, i - 1, C(a, j));
+        if (K(a, j) == classe::pronom && estparticipeconfondable(c) && c < code::avecetre &&
+            C(a, j - 1) != code::traitdunion)
+            return testinfinitif(a, i, j, i - 1, C(a, j));
     }
 
     // Looking for the auxiliary.
@@ -439,20 +454,22 @@ int examinerparticipe(Analyse& a)
         const int k = K(a, j);
         const int cj = C(a, j);
         const Texte m = a.motmin(j);
-        if ((k == 3 && groupe(cj, 179, 182)) || cj == 251 || cj == 252 || k == 1)
+        if ((k == classe::invariable && groupe(cj, code::mais, code::ouaccent)) || cj == code::ouvreproposition ||
+            cj == code::et || k == classe::preposition)
             return sansauxiliaire(a, i);
-        if (k == 3 || k == 6)
+        if (k == classe::invariable || k == classe::quantite)
             continue;
-        if (k == 11 && (cj <= 106 || cj > 115))
+        if (k == classe::pronom && (cj < code::je || cj > code::elles))
             continue;
-        if (k == 11 && groupe(cj, 107, 115) && C(a, j - 1) == 248)
+        if (k == classe::pronom && groupe(cj, code::je, code::elles) && C(a, j - 1) == code::traitdunion)
             continue;
-        if (m == "\xEAtre" && C(a, j - 1) == 248 && a.motmin(j - 2) == "peut")
+        if (m == "\xEAtre" && C(a, j - 1) == code::traitdunion && a.motmin(j - 2) == "peut")
             continue;
-        if ((groupe(cj, 39, 44) && k >= 12) || m == "\xEAtre" || m == "etre" || (k == 13 && cj == 45))
-            return apresetre(a, i, j, m == "\xEAtre" || m == "etre" || (k == 13 && cj == 45));
-        if ((groupe(cj, 45, 50) && k >= 12) || m == "avoir" || m == "ayant") {
-            a.numeroregle = 8;
+        if ((groupe(cj, code::etreje, code::etreils) && k >= classe::verbe) || m == "\xEAtre" || m == "etre" ||
+            (k == classe::etre && cj == code::avoirje))
+            return apresetre(a, i, j, m == "\xEAtre" || m == "etre" || (k == classe::etre && cj == code::avoirje));
+        if ((groupe(cj, code::avoirje, code::avoirils) && k >= classe::verbe) || m == "avoir" || m == "ayant") {
+            a.numeroregle = regle::participeavoir;
             return apresavoir(a, i, j);
         }
         return sansauxiliaire(a, i);
@@ -464,15 +481,25 @@ int examinerparticipe(Analyse& a)
 bool attributaccorde(int code, int S)
 {
     // "vous" may be one person spoken to politely: any form goes.
-    if (code - S == 6 || S == 113)
+    if (code - S == code::decalageadjectif || S == code::vous)
         return true;
     switch (code) {
-    case 103: return S == 93 || S == 94 || (S >= 107 && S <= 110) || (S >= 117 && S <= 124 && S != 121);
-    case 104: return S == 95 || S == 96 || (S >= 112 && S <= 115) || S == 121 || S == 125;
-    case 99: return S == 97 || (S >= 107 && S <= 109) || S == 120 || S == 122 || S == 124;
-    case 100: return S == 97 || S == 107 || S == 108 || S == 110 || S == 123 || S == 124;
-    case 101: return S == 98 || (S >= 112 && S <= 114) || S == 121 || S == 125;
-    case 102: return S == 98 || S == 112 || S == 113 || S == 115 || S == 125;
+    case code::adjsg:
+        return S == code::ms || S == code::fs || (S >= code::je && S <= code::elle) ||
+               (S >= code::me && S <= code::objetl && S != code::eux);
+    case code::adjpl:
+        return S == code::mp || S == code::fp || (S >= code::nous && S <= code::elles) || S == code::eux ||
+               S == code::objetles;
+    case code::adjms:
+        return S == code::sg || (S >= code::je && S <= code::il) || S == code::lui || S == code::objetle ||
+               S == code::objetl;
+    case code::adjfs:
+        return S == code::sg || S == code::je || S == code::tu || S == code::elle || S == code::objetla ||
+               S == code::objetl;
+    case code::adjmp:
+        return S == code::pl || (S >= code::nous && S <= code::ils) || S == code::eux || S == code::objetles;
+    case code::adjfp:
+        return S == code::pl || S == code::nous || S == code::vous || S == code::elles || S == code::objetles;
     default: return false;
     }
 }
@@ -481,33 +508,33 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    int S = 93;
+    int S = code::ms;
     if (sujet != 0) {
         S = sujet;
-    } else if (i == 1 && C(a, 2) == 178) {
-        S = 93;
+    } else if (i == 1 && C(a, 2) == code::que) {
+        S = code::ms;
     } else if (commence(a.motmin(i), "vu") || commence(a.motmin(i), "ex") || commence(a.motmin(i), "ci")) {
-        regle = 25;
-        S = 93;
+        regle = regle::vuexcepte;
+        S = code::ms;
     } else {
-        int dernier251 = 0;
+        int dernierouvrant = 0;
         bool trouve = false;
         for (int j = i + 1; j <= a.nombremots; ++j) {
             const int k = K(a, j);
             const int c = C(a, j);
             const Texte m = a.motmin(j);
-            if (c == 251)
-                dernier251 = j;
-            if (k == 11 && c >= 107 && c <= 115 && m != "moi" && m != "toi") {
+            if (c == code::ouvreproposition)
+                dernierouvrant = j;
+            if (k == classe::pronom && c >= code::je && c <= code::elles && m != "moi" && m != "toi") {
                 S = c;
                 trouve = true;
                 break;
             }
-            if (k > 11 && (c <= 50 || c > 132 || c == 90 || c == 91)) {
-                if (dernier251) {
-                    for (int g = dernier251 + 1; g < j; ++g) {
+            if (k > classe::pronom && (c <= code::conjuguefin || c > code::nombre || estimperatif(c))) {
+                if (dernierouvrant) {
+                    for (int g = dernierouvrant + 1; g < j; ++g) {
                         const int kg = K(a, g);
-                        if (kg == 2 || kg == 9 || kg == 10)
+                        if (kg == classe::determinant || estadjectival(kg))
                             continue;
                         if (nominal(kg)) {
                             S = C(a, g);
@@ -540,16 +567,20 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
             return accepter(a);
     }
     bool accorde = attributaccorde(code, S);
-    if (!accorde && K(a, i) <= 8 && a.modelemot(i) != 133) {
-        if ((code == 101 || code == 102) && (S == 95 || S == 96 || (S >= 112 && S <= 115) || S == 121 || S == 125))
+    if (!accorde && K(a, i) <= classe::pronomnominal && a.modelemot(i) != 133) {
+        if ((code == code::adjmp || code == code::adjfp) &&
+            (S == code::mp || S == code::fp || (S >= code::nous && S <= code::elles) || S == code::eux ||
+             S == code::objetles))
             accorde = true;
-        if (code < 101 && (S == 93 || (S >= 107 && S <= 110) || (S >= 117 && S <= 124 && S != 121)))
+        if (code < code::adjmp &&
+            (S == code::ms || (S >= code::je && S <= code::elle) ||
+             (S >= code::me && S <= code::objetl && S != code::eux)))
             accorde = true;
     }
     if (accorde)
         return accepter(a);
-    if (origine == OrigineAttribut::adjectif && regle != 25)
-        return rejeter(a, 26);
+    if (origine == OrigineAttribut::adjectif && regle != regle::vuexcepte)
+        return rejeter(a, regle::accordadjectif);
     a.dernierrelu = i;
     a.classerelue = K(a, i);
     return signaler(a, regle);

@@ -105,12 +105,12 @@ struct Ligne {
 Ligne lignepersonne(int p)
 {
     switch (p) {
-    case 1: return {107, 107, 107, 107, "moi"};
-    case 2: return {108, 108, 108, 108, "toi"};
-    case 3: return {110, 169, 135, 109, ""};
-    case 4: return {112, 112, 112, 112, ""};
-    case 5: return {113, 113, 113, 113, ""};
-    default: return {115, 170, 114, 114, ""};
+    case 1: return {code::je, code::je, code::je, code::je, "moi"};
+    case 2: return {code::tu, code::tu, code::tu, code::tu, "toi"};
+    case 3: return {code::elle, code::elleaverifier, code::on, code::il, ""};
+    case 4: return {code::nous, code::nous, code::nous, code::nous, ""};
+    case 5: return {code::vous, code::vous, code::vous, code::vous, ""};
+    default: return {code::elles, code::ellesaverifier, code::ils, code::ils, ""};
     }
 }
 bool dansligne(const Ligne& l, int code)
@@ -118,39 +118,47 @@ bool dansligne(const Ligne& l, int code)
     return code == l.a || code == l.b || code == l.c || code == l.d;
 }
 
-// A name read as an adjective-like word (codes 99 to 104) stands for the
+// A name read as an adjective-like word (adjective codes) stands for the
 // noun code six below as a subject.
-int codenom(int c) { return c >= 99 && c <= 104 ? c - 6 : c; }
+int codenom(int c) { return estgenrenombreadjectif(c) ? c - code::decalageadjectif : c; }
 
-int personne(int code) { return ((code - 33) % 6 + 6) % 6 + 1; }
+int personne(int code) { return indicepersonne(code) + 1; }
 
-bool joignant(int code) { return code == 251 || code == 252 || code == 179 || code == 181; }
+bool joignant(int code)
+{
+    return code == code::ouvreproposition || code == code::et || code == code::mais || code == code::ou;
+}
 
-// Object pronouns as the walks pass them: class 11 with a code above 116,
+// Object pronouns as the walks pass them: classe::pronom with a code above code::en,
 // and "nous", "vous".
 bool pronomsujet(int c)
 {
-    return (c >= 107 && c <= 115) || c == 120 || c == 121 || c == 135 || c == 169 || c == 170 || c >= 254;
+    return (c >= code::je && c <= code::elles) || c == code::lui || c == code::eux || c == code::on ||
+           c == code::elleaverifier || c == code::ellesaverifier || estpronomtrait(c);
 }
 bool pronomobjet(Analyse& a, int j)
 {
-    if (K(a, j) != 11)
+    if (K(a, j) != classe::pronom)
         return false;
     const int c = C(a, j);
     const Texte m = a.motmin(j);
-    return !pronomsujet(c) || c == 112 || c == 113 || m == "lui" || m == "leur";
+    return !pronomsujet(c) || c == code::nous || c == code::vous || m == "lui" || m == "leur";
 }
 
 // The agreement table of the subject summary.
 bool sujetaccorde(int p, int s)
 {
     switch (p) {
-    case 1: return s == 107;
-    case 2: return s == 108;
-    case 3: return s == 109 || s == 110 || s == 169 || s == 135 || s == 120 || s == 93 || s == 94 || s == 97;
-    case 4: return s == 112;
-    case 5: return s == 113;
-    case 6: return s == 114 || s == 115 || s == 170 || s == 121 || s == 95 || s == 96 || s == 98;
+    case 1: return s == code::je;
+    case 2: return s == code::tu;
+    case 3:
+        return s == code::il || s == code::elle || s == code::elleaverifier || s == code::on || s == code::lui ||
+               s == code::ms || s == code::fs || s == code::sg;
+    case 4: return s == code::nous;
+    case 5: return s == code::vous;
+    case 6:
+        return s == code::ils || s == code::elles || s == code::ellesaverifier || s == code::eux || s == code::mp ||
+               s == code::fp || s == code::pl;
     default: return false;
     }
 }
@@ -158,12 +166,12 @@ bool sujetaccorde(int p, int s)
 int accordde(int s)
 {
     switch (s) {
-    case 107: case 108: case 97: case 120: return 97;
-    case 109: case 135: case 93: return 93;
-    case 110: case 169: case 94: return 94;
-    case 112: case 113: case 121: case 98: return 98;
-    case 114: case 95: return 95;
-    case 115: case 170: case 96: return 96;
+    case code::je: case code::tu: case code::sg: case code::lui: return code::sg;
+    case code::il: case code::on: case code::ms: return code::ms;
+    case code::elle: case code::elleaverifier: case code::fs: return code::fs;
+    case code::nous: case code::vous: case code::eux: case code::pl: return code::pl;
+    case code::ils: case code::mp: return code::mp;
+    case code::elles: case code::ellesaverifier: case code::fp: return code::fp;
     default: return 0;
     }
 }
@@ -178,11 +186,14 @@ int accepterverbe(Analyse& a, int p, int sujet)
         a.accordsujet = g;
     // "vous" may be one person: what agrees with it is left open.
     if (sujet)
-        a.etatverbe.sujetvous = sujet == 113;
+        a.etatverbe.sujetvous = sujet == code::vous;
     return accepter(a);
 }
 
 // --- Rule 90: a conditional form after "si" ---------------------------------
+// The word's inflection model holds the ending codes 243 and 236 of the
+// lexicon, and the word ends with one of the ending texts 226, 228, 230, 234
+// or 238 (textecode: ending code + 26).
 bool conditionnelapressi(Analyse& a, int i)
 {
     const Texte modele = a.dico ? a.dico->modele(a.modelemot(i)) : Texte{};
@@ -211,24 +222,24 @@ bool testcompte(Analyse& a, int i)
     int n = 0, k = 0;
     bool verbeavant = false, zeroavant = false;
     for (int j = 1; j < i; ++j) {
-        if (C(a, j) == 251) {
+        if (C(a, j) == code::ouvreproposition) {
             ++n;
             k = j;
         }
-        if (K(a, j) > 11)
+        if (K(a, j) > classe::pronom)
             verbeavant = true;
-        if (K(a, j) == 0)
+        if (K(a, j) == classe::aucune)
             zeroavant = true;
     }
     if (n == 1 && !verbeavant && !zeroavant && a.personneverbe == 0)
         return true;
-    return n == 1 && K(a, 1) == 0 && (a.personneverbe == 12 || a.personneverbe == 14) && k >= i - 2;
+    return n == 1 && K(a, 1) == classe::aucune && (a.personneverbe == 12 || a.personneverbe == 14) && k >= i - 2;
 }
 
 int accepterimperatif(Analyse& a, int code)
 {
-    a.personneverbe = code == 90 ? 14 : 12;
-    a.accordsujet = code == 90 ? 98 : 97;
+    a.personneverbe = code == code::imperatifpluriel ? 14 : 12;
+    a.accordsujet = code == code::imperatifpluriel ? code::pl : code::sg;
     a.formeverbale = 0;
     return accepter(a);
 }
@@ -237,53 +248,56 @@ int imperatif(Analyse& a, int i, int code)
 {
     const Texte mot = a.motmin(i);
     int suivant = i + 1;
-    if (C(a, suivant) == 248)
+    if (C(a, suivant) == code::traitdunion)
         ++suivant;
     const int N = C(a, suivant);
     const Texte motN = a.motmin(suivant);
-    if (code == 90) {
-        if (((finit(mot, "es") || finit(mot, "ez")) && N == 113) || (finit(mot, "ns") && N == 112))
-            return rejeter(a, 2);
+    if (code == code::imperatifpluriel) {
+        if (((finit(mot, "es") || finit(mot, "ez")) && N == code::vous) || (finit(mot, "ns") && N == code::nous))
+            return rejeter(a, regle::accordverbe);
     } else {
-        if ((N >= 107 && N <= 110 && !finit(motN, "i")) || N == 114 || N == 115 || N == 135 || N == 169 || N == 170)
-            return rejeter(a, 2);
+        if ((N >= code::je && N <= code::elle && !finit(motN, "i")) || N == code::ils || N == code::elles ||
+            N == code::on || N == code::elleaverifier || N == code::ellesaverifier)
+            return rejeter(a, regle::accordverbe);
     }
     const int c1 = C(a, i - 1);
     const bool imperatifavant = a.personneverbe == 12 || a.personneverbe == 14;
     if (i == 1)
         return accepterimperatif(a, code);
-    if (i == 2 && c1 == 250)
+    if (i == 2 && c1 == code::ne)
         return accepterimperatif(a, code);
-    if (i == 3 && C(a, 1) == 250 && K(a, 2) == 11)
+    if (i == 3 && C(a, 1) == code::ne && K(a, 2) == classe::pronom)
         return accepterimperatif(a, code);
-    if (i == 2 && K(a, 1) == 3 && C(a, i + 1) != 248 && K(a, i + 1) != 11)
+    if (i == 2 && K(a, 1) == classe::invariable && C(a, i + 1) != code::traitdunion && K(a, i + 1) != classe::pronom)
         return accepterimperatif(a, code);
-    if (c1 == 251 && code == 90)
+    if (c1 == code::ouvreproposition && code == code::imperatifpluriel)
         return accepterimperatif(a, code);
-    if (imperatifavant && (c1 == 251 || c1 == 252 || c1 == 181
-                           || (c1 == 250 && i >= 3 && (C(a, i - 2) == 251 || C(a, i - 2) == 252 || C(a, i - 2) == 181))))
+    if (imperatifavant && (c1 == code::ouvreproposition || c1 == code::et || c1 == code::ou
+                           || (c1 == code::ne && i >= 3
+                               && (C(a, i - 2) == code::ouvreproposition || C(a, i - 2) == code::et
+                                   || C(a, i - 2) == code::ou))))
         return accepterimperatif(a, code);
-    if (c1 == 251 && !(C(a, i + 2) >= 107 && C(a, i + 2) <= 115))
+    if (c1 == code::ouvreproposition && !(C(a, i + 2) >= code::je && C(a, i + 2) <= code::elles))
         return accepterimperatif(a, code);
     if (imperatifavant && i <= 9)
-        return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, 2);
+        return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, regle::accordverbe);
     if (i <= 6) {
         int j = i - 1;
-        while (j >= 1 && K(a, j) == 3 && C(a, j) != 251)
+        while (j >= 1 && K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition)
             --j;
         if (j < 1)
             return accepterimperatif(a, code);
-        if (C(a, j) == 251 && j > 1)
-            return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, 2);
+        if (C(a, j) == code::ouvreproposition && j > 1)
+            return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, regle::accordverbe);
     }
-    return rejeter(a, 2);
+    return rejeter(a, regle::accordverbe);
 }
 
 // Rule 80 and the imperative written with "-y" or "-en" (first word only).
 // Returns 0 when the verb goes on with the ordinary checks.
 int traitdunion(Analyse& a, int i, int code, int& codeimperatif)
 {
-    codeimperatif = code == 90 || code == 91 ? code : 0;
+    codeimperatif = estimperatif(code) ? code : 0;
     if (i != 1)
         return 0;
     const Texte s1 = a.motmin(2);
@@ -293,20 +307,20 @@ int traitdunion(Analyse& a, int i, int code, int& codeimperatif)
         if (s1 == "en" && nominal(K(a, 3)))
             return 0;
         if (!infinitif(C(a, 3)))
-            return signaler(a, 80);
+            return signaler(a, regle::traitimperatif);
         return 0;
     }
-    if (C(a, 2) == 248 && (a.motmin(3) == "y" || a.motmin(3) == "en")) {
+    if (C(a, 2) == code::traitdunion && (a.motmin(3) == "y" || a.motmin(3) == "en")) {
         if (infinitif(C(a, 4))) {
             a.motcourant = 2;
             a.motsligne(2) = "y";
             chargermot(a);
-            return signaler(a, 80);
+            return signaler(a, regle::traitimperatif);
         }
         const Texte mot = a.motmin(1);
         if (!finit(mot, "s") && !finit(mot, "z"))
-            return signaler(a, 80);
-        codeimperatif = finit(mot, "z") ? 90 : 91;
+            return signaler(a, regle::traitimperatif);
+        codeimperatif = finit(mot, "z") ? code::imperatifpluriel : code::imperatifsingulier;
     }
     return 0;
 }
@@ -317,31 +331,32 @@ int peutimporte(Analyse& a, int i)
 {
     const Texte mot = a.motmin(i);
     if (mot == "peut") {
-        if (a.motmin(i - 1) == "un" || C(a, i + 1) == 249)
-            return signaler(a, 53);
-        if (C(a, i + 1) == 248 && a.motmin(i + 2) == "\xEAtre") {
+        if (a.motmin(i - 1) == "un" || C(a, i + 1) == code::de)
+            return signaler(a, regle::peuoupeut);
+        if (C(a, i + 1) == code::traitdunion && a.motmin(i + 2) == "\xEAtre") {
             const int cp = C(a, i - 1);
             const int kp = K(a, i - 1);
-            if (cp != 250 && !(cp >= 107 && cp <= 110) && !nominal(kp)) {
+            if (cp != code::ne && !(cp >= code::je && cp <= code::elle) && !nominal(kp)) {
                 a.motcourant = i + 2;
                 chargermot(a);
                 return accepter(a);
             }
-            return signaler(a, 21);
+            return signaler(a, regle::peutetre);
         }
         if (a.motmin(i + 1) == "\xEAtre") {
             const int kp = K(a, i - 1);
             const int cp = C(a, i - 1);
             int apres = i + 2;
-            if (C(a, apres) == 250)
+            if (C(a, apres) == code::ne)
                 ++apres;
-            if ((kp > 10 && cp != 109 && cp != 110) || K(a, apres) == 0 || i == 1 || kp < 3 || cp == 251)
-                return signaler(a, 21);
+            if ((kp > classe::adjectif && cp != code::il && cp != code::elle) || K(a, apres) == classe::aucune ||
+                i == 1 || kp < classe::invariable || cp == code::ouvreproposition)
+                return signaler(a, regle::peutetre);
         }
     } else if (mot == "importe") {
         const int cs = C(a, i + 1);
-        if (C(a, i - 1) == 250 && ((cs >= 171 && cs <= 174) || K(a, i + 1) == 0)) {
-            changer(a, i, 3, C(a, i));
+        if (C(a, i - 1) == code::ne && ((cs >= code::quel && cs <= code::quelles) || K(a, i + 1) == classe::aucune)) {
+            changer(a, i, classe::invariable, C(a, i));
             return accepter(a);
         }
     }
@@ -355,13 +370,14 @@ int testaccord(Analyse& a, int i, int p);
 bool imperatifvoulu(Analyse& a, int i)
 {
     const Texte mot = a.motmin(i);
-    if (!(mot == "vas" || finit(mot, "es")) || C(a, i + 1) == 248)
+    if (!(mot == "vas" || finit(mot, "es")) || C(a, i + 1) == code::traitdunion)
         return false;
     if (i == 1)
         return true;
-    if (i == 2 && C(a, 1) == 250)
+    if (i == 2 && C(a, 1) == code::ne)
         return true;
-    if (K(a, 1) == 5 && C(a, 2) == 251 && (i == 3 || (i == 4 && C(a, 3) == 250)))
+    if (K(a, 1) == classe::nompropre && C(a, 2) == code::ouvreproposition &&
+        (i == 3 || (i == 4 && C(a, 3) == code::ne)))
         return true;
     return false;
 }
@@ -384,7 +400,7 @@ int echec(Analyse& a, int i, int p)
     // was marked): the pupil is told once.
     {
         int j = i - 1;
-        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == 250))
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
             --j;
         if (j >= 1 && marque(a, j))
             return accepterverbe(a, p, 0);
@@ -393,16 +409,16 @@ int echec(Analyse& a, int i, int p)
         // The subject could not be seen (see the walk): no mark.
         if (const int r = dernierelecture(a, i) ? nomouadjectif(a, i) : 0)
             return r;
-        return accepterverbe(a, p, p <= 3 ? 97 : 98);
+        return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
     }
     if (dernierelecture(a, i))
         if (const int r = nomouadjectif(a, i))
             return r;
     if (rattrapage(a, i, p))
-        return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
-    int regle = 2;
+        return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
+    int regle = regle::accordverbe;
     if (p == 2 && imperatifvoulu(a, i))
-        regle = 81;
+        regle = regle::imperatifsanss;
     return rejeter(a, regle);
 }
 
@@ -413,7 +429,7 @@ enum class Trouve { rien, sujet, accepte, rejete };
 Trouve chercheradroite(Analyse& a, int i, int p)
 {
     int j = i + 1;
-    if (C(a, j) == 248)
+    if (C(a, j) == code::traitdunion)
         return Trouve::rien;
     if (participe(C(a, j)) || infinitif(C(a, j)))
         ++j;
@@ -423,26 +439,26 @@ Trouve chercheradroite(Analyse& a, int i, int p)
         const Texte m = a.motmin(j);
         // Participles, "et" and "de" before the subject ("où sont nés et
         // morts ses aïeux", "que soutiennent de frêles colonnes").
-        if ((k >= 12 && participe(c)) || c == 249 || c == 252)
+        if ((k >= classe::verbe && participe(c)) || c == code::de || c == code::et)
             continue;
         // A noun that settling read as a verb ("ces influences").
-        if (k >= 12 && K(a, j - 1) == 2) {
+        if (k >= classe::verbe && K(a, j - 1) == classe::determinant) {
             const Texte l = lecturesdumot(a, j);
             for (std::size_t q = 0; q + 1 < l.size(); q += 2)
-                if (static_cast<unsigned char>(l[q]) == 4 && static_cast<unsigned char>(l[q + 1]) >= 93
-                    && static_cast<unsigned char>(l[q + 1]) <= 98) {
-                    k = 4;
+                if (static_cast<unsigned char>(l[q]) == classe::nom
+                                        && estgenrenombre(static_cast<unsigned char>(l[q + 1]))) {
+                    k = classe::nom;
                     c = static_cast<unsigned char>(l[q + 1]);
                 }
         }
-        if (k == 2) {
+        if (k == classe::determinant) {
             if (m.size() <= 3 && caractere(m, 2) == 'u' && a.motmin(j + 1).size() <= 3)
                 return Trouve::rien;
             continue;
         }
-        if (k == 3 || k == 9 || k == 10)
+        if (k == classe::invariable || estadjectival(k))
             continue;
-        if ((nominal(k) || k == 11) && m != "t") {
+        if ((nominal(k) || k == classe::pronom) && m != "t") {
             int n = 0, ind = j, sens = 1, tete = 0;
             sujetsjoints(a, n, ind, sens, tete);
             a.sujettrouve = n == 1 && a.sujettrouve ? a.sujettrouve : codenom(c);
@@ -450,9 +466,9 @@ Trouve chercheradroite(Analyse& a, int i, int p)
             a.etatverbe.sujetincertain = true;
             if (p == 3 || p == 6) {
                 int av = i - 1;
-                if (C(a, av) == 250)
+                if (C(a, av) == code::ne)
                     --av;
-                if (K(a, av) == 11 && av >= 1)
+                if (K(a, av) == classe::pronom && av >= 1)
                     return Trouve::rejete;
             }
             return Trouve::sujet;
@@ -470,11 +486,11 @@ int complement(Analyse& a, int tete)
     while (j >= 1) {
         const int k = K(a, j);
         const Texte m = a.motmin(j);
-        if (k == 2 && m != "au" && m != "aux") {
+        if (k == classe::determinant && m != "au" && m != "aux") {
             --j;
             continue;
         }
-        if (k == 9 || k == 10) {
+        if (estadjectival(k)) {
             --j;
             continue;
         }
@@ -483,7 +499,7 @@ int complement(Analyse& a, int tete)
     if (j < 1)
         return 0;
     const Texte m = a.motmin(j);
-    return K(a, j) == 1 || m == "au" || m == "aux" ? j : 0;
+    return K(a, j) == classe::preposition || m == "au" || m == "aux" ? j : 0;
 }
 
 Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
@@ -497,11 +513,13 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte m = a.motmin(j);
-        const bool apreset = C(a, j - 1) == 252;
-        const bool pronomapreset = apreset && (m == "moi" || m == "toi" || (c >= 110 && c <= 113) || c == 115 || c == 120 || c == 121);
-        if (nominal(k) || (k == 11 && pronomapreset)) {
+        const bool apreset = C(a, j - 1) == code::et;
+        const bool pronomapreset = apreset && (m == "moi" || m == "toi" || (c >= code::elle && c <= code::vous) ||
+                                               c == code::elles || c == code::lui || c == code::eux);
+        if (nominal(k) || (k == classe::pronom && pronomapreset)) {
             incertain = passe ? 1 : 0;
-            if (C(a, j - 1) == 249 && j >= 3 && K(a, j - 2) < 2 && K(a, j - 3) < 2) {
+            if (C(a, j - 1) == code::de && j >= 3 && K(a, j - 2) < classe::determinant &&
+                K(a, j - 3) < classe::determinant) {
                 a.sujettrouve = c;
                 a.indexsujet = j;
                 return Trouve::sujet;
@@ -532,21 +550,26 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             a.indexsujet = tete2;
             return Trouve::sujet;
         }
-        if ((k == 9 || k == 10) && K(a, j - 1) == 2) {
-            changer(a, j, 4, c - 6);
+        if (estadjectival(k) && K(a, j - 1) == classe::determinant) {
+            changer(a, j, classe::nom, c - code::decalageadjectif);
             ++j; // examine it again as a noun
             continue;
         }
-        if (k == 11 && C(a, j - 1) == 249 && !pronomobjet(a, j)) {
+        if (k == classe::pronom && C(a, j - 1) == code::de && !pronomobjet(a, j)) {
             // "Une d'elles me frappa", "aucun d'eux ne ressemble": the word
             // before "de" is the subject.
             const int g = j - 2;
             const int kg = K(a, g);
             const int cg = C(a, g);
             int code = 0;
-            if (kg == 2 && cg >= 126 && cg <= 131)
-                code = cg == 126 ? 95 : cg == 127 ? 96 : cg == 128 ? 93 : cg == 129 ? 94 : cg == 130 ? 97 : 98;
-            else if (kg == 11 && pronomsujet(cg))
+            if (kg == classe::determinant && cg >= code::detmp && cg <= code::detpl)
+                code = cg == code::detmp   ? code::mp
+                       : cg == code::detfp ? code::fp
+                       : cg == code::detms ? code::ms
+                       : cg == code::detfs ? code::fs
+                       : cg == code::detsg ? code::sg
+                                           : code::pl;
+            else if (kg == classe::pronom && pronomsujet(cg))
                 code = cg;
             else if (nominal(kg))
                 code = cg;
@@ -558,35 +581,37 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             }
             return Trouve::rien;
         }
-        if (k == 11 && K(a, j - 1) == 1) {
+        if (k == classe::pronom && K(a, j - 1) == classe::preposition) {
             // "mon œil à moi ne peut": a pronoun after a preposition.
             passe = true;
             continue;
         }
-        if (k == 11) {
-            if (!pronomobjet(a, j) && C(a, j - 1) != 248) {
+        if (k == classe::pronom) {
+            if (!pronomobjet(a, j) && C(a, j - 1) != code::traitdunion) {
                 incertain = passe ? 1 : 0;
-                a.sujettrouve = c >= 254 ? c - 145 : c;
+                a.sujettrouve = estpronomtrait(c) ? sanstrait(c) : c;
                 a.indexsujet = j;
                 return Trouve::sujet;
             }
             // "Le sommeil m'a saisi": the object pronoun is passed.
             continue;
         }
-        if (c == 251) {
+        if (c == code::ouvreproposition) {
             incertain = 1;
             // Go on to the left of the clause it opens, past its verb.
             int v = j + 1;
-            while (v < i && !(K(a, v) > 11 && conjugue(C(a, v))))
+            while (v < i && !(K(a, v) > classe::pronom && conjugue(C(a, v))))
                 ++v;
             for (int g = j - 1; g >= 1; --g) {
                 const int kg = K(a, g);
                 const int cg = C(a, g);
                 const Texte mg = a.motmin(g);
-                if (kg == 0 || !alecture(a, g))
+                if (kg == classe::aucune || !alecture(a, g))
                     return Trouve::rien;
-                const bool et = C(a, g - 1) == 252;
-                if (nominal(kg) || (kg == 11 && et && (mg == "moi" || mg == "toi" || (cg >= 110 && cg <= 113) || cg == 115 || cg == 120 || cg == 121))) {
+                const bool et = C(a, g - 1) == code::et;
+                if (nominal(kg) || (kg == classe::pronom && et &&
+                                    (mg == "moi" || mg == "toi" || (cg >= code::elle && cg <= code::vous) ||
+                                     cg == code::elles || cg == code::lui || cg == code::eux))) {
                     int ind2 = g, tete2 = g, absent = 1;
                     noyaunominal(a, ind2, tete2, absent);
                     a.sujettrouve = codenom(absent == 0 ? a.coderesolu : cg);
@@ -596,15 +621,15 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             }
             return Trouve::rien;
         }
-        if (k > 11 && conjugue(c)) {
+        if (k > classe::pronom && conjugue(c)) {
             incertain = 1;
             // "La maison où il habite est grande": past a relative clause,
             // its antecedent is the subject.
             for (int r = j - 1; r >= 1 && r >= j - 6; --r) {
                 const Texte mr = a.motmin(r);
-                if (mr == "o\xF9" || mr == "que" || mr == "qu'" || mr == "dont" || C(a, r) == 182) {
+                if (mr == "o\xF9" || mr == "que" || mr == "qu'" || mr == "dont" || C(a, r) == code::ouaccent) {
                     int g = r - 1;
-                    while (g >= 1 && (a.motmin(g) == "," || K(a, g) == 9 || K(a, g) == 10))
+                    while (g >= 1 && (a.motmin(g) == "," || estadjectival(K(a, g))))
                         --g;
                     if (g >= 1 && nominal(K(a, g))) {
                         int ind = g, tete = g, absent = 1;
@@ -615,7 +640,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                     }
                     break;
                 }
-                if (K(a, r) == 0 || C(a, r) == 251)
+                if (K(a, r) == classe::aucune || C(a, r) == code::ouvreproposition)
                     break;
             }
             if (a.accordsujet != 0 && sujetaccorde(p, a.accordsujet))
@@ -630,9 +655,10 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             }
             return Trouve::rien;
         }
-        if (k == 2 || k == 1 || c == 249)
+        if (k == classe::determinant || k == classe::preposition || c == code::de)
             passe = true;
-        if (k == 3 || k == 2 || k == 1 || k == 9 || k == 10 || c == 249 || infinitif(c) || participe(c) || c == 250)
+        if (k == classe::invariable || k == classe::determinant || k == classe::preposition || estadjectival(k) ||
+            c == code::de || infinitif(c) || participe(c) || c == code::ne)
             continue;
         // A word the walk cannot read ("et" taken as joining two clauses, a
         // word without readings): the subject is out of sight.
@@ -649,7 +675,7 @@ int apresrecherche(Analyse& a, int i, int p, Trouve t)
     if (t == Trouve::accepte)
         return accepterverbe(a, p, 0);
     if (t == Trouve::rejete)
-        return rejeter(a, 2);
+        return rejeter(a, regle::accordverbe);
     if (t == Trouve::sujet)
         return testaccord(a, i, p);
     return 0;
@@ -667,20 +693,20 @@ int recherche(Analyse& a, bool sansjoints)
     // The pronoun just after the verb.
     {
         int s = i + 1;
-        if (C(a, s) == 248)
+        if (C(a, s) == code::traitdunion)
             ++s;
         const Texte ms = a.motmin(s);
         const int cs = C(a, s);
-        if ((ms == "je" || ms == "tu") && cs - p != 106)
-            return rejeter(a, 2);
-        int candidat = cs > 253 ? cs - 145 : cs;
+        if ((ms == "je" || ms == "tu") && cs - p != code::je - 1)
+            return rejeter(a, regle::accordverbe);
+        int candidat = estpronomtrait(cs) ? sanstrait(cs) : cs;
         // "était-ce", "est-ce": the inverted "ce" is the subject.
         if (s == i + 2 && ms == "ce") {
-            a.sujettrouve = 93;
+            a.sujettrouve = code::ms;
             a.indexsujet = s;
             return testaccord(a, i, p);
         }
-        if (K(a, s) == 11 && dansligne(ligne, candidat) && (ligne.s.empty() || ms != ligne.s)) {
+        if (K(a, s) == classe::pronom && dansligne(ligne, candidat) && (ligne.s.empty() || ms != ligne.s)) {
             a.sujettrouve = candidat;
             a.indexsujet = s;
             return testaccord(a, i, p);
@@ -690,14 +716,15 @@ int recherche(Analyse& a, bool sansjoints)
     // Two verbs in a row.
     if (finit(a.motmin(i), "z") && i >= 3 && !joignant(C(a, i - 1)) && !joignant(C(a, i - 2))) {
         const int k1 = K(a, i - 1), k2 = K(a, i - 2), k3 = i >= 4 ? K(a, i - 3) : 0;
-        const bool v1 = k1 == 12 || k1 == 13;
-        const bool v2 = k2 == 12 || k2 == 13;
-        const bool v3 = k3 == 12 || k3 == 13;
+        const bool v1 = estverbe(k1);
+        const bool v2 = estverbe(k2);
+        const bool v3 = estverbe(k3);
         // A subject pronoun before the second verb makes it a verb of its own
         // ("vous lisez, vous écrivez").
-        const bool sujet1 = k1 == 11 && C(a, i - 1) >= 107 && C(a, i - 1) <= 115 && !v2;
-        if (!sujet1 && (v1 || ((k1 == 11 || k1 == 3) && v2) || (k1 == 11 && (v2 || k2 == 3) && v3)))
-            return signaler(a, 3);
+        const bool sujet1 = k1 == classe::pronom && C(a, i - 1) >= code::je && C(a, i - 1) <= code::elles && !v2;
+        if (!sujet1 && (v1 || ((k1 == classe::pronom || k1 == classe::invariable) && v2) ||
+                        (k1 == classe::pronom && (v2 || k2 == classe::invariable) && v3)))
+            return signaler(a, regle::infinitifapresverbe);
     }
 
     // Walk left for a subject pronoun.
@@ -718,27 +745,28 @@ int recherche(Analyse& a, bool sansjoints)
         const int c = C(a, j);
         const int k = K(a, j);
         const Texte m = a.motmin(j);
-        if (c == 251 || c == 252 || c == 179) {
+        if (c == code::ouvreproposition || c == code::et || c == code::mais) {
             joint = j;
             break;
         }
-        const int cc = c > 253 ? c - 145 : c;
-        if (k == 11 && dansligne(ligne, cc) && (ligne.s.empty() || m != ligne.s)) {
-            if (cc > 111) {
+        const int cc = estpronomtrait(c) ? sanstrait(c) : c;
+        if (k == classe::pronom && dansligne(ligne, cc) && (ligne.s.empty() || m != ligne.s)) {
+            if (cc >= code::nous) {
                 const int kav = K(a, j - 1);
-                if (kav == 1 || C(a, j - 1) == 249)
-                    return rejeter(a, 2);
-                if (cc == 112 && finit(a.motmin(i), "rons") && a.motmin(j - 1) != "nous") {
+                if (kav == classe::preposition || C(a, j - 1) == code::de)
+                    return rejeter(a, regle::accordverbe);
+                if (cc == code::nous && finit(a.motmin(i), "rons") && a.motmin(j - 1) != "nous") {
                     int g = j - 1;
                     bool passe = false;
-                    while (g >= 1 && K(a, g) >= 2 && K(a, g) <= 10 && K(a, g) != 3) {
+                    while (g >= 1 && K(a, g) >= classe::determinant && K(a, g) <= classe::adjectif &&
+                           K(a, g) != classe::invariable) {
                         passe = true;
                         --g;
                     }
                     if (passe) {
                         const int kg = K(a, g);
-                        if (!(kg == 1 || C(a, g) == 251 || kg == 0))
-                            return rejeter(a, 2);
+                        if (!(kg == classe::preposition || C(a, g) == code::ouvreproposition || kg == classe::aucune))
+                            return rejeter(a, regle::accordverbe);
                     }
                 }
             }
@@ -749,23 +777,23 @@ int recherche(Analyse& a, bool sansjoints)
         }
         // "Nous mangez": "nous" or "vous" with nothing before it that could
         // be the subject is the subject.
-        if (k == 11 && (cc == 112 || cc == 113)) {
+        if (k == classe::pronom && (cc == code::nous || cc == code::vous)) {
             int g = j - 1;
-            while (g >= 1 && (C(a, g) == 250 || pronomobjet(a, g)))
+            while (g >= 1 && (C(a, g) == code::ne || pronomobjet(a, g)))
                 --g;
-            const bool autre = g >= 1 && (nominal(K(a, g)) || (K(a, g) == 11 && pronomsujet(C(a, g))));
-            if (!autre && (g < 1 || K(a, g) == 3 || K(a, g) == 0)) {
+            const bool autre = g >= 1 && (nominal(K(a, g)) || (K(a, g) == classe::pronom && pronomsujet(C(a, g))));
+            if (!autre && (g < 1 || K(a, g) == classe::invariable || K(a, g) == classe::aucune)) {
                 a.sujettrouve = cc;
                 a.indexsujet = j;
                 pronomtrouve = true;
                 break;
             }
         }
-        if (pronomobjet(a, j) || (k == 11 && C(a, j - 1) == 248))
+        if (pronomobjet(a, j) || (k == classe::pronom && C(a, j - 1) == code::traitdunion))
             continue;
-        if (k == 2 && commence(m, "l"))
+        if (k == classe::determinant && commence(m, "l"))
             continue;
-        if (k == 3)
+        if (k == classe::invariable)
             continue;
         break;
     }
@@ -775,12 +803,12 @@ int recherche(Analyse& a, bool sansjoints)
     // Coordination with the verb before.
     {
         int j = i - 1;
-        while (j >= 1 && ((K(a, j) == 3 && !joignant(C(a, j))) || pronomobjet(a, j)))
+        while (j >= 1 && ((K(a, j) == classe::invariable && !joignant(C(a, j))) || pronomobjet(a, j)))
             --j;
         if (j >= 2 && joignant(C(a, j)) && p == a.personneverbe) {
             bool conjugueavant = false;
             for (int g = 1; g < j; ++g)
-                if (K(a, g) > 11 && conjugue(C(a, g)))
+                if (K(a, g) > classe::pronom && conjugue(C(a, g)))
                     conjugueavant = true;
             if (conjugueavant)
                 return accepterverbe(a, p, 0);
@@ -798,28 +826,28 @@ int recherche(Analyse& a, bool sansjoints)
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte m = a.motmin(j);
-        if (c == 177 || m == "qui")
+        if (c == code::qui || m == "qui")
             break;
-        if ((m == "mieux" && j == i - 1) || (c == 178 && a.motmin(j - 1) == a.motmin(i))) {
-            a.sujettrouve = 93;
+        if ((m == "mieux" && j == i - 1) || (c == code::que && a.motmin(j - 1) == a.motmin(i))) {
+            a.sujettrouve = code::ms;
             return testaccord(a, i, p);
         }
         if (infinitif(c))
             continue;
-        if ((k == 3 && c != 251) || pronomobjet(a, j))
+        if ((k == classe::invariable && c != code::ouvreproposition) || pronomobjet(a, j))
             continue;
-        if (c == 251) {
+        if (c == code::ouvreproposition) {
             const int ks = K(a, j + 1);
             const Texte ms = a.motmin(j + 1);
             const bool courtu = ms.size() <= 3 && caractere(ms, 2) == 'u';
-            if ((ks == 5 || (ks == 2 && !courtu))) {
+            if ((ks == classe::nompropre || (ks == classe::determinant && !courtu))) {
                 bool autre = false;
                 for (int g = i + 1; g <= i + 4 && g <= a.nombremots; ++g) {
-                    if (C(a, g) == 251) {
+                    if (C(a, g) == code::ouvreproposition) {
                         autre = true;
                         break;
                     }
-                    if (K(a, g) < 2 || K(a, g) > 10)
+                    if (K(a, g) < classe::determinant || K(a, g) > classe::adjectif)
                         break;
                 }
                 if (autre) {
@@ -830,7 +858,8 @@ int recherche(Analyse& a, bool sansjoints)
             }
             break;
         }
-        if (k == 2 || (k == 0 && m != "et") || !alecture(a, j) || (k == 10 && commence(m, "quel"))) {
+        if (k == classe::determinant || (k == classe::aucune && m != "et") || !alecture(a, j) ||
+            (k == classe::adjectif && commence(m, "quel"))) {
             const Trouve t = chercheradroite(a, i, p);
             if (t != Trouve::rien)
                 return apresrecherche(a, i, p, t);
@@ -863,7 +892,7 @@ int recherche(Analyse& a, bool sansjoints)
     if (a.verbequi && a.verbequi < i && a.antecedentqui && p == a.personneverbe) {
         bool autre = false;
         for (int g = 1; g < a.verbequi; ++g)
-            if (K(a, g) > 11 && conjugue(C(a, g)))
+            if (K(a, g) > classe::pronom && conjugue(C(a, g)))
                 autre = true;
         if (!autre) {
             a.sujettrouve = a.antecedentqui;
@@ -871,7 +900,7 @@ int recherche(Analyse& a, bool sansjoints)
         }
     }
     if (a.motmin(1) == "qui" && p == a.personneverbe) {
-        a.sujettrouve = 93;
+        a.sujettrouve = code::ms;
         return testaccord(a, i, p);
     }
     if (joint && p == a.personneverbe && p >= 1 && p <= 6)
@@ -891,17 +920,17 @@ bool rattrapage(Analyse& a, int i, int p)
         for (int j = s - 1; j >= 1; --j) {
             const int k = K(a, j);
             const int c = C(a, j);
-            if (a.motmin(j) == "," || k == 9 || k == 10 || (k >= 12 && participe(c)))
+            if (a.motmin(j) == "," || estadjectival(k) || (k >= classe::verbe && participe(c)))
                 continue;
             int code = 0;
             if (nominal(k)) {
                 int ind = j, tete = j, absent = 1;
                 noyaunominal(a, ind, tete, absent);
                 code = codenom(absent == 0 ? a.coderesolu : c);
-            } else if (k == 11 && pronomsujet(c)) {
+            } else if (k == classe::pronom && pronomsujet(c)) {
                 code = c;
             } else if (a.motmin(j) == "ce") {
-                code = 93;
+                code = code::ms;
             }
             if (code && sujetaccorde(p, code)) {
                 a.sujettrouve = code;
@@ -916,7 +945,8 @@ bool rattrapage(Analyse& a, int i, int p)
                         a.sujettrouve = codenom(C(a, g));
                         return true;
                     }
-                    if (!(nominal(kg) || kg == 2 || kg == 1 || kg == 9 || kg == 10 || C(a, g) == 249))
+                    if (!(nominal(kg) || kg == classe::determinant || kg == classe::preposition || estadjectival(kg) ||
+                          C(a, g) == code::de))
                         break;
                 }
             }
@@ -927,11 +957,12 @@ bool rattrapage(Analyse& a, int i, int p)
     // soutiennent de frêles colonnes", "d'où viennent ces influences".
     {
         int j = i - 1;
-        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == 250))
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
             --j;
         const Texte m = a.motmin(j);
         const int c = C(a, j);
-        if (c == 182 || c == 178 || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 || (K(a, j) == 3 && c != 251)) {
+        if (c == code::ouaccent || c == code::que || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 ||
+            (K(a, j) == classe::invariable && c != code::ouvreproposition)) {
             const int garde = a.sujettrouve, gardeindex = a.indexsujet;
             const bool gardeincertain = a.etatverbe.sujetincertain;
             if (chercheradroite(a, i, p) == Trouve::sujet && sujetaccorde(p, a.sujettrouve))
@@ -971,29 +1002,32 @@ int nomouadjectif(Analyse& a, int i)
 {
     const int kp = K(a, i - 1);
     int j = i - 1;
-    while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas" || a.motmin(j) == "si"))
+    while (j >= 1 && ((K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition) || C(a, j) == code::ne ||
+                      a.motmin(j) == "pas" || a.motmin(j) == "si"))
         --j;
-    const bool apresetre = K(a, j) == 13;
+    const bool apresetre = K(a, j) == classe::etre;
     auto adjectifpossible = [&](int j) {
         const Texte lj = lecturesdumot(a, j);
         for (std::size_t k = 0; k + 1 < lj.size(); k += 2)
-            if (static_cast<unsigned char>(lj[k]) == 10)
+            if (static_cast<unsigned char>(lj[k]) == classe::adjectif)
                 return true;
         return false;
     };
-    const bool apresdeterminant = kp == 1 || kp == 2 || C(a, i - 1) == 249 || a.motmin(i - 1) == "en"
-                                  || ((kp == 9 || kp == 10 || (nominal(kp) && adjectifpossible(i - 1))) && K(a, i - 2) == 2);
+    const bool apresdeterminant = kp == classe::preposition || kp == classe::determinant || C(a, i - 1) == code::de ||
+                                  a.motmin(i - 1) == "en" ||
+                                  ((estadjectival(kp) || (nominal(kp) && adjectifpossible(i - 1))) &&
+                                   K(a, i - 2) == classe::determinant);
     // After a noun ("des doutes vagues", "à date fixe"), after "et" or a
     // comma that follow an adjective ("stériles et faux"), or opening the
     // sentence ("Querelles parmi mes domestiques").
-    const bool apresadjectif = (C(a, i - 1) == 252 || a.motmin(i - 1) == ",") && (K(a, i - 2) == 9 || K(a, i - 2) == 10);
+    const bool apresadjectif = (C(a, i - 1) == code::et || a.motmin(i - 1) == ",") && estadjectival(K(a, i - 2));
     const bool apresnom = nominal(kp) || i == 1 || apresadjectif;
     const Texte l = lecturesdumot(a, i);
     // A word that may also be invariable or a preposition ("puis",
     // "contre"), when no subject suits its verb reading, is that word.
     for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
         const int cl = static_cast<unsigned char>(l[k]);
-        if (cl == 1 || cl == 3) {
+        if (cl == classe::preposition || cl == classe::invariable) {
             changer(a, i, cl, static_cast<unsigned char>(l[k + 1]));
             a.lecturesessai(i) = l.substr(k, 2);
             return accepter(a);
@@ -1001,7 +1035,7 @@ int nomouadjectif(Analyse& a, int i)
     }
     // A capital inside the sentence: a name ("à Limoges").
     if (i > 1 && !a.motsligne(i).empty() && caractere(a.motsligne(i), 1) >= 'A' && caractere(a.motsligne(i), 1) <= 'Z') {
-        changer(a, i, 5, 97);
+        changer(a, i, classe::nompropre, code::sg);
         return accepter(a);
     }
     if (!apresetre && !apresdeterminant && !apresnom)
@@ -1011,7 +1045,8 @@ int nomouadjectif(Analyse& a, int i)
         for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
             const int cl = static_cast<unsigned char>(l[k]);
             const int co = static_cast<unsigned char>(l[k + 1]);
-            if (cl == 10 && co >= 99 && co <= 104 && (apresadjectif || attributaccorde(co, C(a, i - 1)))) {
+            if (cl == classe::adjectif && estgenrenombreadjectif(co) &&
+                (apresadjectif || attributaccorde(co, C(a, i - 1)))) {
                 changer(a, i, cl, co);
                 a.lecturesessai(i) = l.substr(k, 2);
                 return accepter(a);
@@ -1023,8 +1058,8 @@ int nomouadjectif(Analyse& a, int i)
     for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
         const int cl = static_cast<unsigned char>(l[k]);
         const int co = static_cast<unsigned char>(l[k + 1]);
-        const bool nom = cl == 4 && co >= 93 && co <= 98;
-        const bool adj = cl == 10 && co >= 99 && co <= 104;
+        const bool nom = cl == classe::nom && estgenrenombre(co);
+        const bool adj = cl == classe::adjectif && estgenrenombreadjectif(co);
         const bool adjectifdabord = apresetre || (apresnom && !apresdeterminant && i > 1);
         if ((adjectifdabord && adj) || (!adjectifdabord && nom)) {
             choix = static_cast<int>(k);
@@ -1060,16 +1095,16 @@ int testaccord(Analyse& a, int i, int p)
     // A subject already marked ("Les chat dorment"): the pupil is told once,
     // on the noun, and the verb is left alone.
     if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
-        return accepterverbe(a, p, p <= 3 ? 97 : 98);
+        return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
     if (p == 2 && imperatifvoulu(a, i))
-        return rejeter(a, 81);
+        return rejeter(a, regle::imperatifsanss);
     if (dernierelecture(a, i))
         if (const int r = nomouadjectif(a, i))
             return r;
     if (rattrapage(a, i, p))
-        return K(a, i) >= 12 ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
+        return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     if (a.etatverbe.sujetincertain)
-        return accepterverbe(a, p, p <= 3 ? 97 : 98);
+        return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
     if (a.etatverbe.sujetparjoints) {
         // The joined subjects did not agree: search once more without them.
         a.etatverbe.sujetparjoints = false;
@@ -1077,7 +1112,7 @@ int testaccord(Analyse& a, int i, int p)
         a.sujettrouve = 0;
         return recherche(a, true);
     }
-    return rejeter(a, 2);
+    return rejeter(a, regle::accordverbe);
 }
 
 // --- The infinitive -----------------------------------------------------------
@@ -1086,45 +1121,49 @@ int infinitifverbe(Analyse& a, int i)
     // A joining word after an infinitive: coordinated infinitives.
     {
         int j = i - 1;
-        while (j >= 1 && ((K(a, j) == 3 && !joignant(C(a, j)) && !(C(a, j) >= 179 && C(a, j) <= 182)) || pronomobjet(a, j)))
+        while (j >= 1 && ((K(a, j) == classe::invariable && !joignant(C(a, j)) &&
+                           !(C(a, j) >= code::mais && C(a, j) <= code::ouaccent)) ||
+                          pronomobjet(a, j)))
             --j;
         if (j >= 2 && joignant(C(a, j)) && a.formeverbale == 1)
             return accepter(a);
     }
     // "vous" before with nothing before it: a conjugated form was meant.
-    if (C(a, i - 1) == 113 && K(a, i - 2) == 0)
-        return rejeter(a, 2);
-    if (i >= 3 && C(a, i - 2) == 113 && (K(a, i - 1) == 11 || C(a, i - 1) == 250) && K(a, i - 3) == 0)
-        return rejeter(a, 2);
+    if (C(a, i - 1) == code::vous && K(a, i - 2) == classe::aucune)
+        return rejeter(a, regle::accordverbe);
+    if (i >= 3 && C(a, i - 2) == code::vous && (K(a, i - 1) == classe::pronom || C(a, i - 1) == code::ne) &&
+        K(a, i - 3) == classe::aucune)
+        return rejeter(a, regle::accordverbe);
 
     auto accepteravant = [&](void) {
         a.formeverbale = 1;
-        if (i <= 2 || C(a, i - 1) == 252)
-            changer(a, i, 8, 93);
+        if (i <= 2 || C(a, i - 1) == code::et)
+            changer(a, i, classe::pronomnominal, code::ms);
         return accepter(a);
     };
     for (int j = i - 1; j >= i - 4 && j >= 0; --j) {
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte m = a.motmin(j);
-        if (k == 0)
+        if (k == classe::aucune)
             return accepter(a);
-        if ((c == 177 || m == "qui") && (K(a, j - 1) == 0 || K(a, j - 1) == 1))
+        if ((c == code::qui || m == "qui") && (K(a, j - 1) == classe::aucune || K(a, j - 1) == classe::preposition))
             return accepter(a);
         // "sans lever", "pour voir"; "j'ai été dîner".
         if (m == "sans" || m == "pour" || m == "par" || m == "avant" || m == "apr\xE8s")
             return accepteravant();
         if (m == "\xE9t\xE9")
             return accepter(a);
-        if (m == "avoir" || m == "\xEAtre" || m == "ayant" || k == 13 || (c >= 39 && c <= 50 && k > 11))
-            return rejeter(a, 12);
-        if (k < 3 || k == 11 || k == 12)
+        if (m == "avoir" || m == "\xEAtre" || m == "ayant" || k == classe::etre ||
+            (c >= code::etreje && c <= code::avoirils && k > classe::pronom))
+            return rejeter(a, regle::participeinfinitif);
+        if (k < classe::invariable || k == classe::pronom || k == classe::verbe)
             return accepteravant();
-        if ((c >= 179 && c <= 182) || c == 251 || c == 252) {
+        if ((c >= code::mais && c <= code::ouaccent) || c == code::ouvreproposition || c == code::et) {
             for (int g = j - 1; g >= 1; --g) {
-                if (K(a, g) > 11) {
+                if (K(a, g) > classe::pronom) {
                     if (participe(C(a, g)))
-                        return rejeter(a, 12);
+                        return rejeter(a, regle::participeinfinitif);
                     break;
                 }
             }
@@ -1134,20 +1173,20 @@ int infinitifverbe(Analyse& a, int i)
     bool conjugueephrase = false;
     for (int g = 1; g <= a.nombremots; ++g) {
         const int cg = C(a, g);
-        if (K(a, g) > 11 && (cg < 51 || cg > 131))
+        if (K(a, g) > classe::pronom && (cg < code::infinitifer || cg > code::detpl))
             conjugueephrase = true;
     }
     if (!conjugueephrase)
         return accepter(a);
     for (int g = i + 1; g <= a.nombremots; ++g) {
         const int kg = K(a, g);
-        if (kg == 3 || kg == 11)
+        if (kg == classe::invariable || kg == classe::pronom)
             continue;
-        if (kg > 11)
+        if (kg > classe::pronom)
             return accepteravant();
         break;
     }
-    return rejeter(a, 12);
+    return rejeter(a, regle::participeinfinitif);
 }
 
 } // namespace
@@ -1164,19 +1203,20 @@ int examinerverbe(Analyse& a)
     {
         const Texte mp = a.motmin(i - 1);
         const int cp = C(a, i - 1);
-        if (K(a, i - 1) == 2 && cp >= 128 && cp <= 131 && (mp == "le" || mp == "la" || mp == "l'" || mp == "les"))
-            changer(a, i - 1, 11, cp - 6);
+        if (K(a, i - 1) == classe::determinant && cp >= code::detms && cp <= code::detpl &&
+            (mp == "le" || mp == "la" || mp == "l'" || mp == "les"))
+            changer(a, i - 1, classe::pronom, cp - code::decalageobjet);
     }
-    if (code == 92) {
+    if (code == code::infinitif) {
         a.formeverbale = 1;
         return accepter(a);
     }
-    if (code == 51) {
-        a.numeroregle = 12;
+    if (code == code::infinitifer) {
+        a.numeroregle = regle::participeinfinitif;
         return infinitifverbe(a, i);
     }
-    if (code != 90 && code != 91) {
-        if (code >= 53)
+    if (!estimperatif(code)) {
+        if (code >= code::participedebut)
             return examinerparticipe(a);
         // Right after a conjugated "être" no conjugated verb stands: "les
         // enfants sont content" holds an adjective.
@@ -1184,26 +1224,29 @@ int examinerverbe(Analyse& a)
             // ("nous sommes si infirmes": "si" may have been set aside as
             // class 0 by the special words.)
             int j = i - 1;
-            while (j >= 1 && ((K(a, j) == 3 && C(a, j) != 251) || C(a, j) == 250 || a.motmin(j) == "pas" || a.motmin(j) == "si"))
+            while (j >= 1 && ((K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition) ||
+                              C(a, j) == code::ne || a.motmin(j) == "pas" || a.motmin(j) == "si"))
                 --j;
-            if (j >= 1 && K(a, j) == 13 && C(a, j) >= 39 && C(a, j) <= 44 && code >= 33 && code <= 50)
+            if (j >= 1 && K(a, j) == classe::etre && C(a, j) >= code::etreje && C(a, j) <= code::etreils &&
+                estformefinie(code))
                 if (const int r = nomouadjectif(a, i))
                     return r;
             // Nor right after a determiner ("sa robe", "des carottes").
             const Texte mp = a.motmin(i - 1);
-            if (K(a, i - 1) == 2 && K(a, i) == 12 && code >= 33 && code <= 50 && mp != "ce" && mp != "c'" && mp != "le"
+            if (K(a, i - 1) == classe::determinant && K(a, i) == classe::verbe && estformefinie(code) && mp != "ce" &&
+                mp != "c'" && mp != "le"
                 && mp != "la" && mp != "les" && mp != "l'" && !commence(mp, "quel")
                 && !std::isdigit(static_cast<unsigned char>(caractere(mp, 1))))
                 if (const int r = nomouadjectif(a, i))
                     return r;
         }
         if (a.motmin(i - 1) == "en")
-            changer(a, i - 1, 3, C(a, i - 1));
-        if (code < 33)
+            changer(a, i - 1, classe::invariable, C(a, i - 1));
+        if (code < code::conjuguedebut)
             return accepter(a);
         if (a.apressi && conditionnelapressi(a, i)) {
             a.apressi = 0;
-            return signaler(a, 90);
+            return signaler(a, regle::siconditionnel);
         }
     }
     return recherchesujet(a);
@@ -1218,7 +1261,7 @@ int recherchesujet(Analyse& a)
     a.apressi = 0;
     a.sujetjoint2 = 0;
     a.sujettrouve = 0;
-    a.numeroregle = 2;
+    a.numeroregle = regle::accordverbe;
     {
         int n = 0, ind = i, sens = -1, tete = 0;
         sujetsjoints(a, n, ind, sens, tete);
@@ -1226,14 +1269,14 @@ int recherchesujet(Analyse& a)
             a.sujettrouve = 0;
     }
     const int p = personne(code);
-    if (code != 90 && code != 91 && i >= 3 && C(a, i - 1) == 181) {
+    if (!estimperatif(code) && i >= 3 && C(a, i - 1) == code::ou) {
         const int c2 = C(a, i - 2);
-        if (c2 >= 33 && c2 <= 50 && personne(c2) == p && !marque(a, i - 2))
+        if (estformefinie(c2) && personne(c2) == p && !marque(a, i - 2))
             return accepter(a);
     }
 
     // Second person and imperatives.
-    if (p == 2 || code == 90 || code == 91) {
+    if (p == 2 || estimperatif(code)) {
         int codeimperatif = 0;
         if (const int r = traitdunion(a, i, code, codeimperatif))
             return r;
@@ -1249,7 +1292,7 @@ int recherchesujet(Analyse& a)
         }
     }
     // "peut" and "importe".
-    if (p == 3 && code != 90 && code != 91)
+    if (p == 3 && !estimperatif(code))
         if (const int r = peutimporte(a, i))
             return r;
     return recherche(a, false);
@@ -1260,7 +1303,7 @@ int resumesujet(Analyse& a)
     // After a report on a conjugated verb the checking pass gives the
     // verb's own person as its subject: only the summary is made.
     const int code = C(a, a.motcourant);
-    if (code < 33 || code > 50)
+    if (!estformefinie(code))
         return accepter(a);
     return accepterverbe(a, personne(code), a.sujettrouve);
 }
@@ -1282,9 +1325,9 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
         }
         const int k = K(a, j);
         const int c = C(a, j);
-        if (c == 252)
+        if (c == code::et)
             break;
-        if (k == 0 || !alecture(a, j) || conjugue(c) || (c <= 50 && k > 11)) {
+        if (k == classe::aucune || !alecture(a, j) || conjugue(c) || (c <= code::conjuguefin && k > classe::pronom)) {
             indice = j;
             return;
         }
@@ -1294,24 +1337,24 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     // Two clauses joined by "et": a conjugated verb on each side.
     auto verbede = [&](int depart, int pas) {
         for (int g = depart + pas; g >= 1 && g <= a.nombremots; g += pas) {
-            if (K(a, g) == 0)
+            if (K(a, g) == classe::aucune)
                 return false;
-            if (K(a, g) > 11 && conjugue(C(a, g)))
+            if (K(a, g) > classe::pronom && conjugue(C(a, g)))
                 return true;
         }
         return false;
     };
-    if (verbede(et, -1) && verbede(et, 1) && K(a, a.motcourant) > 11) {
-        a.classemot(et) = 0;
+    if (verbede(et, -1) && verbede(et, 1) && K(a, a.motcourant) > classe::pronom) {
+        a.classemot(et) = classe::aucune;
         return;
     }
     // The second subject: the first noun or pronoun after "et".
     int second = 0;
     for (int g = et + 1; g <= a.nombremots; ++g) {
         const int k = K(a, g);
-        if (k == 1 || k == 0 || (k > 11 && conjugue(C(a, g))))
+        if (k == classe::preposition || k == classe::aucune || (k > classe::pronom && conjugue(C(a, g))))
             return;
-        if (nominal(k) || k == 11) {
+        if (nominal(k) || k == classe::pronom) {
             second = g;
             break;
         }
@@ -1322,9 +1365,9 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     int premier = 0;
     for (int g = et - 1; g >= 1; --g) {
         const int k = K(a, g);
-        if (k == 0 || C(a, g) <= 50)
+        if (k == classe::aucune || C(a, g) <= code::avoirils)
             return;
-        if (nominal(k) || k == 11) {
+        if (nominal(k) || k == classe::pronom) {
             premier = g;
             break;
         }
@@ -1339,23 +1382,27 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     const int T = C(a, second);
     const int somme = S + T;
     int combine;
-    if (somme < 197) {
-        combine = 95;
-        if (somme == 188 || (somme == 192 && (S == 96 || T == 96)) || (somme == 190 && (S == 94 || T == 94)))
-            combine = 96;
-        if (somme > 194 || (somme == 194 && (S == 97 || T == 97)))
-            combine = 98;
+    // Two gender-numbers: their sum tells the pair.
+    if (somme <= code::pl + code::pl) {
+        combine = code::mp;
+        if (somme == code::fs + code::fs || (somme == code::fp + code::fp && (S == code::fp || T == code::fp)) ||
+            (somme == code::fs + code::fp && (S == code::fs || T == code::fs)))
+            combine = code::fp;
+        if (somme > code::sg + code::sg || (somme == code::sg + code::sg && (S == code::sg || T == code::sg)))
+            combine = code::pl;
     } else {
         auto un = [&](int x) { return S == x || T == x; };
-        auto fem = [](int x) { return x == 110 || x == 115 || x == 169 || x == 170; };
-        if (un(107) || un(112))
-            combine = 112;
-        else if (un(108) || un(113))
-            combine = 113;
-        else if ((fem(S) && (T == 94 || T == 96)) || (fem(T) && (S == 94 || S == 96)))
-            combine = 96;
+        auto fem = [](int x) {
+            return x == code::elle || x == code::elles || x == code::elleaverifier || x == code::ellesaverifier;
+        };
+        if (un(code::je) || un(code::nous))
+            combine = code::nous;
+        else if (un(code::tu) || un(code::vous))
+            combine = code::vous;
+        else if ((fem(S) && (T == code::fs || T == code::fp)) || (fem(T) && (S == code::fs || S == code::fp)))
+            combine = code::fp;
         else
-            combine = 95;
+            combine = code::mp;
     }
     a.sujettrouve = combine;
     a.sujetjoint1 = t;
@@ -1373,7 +1420,7 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
     absent = 1;
     try {
         int j = depart;
-        bool continuer = false; // the walk goes on over classes 1 to 10
+        bool continuer = false; // the walk goes on over classes preposition to adjectif
         for (;;) {
             const int jp = j - 1;
             if (jp < 1)
@@ -1382,32 +1429,34 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             const int k = K(a, jp);
             const int c = C(a, jp);
             const Texte m = a.motmin(jp);
-            if (k == 0 || c == 179 || c == 251)
+            if (k == classe::aucune || c == code::mais || c == code::ouvreproposition)
                 break;
-            if (c == 249 && (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || K(a, jp - 1) == 6)) {
+            if (c == code::de &&
+                (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || K(a, jp - 1) == classe::quantite)) {
                 a.coderesolu = C(a, depart);
                 absent = 1;
                 return;
             }
-            if (k == 3 || (k >= 9 && k <= 11) || (c >= 53 && c <= 89)) {
+            if (k == classe::invariable || (k >= classe::participe && k <= classe::pronom) ||
+                (c >= code::participedebut && c < code::imperatifpluriel)) {
                 j = jp;
                 continue;
             }
-            if (k == 2) {
+            if (k == classe::determinant) {
                 if (!commence(m, "d") && !commence(m, "a")) {
-                    if (K(a, jp - 1) == 1) {
+                    if (K(a, jp - 1) == classe::preposition) {
                         j = jp;
                         continue;
                     }
                     break;
                 }
                 continuer = true;
-            } else if (k == 1) {
+            } else if (k == classe::preposition) {
                 continuer = true;
             } else if (nominal(k)) {
                 const int kav = K(a, jp - 1);
-                bool devient = (kav != 3 && kav != 11) || m == "peu";
-                if (k == 5 && !(kav == 4 || kav == 6 || kav == 7 || kav == 8))
+                bool devient = (kav != classe::invariable && kav != classe::pronom) || m == "peu";
+                if (k == classe::nompropre && !(estnominal(kav) && kav != classe::nompropre))
                     devient = false;
                 if (devient) {
                     tete = jp;
@@ -1421,7 +1470,8 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             if (continuer) {
                 const int kav = K(a, jp - 1);
                 const int cav = C(a, jp - 1);
-                if ((kav >= 1 && kav <= 10) || (cav >= 53 && cav <= 89)) {
+                if ((kav >= classe::preposition && kav <= classe::adjectif) ||
+                    (cav >= code::participedebut && cav < code::imperatifpluriel)) {
                     j = jp;
                     continuer = false;
                     continue;
