@@ -1415,10 +1415,10 @@ void Departage::choisirnombre()
         // The singular determiners, "sa", "son", "la", "se", "ce", "au",
         // "même", "quel", "quelle", "leur", the middle code of the "sans"
         // group, "tout" and "toute".
-        static constexpr int singuliers[] = {code::detms, code::detfs,         code::detsg, code::sa,    code::son,
-                                             code::la,    code::seelide,       code::ce,    code::au,    code::meme,
-                                             code::quel,  code::quelle,        code::leur,  code::sansdebut + 1,
-                                             code::tout,  code::toute};
+        static constexpr int singuliers[] = {code::detms, code::detfs,   code::detsg, code::sa,         code::son,
+                                             code::la,    code::seelide, code::ce,    code::au,         code::meme,
+                                             code::quel,  code::quelle,  code::leur,  code::sansmilieu, code::tout,
+                                             code::toute};
         if (Q == classe::determinant &&
             std::find(std::begin(singuliers), std::end(singuliers), q) != std::end(singuliers))
             a_.codemot(i_) = c - ecartnombre;
