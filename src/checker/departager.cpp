@@ -61,11 +61,12 @@ private:
     int classedeuxavant = 0;
 
     // The summary of the word's readings (`resumer`), each 0 when absent:
-    // the code of a reading of class 1, 2, 3, 0 and 11; whether a proper-noun
-    // reading exists; the class and code of its nominal reading (4, 6, 7, 8),
-    // of its adjective reading (9, 10) and of its verb reading (12, 13), and
-    // the code of its last participle reading (53 to 88). A settled word has
-    // no summary, except the participle code of a settled verb.
+    // the code of its preposition, determiner, invariable, classless and
+    // personal-pronoun readings; whether a proper-noun reading exists; the
+    // class and code of its nominal reading, of its participle-or-adjective
+    // reading and of its verb reading, and the code of its last past
+    // participle reading. A settled word has no summary, except the
+    // participle code of a settled verb.
     int lecturepreposition = 0, lecturedeterminant = 0, lectureinvariable = 0, lecturesansclasse = 0;
     int lecturepronom = 0;
     bool lecturenompropre = false;
@@ -76,10 +77,10 @@ private:
 
     // The word's readings were rewritten here: its dictionary readings
     // (`lecturesmot`) take the new ones, and the finished word is marked
-    // with a byte 40.
+    // (repere::modifiee).
     bool lecturesmodifiees = false;
     // The verb word may stand for a participle: the finished word is marked
-    // with a byte 30 (unless "être" or "avoir" stands before it).
+    // (repere::participe) unless "être" or "avoir" stands before it.
     bool indiceparticipe = false;
     // The word has not had its second look as an adjective yet.
     bool premierexamen = true;
