@@ -32,7 +32,7 @@ inline int K(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.classemot(
 inline int C(Analyse& a, int i) { return i >= 0 && i < taillemots ? a.codemot(i) : 0; }
 // The gender-number of the last verb's subject, or code::vous when that
 // subject was "vous" (one person or several: anything agrees with it).
-inline int sujetaccord(Analyse& a) { return a.etatfamilles[0][3] ? code::vous : a.accordsujet; }
+inline int sujetaccord(Analyse& a) { return a.etatverbe.sujetvous ? code::vous : a.accordsujet; }
 // Outcomes that also keep `numeroregle` in step.
 int accepter(Analyse& a);
 int rejeter(Analyse& a, int regle);

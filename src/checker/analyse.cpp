@@ -93,8 +93,8 @@ void Analyse::remettrephrase()
     sujettrouve = indexsujet = sujetjoint1 = sujetjoint2 = 0;
     antecedentqui = verbequi = antecedentque = verbesuivant = 0;
     apressi = typedoublesujet = classeresolue = coderesolu = 0;
-    for (auto& f : etatfamilles)
-        f.fill(0);
+    etatverbe = {};
+    etatgroupenominal = {};
 }
 
 // ---- Marks -----------------------------------------------------------------

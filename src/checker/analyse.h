@@ -63,6 +63,38 @@ inline constexpr int regle = 7;      // settle as classeresolue/coderesolu (entr
 inline constexpr int accepte = 8;    // accepted unchanged (entry 8)
 } // namespace issuespecial
 
+// ---- Sentence state of the rule families ------------------------------------
+// What a family carries from word to word within a sentence, in a struct of
+// its own held by Analyse and cleared with the rest at each sentence
+// (remettrephrase). The participles, the homophones and the special words
+// keep none; a family that needs some adds its struct here.
+
+// The verb block (sujetverbe.cpp).
+struct EtatVerbe {
+    // The subject in hand came through two subjects joined by "et"
+    // (sujetsjoints): when the verb does not agree with it, the search runs
+    // once more without them.
+    bool sujetparjoints = false;
+    // The subject in hand was found past a preposition, a determiner, a
+    // comma or another clause: a verb that does not agree with it is not
+    // marked.
+    bool sujetincertain = false;
+    // The subject of the last verb accepted with a subject was "vous" (one
+    // person or several: anything agrees with it). Written by the verb
+    // block; the participles and the noun group read it through
+    // accord::sujetaccord.
+    bool sujetvous = false;
+};
+
+// The noun group (groupenominal.cpp).
+struct EtatGroupeNominal {
+    // The word that the verb block handed back to the noun group (a noun
+    // that the settling had read as a verb), 0 when none. Written by the
+    // verb block; the noun's gender test looks at it, as the determiner
+    // before it did not see it as a noun.
+    int motrendu = 0;
+};
+
 class Analyse {
 public:
     explicit Analyse(const Dictionnaires* dictionnaires = nullptr);
@@ -157,11 +189,9 @@ public:
     int typedoublesujet = 0;
     int classeresolue = 0;
     int coderesolu = 0;
-    // Free room for each rule family's own sentence state, cleared with the
-    // rest at the start of every sentence, so that a family keeps its state
-    // without touching this header: [0] verb block, [1] participles,
-    // [2] noun group, [3] homophones, [4] special words.
-    std::array<std::array<int, 16>, 5> etatfamilles{};
+    // The families' own sentence state (see EtatVerbe above).
+    EtatVerbe etatverbe;
+    EtatGroupeNominal etatgroupenominal;
     void remettrephrase(); // clears all of the above
 
     // ---- Constants set when the sheet loads -------------------------------

@@ -374,4 +374,16 @@ inline constexpr int lesoulai = 105;
 inline constexpr int decalagefaute = 41;
 inline constexpr int reglefaute(int c) { return c - decalagefaute; }
 
+// ---- Added with the settling (departager.cpp) ------------------------------
+// The rules that the settling finds broken: it gives the word class 15 and
+// the code codefaute(rule), and the word examination reports the rule.
+namespace regle {
+inline constexpr int participepresentinvariable = 63; // a present participle does not agree
+inline constexpr int ensemblepersonne = 64;           // "ensemble", "personne" standing alone take no s
+inline constexpr int quelqueinvariable = 65;          // "quelque" before a number or "... que" takes no s
+inline constexpr int quelquespluriel = 66;            // "quelques" before a noun
+inline constexpr int quelquesoit = 67;                // "quel que soit" in three words
+} // namespace regle
+inline constexpr int codefaute(int r) { return r + decalagefaute; }
+
 } // namespace tavlin

@@ -15,7 +15,8 @@ namespace {
 
 bool estchiffre(int c) { return c >= '0' && c <= '9'; }
 
-// VB's Val() on two characters: the leading digits as a number.
+// The number that the leading digits of two characters write (0 when the
+// first is no digit).
 int valeurchiffres(int c1, int c2)
 {
     if (!estchiffre(c1))
@@ -601,11 +602,11 @@ void Lecteur::finmot(int i)
         decide = true;
     };
 
-    // 1. Elision.
+    // Elision.
     if ((rangapostrophe_ > 0) && hyphenautre == 0) {
         elision();
     } else if (hyphenautre > 0) {
-        // 2. A hyphen joining a word of motstrait to the word before.
+        // A hyphen joining a word of motstrait to the word before.
         Texte apres = milieu(w_, hyphenautre + 1) + " ";
         if (Analyse::motstrait.find(apres) != std::string_view::npos) {
             reprendre(a.colonnemot(i) + hyphenautre - 1);
@@ -625,12 +626,12 @@ void Lecteur::finmot(int i)
     // part classed again (elision included: "qu'est-ce", "c'est-à-dire").
     for (int tour = 0; tour < 2 && !decide; ++tour) {
         const int n = static_cast<int>(w_.size());
-        // 3. A bare ending alone is no word.
+        // A bare ending alone is no word.
         nu = n < 5 && Analyse::terminaisonsseules.find(" " + simple_ + " ") != std::string_view::npos;
         if (nu) {
             trouve = false;
         } else if (n == 1) {
-            // 4. One character.
+            // One character.
             unsigned char c = static_cast<unsigned char>(w_[0]);
             int suivant = caractere(a.ligne(a.lignemot(i)), a.colonnemot(i) + 1);
             if (c == ',' || c == 0xE0 || (c == 'a' && suivant != ')')) {
@@ -658,7 +659,7 @@ void Lecteur::finmot(int i)
                 return;
             }
         } else {
-            // 5. The dictionaries.
+            // The dictionaries.
             trouve = chercher(i, w_);
             if (!trouve && ranghyphen_ > 1 && hyphenautre > 0) {
                 // Not found whole: the part before the first hyphen.
@@ -677,7 +678,7 @@ void Lecteur::finmot(int i)
         break;
     }
     {
-        // 6. The pupil's proper names.
+        // The pupil's proper names.
         if (!trouve && !nu && a.dico) {
             int code = a.dico->cherchernompropre(w_);
             if (code != 0) {
@@ -1204,7 +1205,7 @@ void revoirlecture(Analyse& a)
         a.sujettrouve = indicepersonne(code) / 3 + code::sg;
         a.etatdemande = 5;
     } catch (const HorsTable&) {
-        // The step ends here.
+        // A look outside the word tables ends the marking here.
     }
 }
 

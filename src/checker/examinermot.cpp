@@ -18,7 +18,7 @@ namespace {
 
 int classelecture(const Texte& l, int k) { return static_cast<unsigned char>(l[static_cast<size_t>(k)]); }
 
-// Step 2: the readings in the order they are tried. Readings of one class
+// The readings in the order they are tried. Readings of one class
 // in ascending code order; readings of several classes by descending class
 // (verbs first), the lexicon's order kept within a class. A marker byte at
 // the end (odd length) stays at the end.
@@ -49,7 +49,7 @@ void ordonnerlectures(Texte& l, int classe)
     }
 }
 
-// Step 3: the next reading. Returns 0 to go on, or an outcome.
+// The next reading to try. Returns 0 to go on, or an outcome.
 int choisirlecture(Analyse& a)
 {
     const int i = a.motcourant;
@@ -66,7 +66,7 @@ int choisirlecture(Analyse& a)
     return 0;
 }
 
-// Step 4: the elided "presqu'" and "puisqu'" (rule 82).
+// The elided "presqu'" and "puisqu'" (rule 82).
 int motselides(Analyse& a)
 {
     const Texte& m = a.motcourantmin;
@@ -86,7 +86,7 @@ int motselides(Analyse& a)
     return 0;
 }
 
-// Step 6: prepositions and invariable words; "là" after a noun (rule 77).
+// Prepositions and invariable words; "là" after a noun (rule 77).
 // Returns 0 when the word goes on to the class dispatch.
 int invariables(Analyse& a)
 {
@@ -108,13 +108,16 @@ int invariables(Analyse& a)
     return issue::accepte;
 }
 
-// Steps 8 and 9: where a personal pronoun stands.
+// Where a personal pronoun stands: a subject pronoun after a hyphen or
+// after a noun-group word, then a pronoun after its verb.
 int placementpronom(Analyse& a, bool depuisentree2)
 {
     const int i = a.motcourant;
     const int code = a.codemot(i);
     if (!depuisentree2) {
-        // Step 8.
+        // After a hyphen the inverted pronoun agrees with the verb's
+        // person; a subject pronoun right after a noun-group word, with no
+        // verb yet, doubles the subject ("Le chat il dort").
         if (a.codeprecedent == code::traitdunion) {
             if (((code == code::il || code == code::elle) && a.personneverbe != 3) ||
                 ((code == code::ils || code == code::elles) && a.personneverbe != 6)) {
@@ -129,7 +132,7 @@ int placementpronom(Analyse& a, bool depuisentree2)
         }
     }
 
-    // Step 9.1: "nous", "vous" or an object pronoun after a verb, before an
+    // "nous", "vous" or an object pronoun after a verb, before an
     // infinitive.
     int classep = a.classemot(i - 1), codep = a.codemot(i - 1);
     if (classep > classe::pronom &&
@@ -138,10 +141,11 @@ int placementpronom(Analyse& a, bool depuisentree2)
             (a.classemot(i + 1) == classe::preposition && estinfinitif(a.codemot(i + 2))))
             return issue::accepte;
     }
-    // 9.2.
+    // A pronoun that may stand inverted after its verb ("dit-il",
+    // "va-t-on").
     const bool inversion = estpronomtrait(code) || code == code::te || code == code::il || code == code::elle ||
                            code == code::elleaverifier || code == code::on || code == code::ellesaverifier;
-    // 9.3: after a hyphen, the verb two places before.
+    // After a hyphen, the verb two places before.
     bool verbeae = false;
     if (codep == code::traitdunion && inversion && !estpronomtrait(code) && i >= 3) {
         const Texte m = a.motmin(i - 2);
@@ -152,7 +156,7 @@ int placementpronom(Analyse& a, bool depuisentree2)
             verbeae = true;
         }
     }
-    // 9.4: the joining t follows only a verb ending in "a" or "e".
+    // The joining t follows only a verb ending in "a" or "e".
     if (estpronomtrait(code) && a.codemot(i - 1) == code::traitdunion && i >= 3) {
         const Texte m = a.motmin(i - 2);
         unsigned char l = m.empty() ? 0 : static_cast<unsigned char>(m.back());
@@ -161,28 +165,31 @@ int placementpronom(Analyse& a, bool depuisentree2)
             return issue::signale;
         }
     }
-    // 9.5: only a conjugated form, an imperative, a special word or "à"
+    // Only a conjugated form, an imperative, a special word or "à"
     // before an invertible pronoun goes on.
     if (classep < classe::verbe && !(codep == code::aaccent && inversion))
         return issue::accepte;
     if (codep < code::conjuguedebut || (codep >= code::infinitifer && codep <= code::detpl && !estimperatif(codep)))
         return issue::accepte;
-    // 9.6.
+    // The pronoun belongs to what follows: after an ordinary verb or an
+    // imperative, before an adjective or a verb form that is neither an
+    // infinitive nor a participle taken for one; before a hyphen or "ne";
+    // and "me", "te", "se", "eux".
     const int cs = a.classemot(i + 1), ds = a.codemot(i + 1);
     if (((codep < code::etreje || estimperatif(codep)) && cs > classe::pronomnominal && cs != classe::pronom &&
          (ds < code::participedebut || ds >= code::avecetre) && !estinfinitif(ds)) ||
         ds == code::traitdunion || ds == code::ne || (code >= code::me && code <= code::se) || code == code::eux)
         return issue::accepte;
-    // 9.7: the joining t is missing ("mange-il").
+    // The joining t is missing ("mange-il").
     if (verbeae && inversion) {
         a.numeroregle = regle::tjoint;
         return issue::signale;
     }
-    // 9.8.
+    // "c'est moi", "ce sont eux".
     const Texte deuxavant = a.motmin(i - 2);
     if (deuxavant == "c'" || deuxavant == "ce")
         return issue::accepte;
-    // 9.9: a pronoun after its verb needs the hyphen.
+    // A pronoun after its verb needs the hyphen.
     if ((code >= code::je && code <= code::objetles) || (inversion && !estpronomtrait(code))) {
         a.numeroregle = regle::traitpronom;
         return issue::signale;
@@ -190,7 +197,7 @@ int placementpronom(Analyse& a, bool depuisentree2)
     return issue::accepte;
 }
 
-// Step 7: the class dispatch.
+// The class dispatch.
 int dispatch(Analyse& a)
 {
     const int i = a.motcourant;
@@ -209,7 +216,8 @@ int dispatch(Analyse& a)
     return issue::accepte;
 }
 
-// Steps 6 and 7 (also entry 1 after the context is reloaded).
+// Invariable words, then the class dispatch (also entry 1 after the context
+// is reloaded).
 int parclasse(Analyse& a)
 {
     int r = invariables(a);
@@ -218,8 +226,7 @@ int parclasse(Analyse& a)
     return dispatch(a);
 }
 
-// The full examination of the current word from its reading choice
-// (step 3 on).
+// The full examination of the current word from its reading choice.
 int examinerlecture(Analyse& a)
 {
     if (int r = choisirlecture(a))
@@ -227,7 +234,8 @@ int examinerlecture(Analyse& a)
     chargermot(a);
     if (int r = motselides(a))
         return r;
-    // Step 5: hand-over by code.
+    // Hand-over by code: the inverted pronouns to the class dispatch, the
+    // special words to examinerspecial.
     const int code = a.codemot(a.motcourant);
     if (estpronomtrait(code))
         return dispatch(a);

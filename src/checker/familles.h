@@ -31,8 +31,8 @@
 //   estspecial, to go to examinerspecial).
 // - A block may read and write every per-word table and the sentence state
 //   of `Analyse` (personneverbe, accordsujet, ...), and keep its own
-//   sentence state in `a.etatfamilles[k]` (k: 0 verb, 1 participles, 2 noun
-//   group, 3 homophones, 4 special words), cleared at each sentence.
+//   sentence state in a struct of its own in `Analyse` (a.etatverbe,
+//   a.etatgroupenominal; see analyse.h), cleared at each sentence.
 // - A look outside the per-word tables throws HorsTable: the frame catches
 //   it and ends the word's examination the way a failure ends it (accepted;
 //   for a special word, the report outcome with the rule found so far).

@@ -13,12 +13,6 @@ using namespace accord;
 
 namespace {
 
-// Sentence state of this block in the family's free room:
-// [0]: the number test already ran for the word in hand (at most twice);
-// [1]: the word that the verb block gave back to the noun group (a noun
-//      that settling had read as a verb).
-constexpr int famille = 2;
-
 bool determinantpluriel(int c) { return c == code::detmp || c == code::detfp || c == code::detpl || c == code::nombre; }
 
 // Word i has a reading of code x.
@@ -74,7 +68,7 @@ int reglegenre(int d, int code)
     return 0;
 }
 
-// 1.9: settling the code of a noun from its neighbours.
+// Settling the code of a noun from its neighbours.
 int reglercode(Analyse& a, int i, int D)
 {
     const int code = C(a, i);
@@ -134,7 +128,7 @@ int reglercode(Analyse& a, int i, int D)
     return accepter(a);
 }
 
-// The noun block from its step 3 (entry 3).
+// The noun block after its double-subject test (entry 3).
 int nomsuite(Analyse& a);
 
 } // namespace
@@ -145,8 +139,8 @@ int examinernom(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    a.etatfamilles[famille][0] = 0;
-    // 1.1
+    // A word whose readings the settling rewrote, a code that is no gender
+    // and number, or a noun after a clause opener is accepted.
     const Texte& l = a.lecturesessai(i);
     if ((!l.empty() && static_cast<unsigned char>(l.back()) == repere::modifiee) || !estgenrenombre(code) ||
         C(a, i - 1) == code::ouvreproposition)
@@ -154,7 +148,7 @@ int examinernom(Analyse& a)
     // Quantity words and "mille" are not counted nouns.
     if (K(a, i) == classe::quantite || a.motmin(i) == "mille")
         return accepter(a);
-    // 1.2 Rule 76: "Avec Paul Marie vient": a double subject.
+    // Rule 76: "Avec Paul Marie vient": a double subject.
     if (K(a, 1) == classe::preposition && K(a, i) == classe::nompropre && i <= 5 && K(a, i - 1) == classe::nom
         && (K(a, i + 1) > classe::pronom || C(a, i + 1) == code::ne)) {
         a.typedoublesujet = 4;
@@ -165,7 +159,6 @@ int examinernom(Analyse& a)
 
 int groupenominalnom(Analyse& a)
 {
-    a.etatfamilles[famille][0] = 0;
     return nomsuite(a);
 }
 
@@ -190,7 +183,8 @@ int nomsuite(Analyse& a)
     const int i = a.motcourant;
     int code = C(a, i);
     const int classe = K(a, i);
-    // 1.3
+    // An object pronoun before the noun is its determiner, unless "nous",
+    // "vous", "en", "me", "te" or "se" stands before it.
     if (classe != classe::nompropre && objet(C(a, i - 1))) {
         const int c2 = C(a, i - 2);
         const bool pronom2 = K(a, i - 2) == classe::pronom && (c2 == code::nous || c2 == code::vous ||
@@ -198,15 +192,15 @@ int nomsuite(Analyse& a)
         if (!pronom2)
             changer(a, i - 1, classe::determinant, C(a, i - 1) + code::decalageobjet);
     }
-    // 1.4 Rule 28.
+    // Rule 28: after a word of the participle class the noun stays singular.
     if (K(a, i - 1) == classe::participe && pluriel(code))
         return rejeter(a, regle::singulierapres);
-    // 1.5
+    // A proper noun whose last reading is no adjective is accepted.
     if (classe == classe::nompropre && dernierecode(a, i) < code::adjms)
         return accepter(a);
     a.numeroregle = regle::nompluriel;
 
-    // 1.6 The number context.
+    // The number context.
     enum { aucun, sing, plur } contexte = aucun;
     int D = 0;            // determiner found
     int regle = 0;        // regle::noncomptable when set
@@ -311,7 +305,7 @@ int nomsuite(Analyse& a)
                 D = c;
                 // The determiner's own check did not see this noun (it was
                 // read as a verb then): the noun is told.
-                if (testgenre(a, i) || (j == i - 1 && a.etatfamilles[famille][1] == i && !marque(a, j)))
+                if (testgenre(a, i) || (j == i - 1 && a.etatgroupenominal.motrendu == i && !marque(a, j)))
                     if (const int r = reglegenre(c, code))
                         return rejeter(a, r);
                 break;
@@ -364,12 +358,12 @@ int nomsuite(Analyse& a)
     for (int j = i - 1; j >= 1 && j >= i - 3; --j)
         if (K(a, j) == classe::determinant && marque(a, j))
             return accepter(a);
-    // 1.7 Agreement in number.
+    // Agreement in number.
     if (contexte == plur && singulier(code))
         return rejeter(a, regle::nompluriel);
     if (contexte == sing && pluriel(code))
         return rejeter(a, regle ? regle : regle::nomsingulier);
-    // 1.8 Adjustments.
+    // Adjustments.
     if (classe == classe::pronomnominal && code == code::mp &&
         (D == code::nombre ||
          (K(a, i - 1) == classe::determinant &&
@@ -380,7 +374,6 @@ int nomsuite(Analyse& a)
         changer(a, i, classe, code::pl);
         return accepter(a);
     }
-    // 1.9
     return reglercode(a, i, D);
 }
 
@@ -394,7 +387,7 @@ int examinerdeterminant(Analyse& a)
 {
     const int i = a.motcourant;
     const Texte m = a.motmin(i);
-    // 2.1 Rule 76: "Hier mon chat le chien l'a mordu".
+    // Rule 76: "Hier mon chat le chien l'a mordu".
     const bool nombre = !m.empty() && std::isdigit(static_cast<unsigned char>(m[0]));
     if (!commence(m, "d") && !commence(m, "a") && !nombre && i > 3 && i <= 7 && a.personneverbe == 0
         && K(a, 1) < classe::pronom && premiereclasse(a, i - 1) == classe::nom
@@ -415,10 +408,10 @@ int determinantsuite(Analyse& a)
     const Texte m = a.motmin(i);
     // "notre", "votre", "leur" are of either gender.
     const int code = (m == "notre" || m == "votre" || m == "leur") && C(a, i) == code::detms ? code::detsg : C(a, i);
-    // 2.2
+    // "du moins", "de moins".
     if (commence(m, "d") && a.motmin(i + 1) == "moins")
         return accepter(a);
-    // 2.3 Rule 62: two determiners in a row.
+    // Rule 62: two determiners in a row.
     {
         const int cp = C(a, i - 1);
         const int cpp = C(a, i - 2);
@@ -434,7 +427,7 @@ int determinantsuite(Analyse& a)
                 || (code == code::nombre && cp == code::traitdunion && cpp != code::nombre)))
             return signaler(a, regle::deuxdeterminants);
     }
-    // 2.4 "les uns", "quelques-unes".
+    // "les uns", "quelques-unes".
     if (commence(m, "un")) {
         const int cp = C(a, i - 1);
         const int cpp = C(a, i - 2);
@@ -444,7 +437,8 @@ int determinantsuite(Analyse& a)
             return accepter(a);
         }
     }
-    // 2.5
+    // A number word between a determiner and a verb stands as a noun ("les
+    // deux partent").
     if (code == code::nombre && K(a, i - 1) == classe::determinant) {
         const int ks = K(a, i + 1);
         const int kss = K(a, i + 2);
@@ -454,12 +448,12 @@ int determinantsuite(Analyse& a)
             return accepter(a);
         }
     }
-    // 2.6 "l'un", "l'une".
+    // "l'un", "l'une".
     if (code == code::detsg && (C(a, i + 1) == code::detms || C(a, i + 1) == code::detfs)) {
         changer(a, i + 1, classe::pronomnominal, C(a, i + 1) == code::detms ? code::ms : code::fs);
         return accepter(a);
     }
-    // 2.7 The noun, up to four words on.
+    // The noun, up to four words on.
     int n = 0;
     for (int j = i + 1; j <= i + 4 && j <= a.nombremots; ++j) {
         const int k = K(a, j);
@@ -504,7 +498,7 @@ int determinantsuite(Analyse& a)
         else if (alecturecode(a, n, fem))
             choisirlecture(a, n, fem);
     }
-    // 2.8 Gender.
+    // Gender.
     const int cn = C(a, n);
     if ((code == code::detmp || code == code::detms) && (cn == code::fs || cn == code::fp))
         return signaler(a, regle::determinantmasculin);
@@ -538,16 +532,16 @@ int examinerparticipeadjectif(Analyse& a)
         return accepter(a);
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
-    // 3.1 Rule 68: "neufs" to count.
+    // Rule 68: "neufs" to count.
     if (m == "neufs" && ks >= classe::nom && ks <= classe::adjectif)
         return signaler(a, regle::neuf);
     a.numeroregle = regle::accordadjectif;
-    // 3.2 After a determiner, before a verb: a noun ("les petits jouent").
+    // After a determiner, before a verb: a noun ("les petits jouent").
     if (K(a, i - 1) == classe::determinant && ((ks >= classe::participe && ks <= classe::etre) || ks < classe::nom)) {
         changer(a, i, classe::nom, code - code::decalageadjectif);
         return accepter(a);
     }
-    // 3.3 An attribute placed first ("Contents, les enfants partent").
+    // An attribute placed first ("Contents, les enfants partent").
     if (!(ks >= classe::nom && ks <= classe::adjectif)) {
         int j = i - 1;
         while (j >= 1 && K(a, j) == classe::invariable)
@@ -555,7 +549,7 @@ int examinerparticipeadjectif(Analyse& a)
         if (j < 1 || K(a, j) == classe::aucune)
             return testattribut(a, regle::accordadjectif, OrigineAttribut::adjectif, 0);
     }
-    // 3.4 "fort" and "haut" used as adverbs.
+    // "fort" and "haut" used as adverbs.
     if (commence(m, "fort")) {
         const int c1 = premiereclasse(a, i + 1);
         if (participe(cs) || (ks == classe::invariable && cs < code::ete) || c1 == classe::adjectif ||
@@ -582,7 +576,7 @@ int examinerparticipeadjectif(Analyse& a)
     // subject far before it: it is left alone.
     if (a.motmin(i - 1) == ",")
         return accepter(a);
-    // 3.5 The noun it qualifies.
+    // The noun it qualifies.
     int attendu = 0;
     int W = 0;
     const int kp = K(a, i - 1);
@@ -728,7 +722,7 @@ int examinerparticipeadjectif(Analyse& a)
             return accepter(a);
         attendu = codeW(W);
     }
-    // 3.6 Nothing on the left: the noun after it, when a determiner stands
+    // Nothing on the left: the noun after it, when a determiner stands
     // before the adjective ("une belle maison"; "j'ai grand peur" is left).
     if (!attendu) {
         int g = i - 1;
@@ -765,7 +759,7 @@ int examinerparticipeadjectif(Analyse& a)
         if (!attendu)
             return accepter(a);
     }
-    // 3.7
+    // The adjective agrees with the gender and number expected.
     if (attributaccorde(code, attendu))
         return accepter(a);
     return rejeter(a, regle::accordadjectif);

@@ -54,7 +54,7 @@ bool prendinfinitif(const Texte& m)
 }
 int testinfinitif(Analyse& a, int i, int W, int V, int codeW);
 
-// 6. Agreement of the participle with E.
+// Agreement of the participle with the expected gender-number E.
 int accordparticipe(Analyse& a, int i, int E, int regle)
 {
     const int c = C(a, i);
@@ -154,7 +154,7 @@ int antecedentobjet(Analyse& a, int i, int pronom)
     return pluriel ? code::pl : code::sg;
 }
 
-// 4. After "être".
+// After "être".
 int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
 {
     const int c = C(a, i);
@@ -219,7 +219,7 @@ sanssujet:
     return testattribut(a, regle, OrigineAttribut::participe, 0);
 }
 
-// 5. After "avoir".
+// After "avoir".
 int apresavoir(Analyse& a, int i, int aux)
 {
     const int c = C(a, i);
@@ -257,7 +257,7 @@ int apresavoir(Analyse& a, int i, int aux)
     return accordparticipe(a, i, code::ms, regle);
 }
 
-// 9. No auxiliary.
+// No auxiliary.
 int sansauxiliaire(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -319,7 +319,7 @@ int sansauxiliaire(Analyse& a, int i)
     }
 }
 
-// 8. Rule 3: a participle where an infinitive or a conjugated form is needed.
+// Rule 3: a participle where an infinitive or a conjugated form is needed.
 int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
 {
     const int c = C(a, i);
@@ -357,7 +357,7 @@ int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
     return adjectif(a, i);
 }
 
-// 7. The participle used as an adjective.
+// The participle used as an adjective.
 int adjectif(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -399,7 +399,6 @@ int examinerparticipe(Analyse& a)
     const int c = C(a, i);
     if (c > code::participefin)
         return accepter(a);
-    // 1. First tests.
     {
         // A participle reading that cannot stand here gives way to the
         // word's other readings; a word that is only a participle goes on,
@@ -432,7 +431,7 @@ int examinerparticipe(Analyse& a)
         return examinernom(a);
     }
 
-    // 2. What stands before.
+    // What stands before.
     {
         int j = i - 1;
         bool passe = false;
@@ -448,7 +447,7 @@ int examinerparticipe(Analyse& a)
             return testinfinitif(a, i, j, i - 1, C(a, j));
     }
 
-    // 3. Looking for the auxiliary.
+    // Looking for the auxiliary.
     for (int j = i - 1;; --j) {
         if (j < 1)
             return sansauxiliaire(a, i);

@@ -96,11 +96,6 @@ namespace {
 
 Texte lecturesdumot(Analyse& a, int i);
 
-// Sentence state of this block kept in the family's free room.
-// [0]: the verb in hand was found coordinated to the previous one.
-// [1]: sujetsjoints gave the subject (a second search is made without).
-constexpr int famille = 0;
-
 // The subject pronouns that match person p (row of the table), and the
 // stressed pronoun that does not count after the verb.
 struct Ligne {
@@ -191,7 +186,7 @@ int accepterverbe(Analyse& a, int p, int sujet)
         a.accordsujet = g;
     // "vous" may be one person: what agrees with it is left open.
     if (sujet)
-        a.etatfamilles[famille][3] = sujet == code::vous ? 1 : 0;
+        a.etatverbe.sujetvous = sujet == code::vous;
     return accepter(a);
 }
 
@@ -218,7 +213,7 @@ bool conditionnelapressi(Analyse& a, int i)
     return fin(5, 252) || fin(4, 254) || fin(3, 256) || fin(3, 260) || fin(3, 264);
 }
 
-// --- Step 3: second person and imperatives ----------------------------------
+// --- Second person and imperatives ------------------------------------------
 int imperatif(Analyse& a, int i, int code);
 
 // Count test of the imperatives.
@@ -330,7 +325,7 @@ int traitdunion(Analyse& a, int i, int code, int& codeimperatif)
     return 0;
 }
 
-// --- Step 4: "peut", "peut-être", "importe" ---------------------------------
+// --- "peut", "peut-être", "importe" -----------------------------------------
 // Returns 0 when the ordinary check goes on.
 int peutimporte(Analyse& a, int i)
 {
@@ -368,7 +363,7 @@ int peutimporte(Analyse& a, int i)
     return 0;
 }
 
-// --- Step 9: agreement test -------------------------------------------------
+// --- Agreement test ---------------------------------------------------------
 int testaccord(Analyse& a, int i, int p);
 
 // Rule 81: a second-person form where an imperative was meant.
@@ -410,7 +405,7 @@ int echec(Analyse& a, int i, int p)
         if (j >= 1 && marque(a, j))
             return accepterverbe(a, p, 0);
     }
-    if (p >= 3 && a.etatfamilles[famille][2]) {
+    if (p >= 3 && a.etatverbe.sujetincertain) {
         // The subject could not be seen (see the walk): no mark.
         if (const int r = dernierelecture(a, i) ? nomouadjectif(a, i) : 0)
             return r;
@@ -427,7 +422,7 @@ int echec(Analyse& a, int i, int p)
     return rejeter(a, regle);
 }
 
-// --- Step 7: the subject to the left and to the right ------------------------
+// --- The subject to the left and to the right --------------------------------
 enum class Trouve { rien, sujet, accepte, rejete };
 
 // The search to the right of the verb (persons 3 to 6).
@@ -468,7 +463,7 @@ Trouve chercheradroite(Analyse& a, int i, int p)
             sujetsjoints(a, n, ind, sens, tete);
             a.sujettrouve = n == 1 && a.sujettrouve ? a.sujettrouve : codenom(c);
             a.indexsujet = j;
-            a.etatfamilles[famille][2] = 1;
+            a.etatverbe.sujetincertain = true;
             if (p == 3 || p == 6) {
                 int av = i - 1;
                 if (C(a, av) == code::ne)
@@ -509,11 +504,11 @@ int complement(Analyse& a, int tete)
 
 Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
-    // 7.6: walking left again. A subject found past a preposition, a
+    // Walking left for a noun. A subject found past a preposition, a
     // determiner, a comma or another clause is an uncertain one: a verb that
     // does not agree with it is not marked.
     bool passe = false;
-    int& incertain = a.etatfamilles[famille][2];
+    bool& incertain = a.etatverbe.sujetincertain;
     for (int j = i - 1; j >= 1; --j) {
         const int k = K(a, j);
         const int c = C(a, j);
@@ -692,10 +687,10 @@ int recherche(Analyse& a, bool sansjoints)
     const int code = C(a, i);
     const int p = personne(code);
     const Ligne ligne = lignepersonne(p);
-    a.etatfamilles[famille][1] = 0;
-    a.etatfamilles[famille][2] = 0;
+    a.etatverbe.sujetparjoints = false;
+    a.etatverbe.sujetincertain = false;
 
-    // 5. The pronoun just after the verb.
+    // The pronoun just after the verb.
     {
         int s = i + 1;
         if (C(a, s) == code::traitdunion)
@@ -718,7 +713,7 @@ int recherche(Analyse& a, bool sansjoints)
         }
     }
 
-    // 6. Two verbs in a row.
+    // Two verbs in a row.
     if (finit(a.motmin(i), "z") && i >= 3 && !joignant(C(a, i - 1)) && !joignant(C(a, i - 2))) {
         const int k1 = K(a, i - 1), k2 = K(a, i - 2), k3 = i >= 4 ? K(a, i - 3) : 0;
         const bool v1 = estverbe(k1);
@@ -732,7 +727,7 @@ int recherche(Analyse& a, bool sansjoints)
             return signaler(a, regle::infinitifapresverbe);
     }
 
-    // 7.1 Walk left for a subject pronoun.
+    // Walk left for a subject pronoun.
     if (!sansjoints && a.sujetjoint2 && dansligne(ligne, a.sujettrouve)) {
         a.indexsujet = a.sujetjoint2;
         return testaccord(a, i, p);
@@ -743,7 +738,7 @@ int recherche(Analyse& a, bool sansjoints)
     for (int j = i - 1; j >= 1; --j) {
         if (!sansjoints && j == a.sujetjoint2 && a.sujetjoint2 && !deuxiemevu && a.sujettrouve) {
             deuxiemevu = true;
-            a.etatfamilles[famille][1] = 1;
+            a.etatverbe.sujetparjoints = true;
             a.indexsujet = j;
             return testaccord(a, i, p);
         }
@@ -805,7 +800,7 @@ int recherche(Analyse& a, bool sansjoints)
     if (pronomtrouve)
         return testaccord(a, i, p);
 
-    // 7.2 Coordination with the verb before.
+    // Coordination with the verb before.
     {
         int j = i - 1;
         while (j >= 1 && ((K(a, j) == classe::invariable && !joignant(C(a, j))) || pronomobjet(a, j)))
@@ -815,18 +810,16 @@ int recherche(Analyse& a, bool sansjoints)
             for (int g = 1; g < j; ++g)
                 if (K(a, g) > classe::pronom && conjugue(C(a, g)))
                     conjugueavant = true;
-            if (conjugueavant) {
-                a.etatfamilles[famille][0] = 1;
+            if (conjugueavant)
                 return accepterverbe(a, p, 0);
-            }
         }
     }
 
-    // 7.3 Persons 1 and 2 need their pronoun.
+    // Persons 1 and 2 need their pronoun.
     if (p <= 2)
         return echec(a, i, p);
 
-    // 7.4 The noun subject.
+    // The noun subject.
     for (int j = i - 1;; --j) {
         if (j < 0)
             break;
@@ -875,23 +868,23 @@ int recherche(Analyse& a, bool sansjoints)
         break;
     }
 
-    // 7.5 The verb that follows a "que".
+    // The verb that follows a "que".
     if (i == a.verbesuivant && a.antecedentque) {
         a.sujettrouve = a.antecedentque;
         return testaccord(a, i, p);
     }
 
-    // 7.6 Walking left for a noun.
+    // Walking left for a noun.
     {
         bool parjoints = false;
         const Trouve t = sujetgauche(a, i, p, parjoints);
         if (parjoints && !sansjoints)
-            a.etatfamilles[famille][1] = 1;
+            a.etatverbe.sujetparjoints = true;
         if (t != Trouve::rien)
             return apresrecherche(a, i, p, t);
     }
 
-    // 7.7 Nothing found.
+    // Nothing found.
     if (i == a.verbequi && a.antecedentqui) {
         a.sujettrouve = a.antecedentqui;
         return testaccord(a, i, p);
@@ -920,7 +913,7 @@ int recherche(Analyse& a, bool sansjoints)
 // holds the subject).
 bool rattrapage(Analyse& a, int i, int p)
 {
-    // 1. "les racines, qui attachent": the antecedent of "qui" across a
+    // "les racines, qui attachent": the antecedent of "qui" across a
     // comma or an adjective.
     const int s = a.indexsujet;
     if (s >= 1 && s < i && a.motmin(s) == "qui") {
@@ -960,7 +953,7 @@ bool rattrapage(Analyse& a, int i, int p)
             break;
         }
     }
-    // 2. The subject after the verb: "où sont nés ses aïeux", "que
+    // The subject after the verb: "où sont nés ses aïeux", "que
     // soutiennent de frêles colonnes", "d'où viennent ces influences".
     {
         int j = i - 1;
@@ -970,12 +963,13 @@ bool rattrapage(Analyse& a, int i, int p)
         const int c = C(a, j);
         if (c == code::ouaccent || c == code::que || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 ||
             (K(a, j) == classe::invariable && c != code::ouvreproposition)) {
-            const int garde = a.sujettrouve, gardeindex = a.indexsujet, gardeincertain = a.etatfamilles[famille][2];
+            const int garde = a.sujettrouve, gardeindex = a.indexsujet;
+            const bool gardeincertain = a.etatverbe.sujetincertain;
             if (chercheradroite(a, i, p) == Trouve::sujet && sujetaccorde(p, a.sujettrouve))
                 return true;
             a.sujettrouve = garde;
             a.indexsujet = gardeindex;
-            a.etatfamilles[famille][2] = gardeincertain;
+            a.etatverbe.sujetincertain = gardeincertain;
         }
     }
     return false;
@@ -1082,7 +1076,7 @@ int nomouadjectif(Analyse& a, int i)
     a.lecturesessai(i) = paire(cl, co);
     a.lecturesmot(i) = paire(cl, co);
     a.numeroregle = 0;
-a.etatfamilles[2][1] = i; // the noun group's gender test looks at it
+    a.etatgroupenominal.motrendu = i; // the noun group's gender test looks at it
     const int r = examinergroupenominal(a);
     if (r == issue::rejete) {
         // The noun or adjective reading is the word's last: its rule is
@@ -1109,11 +1103,11 @@ int testaccord(Analyse& a, int i, int p)
             return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
-    if (a.etatfamilles[famille][2])
+    if (a.etatverbe.sujetincertain)
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
-    if (a.etatfamilles[famille][1]) {
+    if (a.etatverbe.sujetparjoints) {
         // The joined subjects did not agree: search once more without them.
-        a.etatfamilles[famille][1] = 0;
+        a.etatverbe.sujetparjoints = false;
         a.sujetjoint2 = 0;
         a.sujettrouve = 0;
         return recherche(a, true);
@@ -1121,7 +1115,7 @@ int testaccord(Analyse& a, int i, int p)
     return rejeter(a, regle::accordverbe);
 }
 
-// --- Step 8: the infinitive ---------------------------------------------------
+// --- The infinitive -----------------------------------------------------------
 int infinitifverbe(Analyse& a, int i)
 {
     // A joining word after an infinitive: coordinated infinitives.
@@ -1203,9 +1197,9 @@ int examinerverbe(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    a.etatfamilles[famille][0] = 0;
 
-    // 1. Preparation.
+    // An article "le", "la", "l'", "les" right before a verb is the object
+    // pronoun.
     {
         const Texte mp = a.motmin(i - 1);
         const int cp = C(a, i - 1);
@@ -1262,7 +1256,8 @@ int recherchesujet(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
-    // 2. Set-up.
+    // A fresh search: no subject yet, rule 2 prepared, and the subjects
+    // joined by "et" before the verb looked for.
     a.apressi = 0;
     a.sujetjoint2 = 0;
     a.sujettrouve = 0;
@@ -1280,7 +1275,7 @@ int recherchesujet(Analyse& a)
             return accepter(a);
     }
 
-    // 3. Second person and imperatives.
+    // Second person and imperatives.
     if (p == 2 || estimperatif(code)) {
         int codeimperatif = 0;
         if (const int r = traitdunion(a, i, code, codeimperatif))
@@ -1296,7 +1291,7 @@ int recherchesujet(Analyse& a)
             return r;
         }
     }
-    // 4. "peut" and "importe".
+    // "peut" and "importe".
     if (p == 3 && !estimperatif(code))
         if (const int r = peutimporte(a, i))
             return r;
