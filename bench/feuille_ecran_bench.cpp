@@ -77,7 +77,7 @@ struct Banc {
         mdi->resize(1024, 768);
         mdi->show();
         feuille = Feuille4::ouvrir(*mdi);
-        feuille->remplacerouverturemessages([](MDI1&) {});
+        mdi->ecrans().messages = [](MDI1&, ModeMessages, const ParametresMessages&) {};
     }
 };
 

@@ -2,8 +2,9 @@
 //
 // main() finds the program folder (the current folder when it holds the
 // data files, else the user's data folder filled from the shipped copy),
-// makes it the current folder, owns the one shared state for the whole run
-// and starts the start-up form over a hidden main window.
+// makes it the current folder, owns the one shared state for the whole run,
+// lets each part install its screens in the main window's table and starts
+// the start-up form over the hidden main window.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,12 +12,15 @@
 #include <filesystem>
 
 #include "commun/chemins.h"
+#include "editors/qt/installation_editors.h"
+#include "help/qt/installation_help.h"
+#include "sheet/qt/installation_sheet.h"
 #include "shell/demarrage.h"
 #include "shell/etat_partage.h"
-#include "shell/qt/crochets.h"
 #include "shell/qt/depart.h"
 #include "shell/qt/mdi1.h"
 #include "shell/version.h"
+#include "users/qt/installation_users.h"
 
 int main(int argc, char** argv)
 {
@@ -40,6 +44,10 @@ int main(int argc, char** argv)
     tavlin::EtatPartage etat;
     etat.dossierlogiciel = dossier;
     tavlin::MDI1 mdi(etat);
+    tavlin::installerusers(mdi);
+    tavlin::installersheet(mdi);
+    tavlin::installerhelp(mdi);
+    tavlin::installereditors(mdi);
     auto* depart = new tavlin::Depart(etat, mdi);
     // For developers only (see the README): once the start-up is over, the
     // writing sheet in place of the identification screen.
@@ -48,7 +56,7 @@ int main(int argc, char** argv)
             if (etat.dossiereleves.empty())
                 return; // first run: the settings screen stays
             mdi.decharger(QStringLiteral("Feuille1"));
-            tavlin::ouvrirfeuille4(mdi);
+            mdi.ecrans().feuille(mdi);
         });
     }
     if (!depart->demarrer())

@@ -17,12 +17,13 @@
 #include <functional>
 #include <vector>
 
-#include "help/qt/messages.h"
+#include "commun/chemins.h"
+#include "help/qt/installation_help.h"
 #include "sheet/fichierstexte.h"
 #include "sheet/qt/feuille4.h"
-#include "commun/chemins.h"
+#include "sheet/qt/installation_sheet.h"
 #include "shell/etat_partage.h"
-#include "shell/qt/crochets.h"
+#include "shell/qt/cadremessages.h"
 #include "shell/qt/mdi1.h"
 
 using namespace tavlin;
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     QTemporaryDir eleve;
     EtatPartage etat;
     MDI1 mdi(etat);
+    installersheet(mdi);
+    installerhelp(mdi);
     etat.dossierlogiciel = avecseparateur(depuischeminfs(std::filesystem::path(TAVLIN_DONNEES_SOURCE)));
     etat.dossierutilisateur = avecseparateur(depuischeminfs(std::filesystem::path(eleve.path().toStdString())));
     for (const char* nom : {"Mon chat", "La sortie au mus\xE9" "e", "Le voyage"}) {
@@ -76,6 +79,12 @@ int main(int argc, char** argv)
         BoiteLigne* b = f->boite(boite);
         const double x = b->origine() + b->fontMetrics().horizontalAdvance(avant) + 4;
         cliquer(b, QPointF(x, b->height() / 2.0), Qt::RightButton);
+    };
+    // Back to the text from the file panel: its "Annuler" button.
+    auto retour = [&] {
+        if (Messages* m = Messages::courant(mdi))
+            if (auto* b = m->findChild<QPushButton*>(QStringLiteral("Command1(1)")))
+                b->click();
     };
     auto continuer = [&] {
         if (Messages* m = Messages::courant(mdi)) {
@@ -112,20 +121,11 @@ int main(int argc, char** argv)
                  if (QWidget* image = m->findChild<QWidget*>(QStringLiteral("Image5(0)")))
                      cliquer(image, QPointF(10, 10), Qt::LeftButton);
          }},
-        {400, [&] { photo("panneau-ouvrir"); if (Messages* m = Messages::courant(mdi)) m->retour(); }},
-        {300,
-         [&] {
-             etat.modemessages = 14;
-             etat.parametremessages = 1;
-             activerfeuille4(mdi, false);
-             ouvrirmessages(mdi);
-         }},
-        {400, [&] { photo("panneau-enregistrer"); if (Messages* m = Messages::courant(mdi)) m->retour(); }},
-        {300,
-         [&] {
-             etat.modemessages = 2;
-             ouvrirmessages(mdi);
-         }},
+        {400, [&] { photo("panneau-ouvrir"); retour(); }},
+        // Fichier "Enregistrer": the name box at once.
+        {300, [&] { mdi.cliquerquitter(2); }},
+        {400, [&] { photo("panneau-enregistrer"); retour(); }},
+        {300, [&] { mdi.ecrans().messages(mdi, ModeMessages::niveaux, {}); }},
         {400, [&] { photo("niveaux"); application.quit(); }},
     };
     int attente = 0;

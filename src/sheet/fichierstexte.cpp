@@ -341,8 +341,10 @@ fs::path chemindansdossier(const fs::path& dossier, std::string_view nom1252)
 
 Enregistrement enregistrerfichiers(const fs::path& dossier, std::string_view nom, const TexteEtMarques& contenu)
 {
+    // Without a folder (nobody identified) the name alone would be a path in
+    // the current folder: a text is never saved there.
     Texte nomsur = nomenregistrement(nom);
-    if (nomsur.empty())
+    if (nomsur.empty() || dossier.empty())
         return Enregistrement::echec;
     const fs::path cheminTexte = chemindansdossier(dossier, nomsur + ".txt");
     const fs::path cheminMarques = chemindansdossier(dossier, nomsur + ".ima");
@@ -497,6 +499,8 @@ std::vector<fs::path> listetextes(const fs::path& dossier)
 int supprimertextes(const fs::path& dossier, const std::vector<fs::path>& choisis)
 {
     int supprimes = 0;
+    if (dossier.empty())
+        return supprimes; // no pupil's folder: nothing is deleted in the current one
     for (const auto& choisi : choisis) {
         std::string nom = choisi.filename().string();
         if (nom.size() > 4 && minuscules(nom.substr(nom.size() - 4)) == ".txt")

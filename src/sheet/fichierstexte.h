@@ -84,7 +84,8 @@ void definirpanneenregistrement(PanneEnregistrement panne);
 // renamed over the old one, so that a failure at any point leaves the
 // previous version whole (or, past the text's rename, the new text without
 // marks, which is checked again when opened). `nom` must be a name given by
-// `nomenregistrement`.
+// `nomenregistrement`. An empty `dossier` fails: texts are saved in a
+// pupil's folder, never in the current one.
 Enregistrement enregistrerfichiers(const std::filesystem::path& dossier, std::string_view nom,
                                    const TexteEtMarques& contenu);
 
@@ -116,7 +117,8 @@ Texte nomfichier(std::span<const Texte> lignes);
 // Deletes, for each chosen text (a file name such as "conte.txt"), every file
 // of `dossier` named as the text before ".txt" followed by "." and an
 // extension; the pupil's own "option.ind" and "propre.ind" are never taken.
-// A file that cannot be deleted is passed over. Gives the number deleted.
+// A file that cannot be deleted is passed over; an empty `dossier` deletes
+// nothing. Gives the number deleted.
 int supprimertextes(const std::filesystem::path& dossier, const std::vector<std::filesystem::path>& choisis);
 
 // The texts of a folder: the regular files whose name ends with ".txt"

@@ -4,7 +4,7 @@
 // Ownership and access: the program's main() owns exactly one EtatPartage
 // for the whole run and hands it by reference to the start-up form `depart`
 // and to the main window `MDI1`. Screens reach it through the main window
-// (`MDI1::etat()`), which every screen hook receives as `MDI1&`; core
+// (`MDI1::etat()`), which every screen receives as `MDI1&`; core
 // routines take it as an `EtatPartage&` parameter. There is no global copy:
 // tests build their own EtatPartage.
 //
@@ -94,9 +94,10 @@ struct EtatPartage {
     Texte numeropage;
     std::int16_t redessinencours = 0;
 
-    // --- The shared dialog `messages`.
-    std::int16_t modemessages = 0;
-    std::int16_t parametremessages = 0;
+    // --- Where the caret goes back on the writing sheet when the shared
+    // dialog `messages` closes over it: the line box (1..16) and the caret
+    // position in it. The dialog's mode and arguments are given when it is
+    // opened (shell/qt/ecrans.h), not kept here.
     std::int16_t boiteretour = 0;
     std::int16_t positionretour = 0;
 
@@ -109,7 +110,6 @@ struct EtatPartage {
 
     // --- Scratch.
     std::int16_t erreurfichier = 0;  // 0 success, 1 failure, 2 damaged option file
-    Texte chemintravail;
     std::vector<Texte> listetravail;
     Texte caracteretravail;
 };

@@ -27,7 +27,6 @@ void reinitialiser(EtatPartage& etat, const std::function<void()>& fermerfenetre
     etat.fichierdefaut.clear();
     etat.caracteretravail.clear();
     etat.dossierimport.clear();
-    etat.chemintravail.clear();
     etat.dossierexport.clear();
     if (fermerfenetres)
         fermerfenetres();
@@ -37,9 +36,7 @@ void reinitialiser(EtatPartage& etat, const std::function<void()>& fermerfenetre
     etat.niveaueleve = etat.niveaudefaut;
     etat.erreurfichier = 0;
     etat.positionretour = 0;
-    etat.parametremessages = 0;
     etat.boiteretour = 0;
-    etat.modemessages = 0;
     etat.nomtexte.clear();
 }
 

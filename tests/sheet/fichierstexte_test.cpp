@@ -257,6 +257,19 @@ TEST_F(FichiersTexte, AFolderThatCannotBeWrittenLeavesTheOldText)
     EXPECT_EQ(enregistrerfichiers(dossier / "fichier", "conte", nouveau), Enregistrement::echec);
     EXPECT_FALSE(exportertexte(dossier / "parti" / "x.txt", "abc"));
 
+    // No folder at all, as when nobody is identified: the name alone would
+    // be a path in the current folder. Nothing is written or deleted there.
+    std::error_code ec;
+    const fs::path depart = fs::current_path(ec);
+    fs::create_directories(dossier / "courant");
+    fs::current_path(dossier / "courant");
+    ecrire("conte.txt", "x");
+    EXPECT_EQ(enregistrerfichiers("", "conte", nouveau), Enregistrement::echec);
+    EXPECT_EQ(supprimertextes("", {"conte.txt"}), 0);
+    EXPECT_EQ(lire("conte.txt"), "x");
+    EXPECT_FALSE(fs::exists("conte.ima"));
+    fs::current_path(depart, ec);
+
     // A folder without the right to write (not enforced for root).
     fs::create_directories(dossier / "ferme");
     ASSERT_EQ(enregistrerfichiers(dossier / "ferme", "conte", ancien), Enregistrement::reussi);

@@ -74,17 +74,17 @@ TEST(Polices, InitialiserEtReinitialiser)
     EXPECT_EQ(etat.policeecriture, "Andika");
     EXPECT_EQ(etat.titremessage, "Message");
 
-    etat.modemessages = 10;
     etat.nomtexte = "conte.txt";
-    etat.chemintravail = "/p";
+    etat.dossierexport = "/e/";
+    etat.boiteretour = 3;
     etat.sessionouverte = -1;
     bool ferme = false;
     reinitialiser(etat, [&] {
         ferme = true;
-        EXPECT_EQ(etat.chemintravail, "");  // emptied before the screens close
+        EXPECT_EQ(etat.dossierexport, "");  // emptied before the screens close
     });
     EXPECT_TRUE(ferme);
-    EXPECT_EQ(etat.modemessages, 0);
+    EXPECT_EQ(etat.boiteretour, 0);
     EXPECT_EQ(etat.nomtexte, "");
     EXPECT_EQ(etat.sessionouverte, 0);
 }

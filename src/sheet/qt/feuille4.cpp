@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,7 +24,7 @@
 #include "shell/echelle.h"
 #include "shell/etat_partage.h"
 #include "shell/menus.h"
-#include "shell/qt/crochets.h"
+#include "shell/qt/icones.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/qtexte.h"
 #include "shell/qt/quitter.h"
@@ -247,9 +246,6 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     QPalette p = palette();
     p.setColor(QPalette::Window, couleurfond);
     setPalette(p);
-    // The messages form (its hook gets the rule and the words of the
-    // request from the sheet: demandeaide).
-    ouverturemessages_ = [](MDI1& m) { tavlin::ouvrirmessages(m); };
     construire();
     preparercorrecteur();
     // The text routines (open, save, import) work on the sheet that is loaded.
@@ -302,12 +298,11 @@ void Feuille4::construire()
     const float f = e.facteurecran;
     resize(pixels(9585), pixels(6960));
 
-    // Load, step 1 to 4.
+    // A fresh sheet: no file error, the caret's way back at the start, the
+    // sheet in front.
     e.erreurfichier = 0;
     e.positionretour = 0;
-    e.parametremessages = 0;
     e.boiteretour = 0;
-    e.modemessages = 0;
     e.ecrancourant = 4;
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         e.largeurecrantwips = ecran->size().width() * e.twipsparpixel;
@@ -410,7 +405,7 @@ void Feuille4::construire()
     label2_->setPalette(pr);
     picture2_->hide();
 
-    // Step 6.
+    // The hint line names the button that asks for help.
     texteaide_ = QStringLiteral("Cliquer sur les mots soulignés avec le bouton ")
         + (e.aideboutondroit == -1 ? QStringLiteral("droit ") : QString())
         + QStringLiteral("de la souris.");
@@ -421,106 +416,6 @@ void Feuille4::construire()
 
     miseenpage();
 }
-
-// The pictures of the tool buttons, drawn at the button's size.
-namespace {
-
-QPixmap imageoutil(int i, int cote, const QString& numeropage, const QPixmap& sortie, double fp)
-{
-    QPixmap im(cote, cote);
-    im.fill(couleurbande);
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double u = cote / 100.0;
-    auto carte = [&](const QColor& c) {
-        p.setPen(QPen(Qt::black, 2 * u));
-        p.setBrush(c);
-        p.drawRoundedRect(QRectF(8 * u, 8 * u, 84 * u, 84 * u), 6 * u, 6 * u);
-    };
-    switch (i) {
-    case 0:
-        carte(QColor(240, 240, 240));
-        if (!sortie.isNull())
-            p.drawPixmap(QRectF(18 * u, 18 * u, 64 * u, 64 * u), sortie, sortie.rect());
-        break;
-    case 1: {
-        carte(QColor(250, 250, 250));
-        p.setBrush(QColor(90, 90, 90));
-        p.drawRect(QRectF(20 * u, 45 * u, 60 * u, 28 * u));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(30 * u, 58 * u, 40 * u, 26 * u));
-        QFont fnum(QStringLiteral("Liberation Sans"));
-        fnum.setBold(true);
-        fnum.setPixelSize(std::max(8, static_cast<int>(24 * u)));
-        p.setFont(fnum);
-        p.setPen(QColor(0, 0, 160));
-        p.drawText(QRectF(8 * u, 10 * u, 84 * u, 32 * u), Qt::AlignCenter, numeropage);
-        break;
-    }
-    case 2:
-        carte(QColor(250, 250, 250));
-        p.setBrush(QColor(250, 200, 60));
-        p.drawRect(QRectF(18 * u, 35 * u, 64 * u, 42 * u));
-        p.drawRect(QRectF(18 * u, 28 * u, 26 * u, 9 * u));
-        break;
-    case 3:
-        carte(QColor(250, 250, 250));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(28 * u, 18 * u, 44 * u, 62 * u));
-        p.setPen(QPen(QColor(0, 120, 0), 3 * u));
-        p.drawLine(QPointF(50 * u, 38 * u), QPointF(50 * u, 62 * u));
-        p.drawLine(QPointF(38 * u, 50 * u), QPointF(62 * u, 50 * u));
-        break;
-    case 4: {
-        carte(QColor(255, 245, 210));
-        QFont fn(QStringLiteral("Liberation Sans"));
-        fn.setBold(true);
-        fn.setPixelSize(std::max(8, static_cast<int>(22 * u)));
-        p.setFont(fn);
-        p.setPen(rouge);
-        p.drawText(QPointF(18 * u, 40 * u), QStringLiteral("Luc"));
-        p.drawText(QPointF(14 * u, 74 * u), QStringLiteral("Lise"));
-        break;
-    }
-    case 5: {
-        carte(QColor(255, 245, 210));
-        QFont petit(QStringLiteral("Liberation Sans"));
-        petit.setPixelSize(std::max(6, static_cast<int>(12 * u)));
-        p.setFont(petit);
-        p.setPen(Qt::black);
-        p.drawText(QPointF(32 * u, 35 * u), QStringLiteral("bébé"));
-        QFont gros(QStringLiteral("Liberation Sans"));
-        gros.setBold(true);
-        gros.setPixelSize(std::max(8, static_cast<int>(22 * u)));
-        p.setFont(gros);
-        p.drawText(QPointF(14 * u, 72 * u), QStringLiteral("bébé"));
-        break;
-    }
-    case 6:
-        carte(QColor(200, 230, 255));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 210, 0));
-        p.drawEllipse(QPointF(70 * u, 30 * u), 10 * u, 10 * u);
-        p.setBrush(QColor(200, 60, 40));
-        {
-            QPainterPath toit;
-            toit.moveTo(22 * u, 55 * u);
-            toit.lineTo(42 * u, 35 * u);
-            toit.lineTo(62 * u, 55 * u);
-            toit.closeSubpath();
-            p.drawPath(toit);
-        }
-        p.setBrush(QColor(240, 230, 200));
-        p.drawRect(QRectF(27 * u, 55 * u, 30 * u, 25 * u));
-        break;
-    default:
-        break;
-    }
-    (void)fp;
-    return im;
-}
-
-} // namespace
 
 void Feuille4::miseenpage()
 {
@@ -568,15 +463,10 @@ Feuille4* Feuille4::ouvrir(MDI1& mdi)
     mdi.appliquermenus(EcranMenus::feuille4);
     mdi.montrerniveau();
     f->libellesmenus();
-    const QPixmap sortie = [&] {
-        if (auto* l = mdi.findChild<QLabel*>(QStringLiteral("Image5")))
-            return l->pixmap();
-        return QPixmap();
-    }();
+    const QPixmap sortie = mdi.imagesortie();
     const int cote = f->pixels(975);
     for (int i = 0; i < 7; ++i)
-        f->outils_[static_cast<size_t>(i)]->definirimage(
-            imageoutil(i, cote, QStringLiteral("1"), sortie, mdi.etat().facteurpolice));
+        f->outils_[static_cast<size_t>(i)]->definirimage(imageoutil(i, cote, QStringLiteral("1"), sortie));
     mdi.afficherenfant(f, 9585, 6960);
     // nouveautexte: an empty text, the boxes shown.
     f->texte_.vider();
@@ -698,6 +588,7 @@ DemandeAide Feuille4::demandeaide() const
     d.motavant = derniereaide_.motavant;
     d.mot = derniereaide_.mot;
     d.motapres = derniereaide_.motapres;
+    d.xclic = xclic_;
     d.lignecourante = texte_.lignecourante;
     d.premiereligne = texte_.premiereligne;
     d.lignesparpage = texte_.lignesparpage;
@@ -875,8 +766,7 @@ void Feuille4::majnumeropage()
     if (e.numeropage == t)
         return;
     e.numeropage = t;
-    QPixmap rien;
-    outils_[1]->definirimage(imageoutil(1, pixels(975), QString::fromStdString(t), rien, e.facteurpolice));
+    outils_[1]->definirimage(imageoutil(1, pixels(975), QString::fromStdString(t), QPixmap()));
 }
 
 void Feuille4::majbarre()
@@ -944,21 +834,16 @@ void Feuille4::appliquer(const Effet& effet)
         numeroregle_ = effet.numeroregle;
         e.positionretour = effet.colonnecurseur;
         e.boiteretour = static_cast<int16_t>(i);
-        e.modemessages = 1;
-        ouvrirmessages();
+        ouvrirmessages(ModeMessages::rapport);
     }
 }
 
-void Feuille4::ouvrirmessages()
+void Feuille4::ouvrirmessages(ModeMessages mode)
 {
     setEnabled(false);
-    if (ouverturemessages_)
-        ouverturemessages_(mdi_);
-}
-
-void Feuille4::remplacerouverturemessages(std::function<void(MDI1&)> ouverture)
-{
-    ouverturemessages_ = std::move(ouverture);
+    ParametresMessages parametres;
+    parametres.aide = demandeaide();
+    mdi_.ecrans().messages(mdi_, mode, parametres);
 }
 
 void Feuille4::reprendrefocus(int boite, int position)
@@ -1167,7 +1052,7 @@ void Feuille4::aide(BoiteLigne* b, double xpixels, Qt::MouseButton bouton)
     mdi_.decharger(QStringLiteral("messages"));
     const int n = texte_.premiereligne + b->index() - 1;
     const double x = (xpixels - b->origine()) * e.twipsparpixel;
-    e.parametremessages = static_cast<int16_t>(std::lround(x));
+    xclic_ = static_cast<int16_t>(std::lround(x));
     Texte ages(agespardefaut);
     if (e.lexique)
         ages = e.lexique->agesregles();
@@ -1181,13 +1066,12 @@ void Feuille4::aide(BoiteLigne* b, double xpixels, Qt::MouseButton bouton)
         return;
     }
     derniereaide_ = r;
-    e.modemessages = r.modemessages;
     if (r.modemessages != 9) {
-        e.chemintravail = r.mot;
         numeroregle_ = r.numeroregle;
         texte_.lignecourante = static_cast<int16_t>(n);
     }
-    ouvrirmessages();
+    // The text model gives the dialog's mode by its number (ecrans.h).
+    ouvrirmessages(static_cast<ModeMessages>(r.modemessages));
 }
 
 void Feuille4::mousePressEvent(QMouseEvent* ev)
@@ -1267,21 +1151,18 @@ void Feuille4::actionoutil(int i, bool menu)
         quitterlogiciel(mdi_);
         return;
     case 1:
-        e.modemessages = 7;
-        ouvrirmessages();
+        ouvrirmessages(ModeMessages::impression);
         return;
     case 2:
-        e.modemessages = 3;
-        ouvrirmessages();
+        ouvrirmessages(ModeMessages::fichiers);
         return;
     case 3:
-        e.modemessages = 4;
-        ouvrirmessages();
+        ouvrirmessages(ModeMessages::nouveauoucompte);
         return;
     case 4:
-        e.chemintravail = e.fichierpropres;
+        // The pupil's own proper-name list.
         setEnabled(false);
-        ouvrirnompropre(mdi_);
+        mdi_.ecrans().nompropre(mdi_, e.fichierpropres);
         return;
     case 5:
         e.petitscaracteres = e.petitscaracteres == -1 ? 0 : -1;

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "checker/analyse.h"
-#include "help/qt/messages.h"
 #include "sheet/qt/textes.h"
+#include "shell/qt/ecrans.h"
 #include "sheet/texte_feuille.h"
 
 class QScrollBar;
@@ -86,7 +86,8 @@ public:
 
     // The sheet inside the main window, or nullptr.
     static Feuille4* trouver(MDI1& mdi);
-    // Load: builds and shows the sheet in the main window on an empty text.
+    // Builds and shows the sheet in the main window on an empty text (the
+    // sheet already there, if any).
     static Feuille4* ouvrir(MDI1& mdi);
 
     MDI1& mdi() { return mdi_; }
@@ -117,6 +118,7 @@ public:
     // Redraws every shown box's underlines.
     void rafraichir() override;
     bool boitevide(std::int16_t boite) override;
+    void effacerindication() override { label3_->clear(); }
 
     // ---- For the other parts of the program ---------------------------
     // Same as placercurseur, enabling the sheet first.
@@ -135,10 +137,8 @@ public:
     // of a mode-1 report (74, 83).
     const ClicAide& derniereaide() const { return derniereaide_; }
     int16_t numeroregle() const { return numeroregle_; }
-    // What the messages form is given for the request in hand.
+    // What the shared dialog is given for the request in hand.
     DemandeAide demandeaide() const;
-    // Opens the messages form; replaceable so that tests see the call.
-    void remplacerouverturemessages(std::function<void(MDI1&)> ouverture);
     // Tool buttons: 0 leave, 1 print, 2 files, 3 new text/word count,
     // 4 proper names, 5 letter size, 6 pictures; `menu` skips the press look.
     void actionoutil(int i, bool menu = false);
@@ -185,7 +185,9 @@ private:
     // The marks of shown box k without their trailing blanks.
     Texte marquesvisibles(int k) const;
     void appliquer(const Effet& e);
-    void ouvrirmessages();
+    // Disables the sheet and opens the shared dialog in `mode` with the
+    // request in hand.
+    void ouvrirmessages(ModeMessages mode);
     void aide(BoiteLigne* b, double xpixels, Qt::MouseButton bouton);
     void click();
     void defiler(int valeur);
@@ -216,11 +218,11 @@ private:
     int yfinpage_ = 0;
     int redessins_ = 0;
     int16_t numeroregle_ = 0;
+    int16_t xclic_ = 0; // the last help click, twips from the start of its line
     bool defilementencours_ = false;
     ClicAide derniereaide_;
     std::unique_ptr<Dictionnaires> dictionnaires_;
     Analyse analyse_;
-    std::function<void(MDI1&)> ouverturemessages_;
 };
 
 } // namespace tavlin

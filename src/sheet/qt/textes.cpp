@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "help/qt/messages.h"
-#include "sheet/fichierstexte.h"
 #include "commun/chemins.h"
-#include "shell/qt/crochets.h"
+#include "sheet/fichierstexte.h"
+#include "sheet/qt/panneaufichiers.h"
+#include "shell/qt/cadremessages.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/qt/qtexte.h"
@@ -222,14 +222,16 @@ bool ouvrirtexte(MDI1& mdi)
     }
 
     mdi.decharger(QStringLiteral("messages"));
-    activerfeuille4(mdi, true);
     f->activer(true);
     f->placercurseur(1, 0);
     legendetexte(mdi);
     return true;
 }
 
-bool enregistretexte(MDI1& mdi, bool exportation)
+namespace {
+
+// Saves the sheet's text, or exports it when `exportation` names a path.
+bool enregistrer(MDI1& mdi, const fs::path* exportation)
 {
     EtatPartage& etat = mdi.etat();
     FeuilleTextes* f = feuilletextes(mdi);
@@ -239,10 +241,10 @@ bool enregistretexte(MDI1& mdi, bool exportation)
     QWidget* parent = f->fenetre();
     for (;;) {
         bool ecrit = false;
-        if (exportation) {
+        if (exportation != nullptr) {
             // The file name is cut before its first "." and gets ".txt";
             // the folders of the path are kept as they are.
-            fs::path cible = cheminfs(etat.chemintravail);
+            fs::path cible = *exportation;
             std::string nom = cible.filename().string();
             const size_t point = nom.find('.', 1);
             if (point != std::string::npos)
@@ -267,24 +269,32 @@ bool enregistretexte(MDI1& mdi, bool exportation)
     }
 }
 
+} // namespace
+
+bool enregistretexte(MDI1& mdi)
+{
+    return enregistrer(mdi, nullptr);
+}
+
+bool enregistretexte(MDI1& mdi, const fs::path& chemin)
+{
+    return enregistrer(mdi, &chemin);
+}
+
 bool sauvetexteavecavis(MDI1& mdi)
 {
     EtatPartage& etat = mdi.etat();
     Messages* forme = Messages::courant(mdi);
-    if (forme == nullptr) {
-        const std::int16_t mode = etat.modemessages;
-        etat.modemessages = 0;
-        forme = Messages::ouvrir(mdi);
-        etat.modemessages = mode;
-    }
-    forme->avisenregistrement();
+    if (forme == nullptr)
+        forme = Messages::ouvrir(mdi, ModeMessages::avis);
+    avisenregistrement(*forme);
     while (!etat.nomtexte.empty() && etat.nomtexte.front() == ' ')
         etat.nomtexte.erase(0, 1);
     while (!etat.nomtexte.empty() && etat.nomtexte.back() == ' ')
         etat.nomtexte.pop_back();
     if (etat.nomtexte.empty())
         return false;
-    return enregistretexte(mdi, false);
+    return enregistretexte(mdi);
 }
 
 void sauvetexte(MDI1& mdi)
@@ -379,8 +389,7 @@ void exporter(MDI1& mdi)
     if (chemin.isEmpty())
         return;
     etat.dossierexport = dossierde(chemin);
-    etat.chemintravail = depuischeminfs(fs::path(chemin.toStdString()));
-    enregistretexte(mdi, true);
+    enregistretexte(mdi, fs::path(chemin.toStdString()));
 }
 
 } // namespace tavlin

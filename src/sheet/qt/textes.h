@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     virtual void rafraichir() = 0;
     // The box's text is empty.
     virtual bool boitevide(std::int16_t boite) = 0;
+    // The hint line under the tool buttons emptied (a panel covers what it
+    // points at).
+    virtual void effacerindication() = 0;
 };
 
 // The sheet the text routines work on, or nullptr when none is loaded: the
@@ -72,17 +76,20 @@ void nouveautexte(MDI1& mdi);
 // name as the file list shows it). False when the text could not be read
 // (the sheet keeps its text).
 bool ouvrirtexte(MDI1& mdi);
-// `enregistretexte`: `exportation` false saves `nomtexte` in the pupil's
-// folder with its marks; true writes the text alone to `chemintravail`.
-// Says "Impossible d'enregistrer le texte." when the text could not be
-// written. Gives whether the text is on disk.
-bool enregistretexte(MDI1& mdi, bool exportation);
+// `enregistretexte`: saves `nomtexte` in the pupil's folder with its marks
+// (never anywhere else: without a pupil's folder nothing is written). Says
+// "Impossible d'enregistrer le texte." when the text could not be written,
+// and offers to try again. Gives whether the text is on disk.
+bool enregistretexte(MDI1& mdi);
+// The same for an export: the text alone, without marks, to `chemin` cut
+// before the first "." of its file name and ending in ".txt".
+bool enregistretexte(MDI1& mdi, const std::filesystem::path& chemin);
 // The main window's `sauvetexte`: on the sheet, a changed text brings the
 // question "Désires-tu enregistrer le texte que tu viens de modifier?"; Yes
 // saves it (an unnamed text takes the name its first line proposes).
 void sauvetexte(MDI1& mdi);
-// The messages form's `sauvetexte`: the notice "J'enregistre le texte.", then
-// the save of `nomtexte`.
+// The shared dialog's `sauvetexte`: the notice "J'enregistre le texte." on
+// the dialog (opened for it when none is up), then the save of `nomtexte`.
 bool sauvetexteavecavis(MDI1& mdi);
 // `Importer` and `exporter` (Fichier menu).
 void importer(MDI1& mdi);

@@ -4,9 +4,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -14,8 +11,8 @@
 
 #include "shell/affichage640.h"
 #include "commun/chemins.h"
-#include "shell/qt/crochets.h"
 #include "shell/qt/echelle_qt.h"
+#include "shell/qt/icones.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/qt/qtexte.h"
@@ -184,10 +181,10 @@ void Depart::secondtick()
         termine_ = true;
         dessin1_->clear();
         mdi_.montrer();
-        // The identification screen sets these menus in its Load; with the
+        // The identification screen sets these menus when it opens; with the
         // main window alone they are already those of that screen.
         mdi_.appliquermenus(EcranMenus::identification);
-        ouvriridentification(mdi_);
+        mdi_.ecrans().identification(mdi_);
         decharger();
         return;
     }
@@ -215,7 +212,7 @@ void Depart::continuer()
     termine_ = true;
     dessin1_->clear();
     mdi_.montrer();
-    ouvrirparametre(mdi_);
+    mdi_.ecrans().parametre(mdi_);
     decharger();
 }
 
@@ -232,100 +229,6 @@ void Depart::closeEvent(QCloseEvent* evenement)
         quitterlogiciel(mdi_);
     }
     evenement->accept();
-}
-
-QPixmap Depart::imagedepart(const QSize& taille)
-{
-    QPixmap image(taille.isValid() && !taille.isEmpty() ? taille : QSize(660, 478));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    // Drawn on a 660 x 478 design grid, scaled to the picture.
-    p.scale(image.width() / 660.0, image.height() / 478.0);
-
-    QLinearGradient ciel(0, 0, 0, 478);
-    ciel.setColorAt(0, QColor(0xcf, 0xe8, 0xff));
-    ciel.setColorAt(1, QColor(0xff, 0xf3, 0xc8));
-    p.fillRect(QRectF(0, 0, 660, 478), ciel);
-
-    // A lined sheet of paper, slightly turned.
-    p.save();
-    p.translate(330, 250);
-    p.rotate(-2.5);
-    const QRectF feuille(-230, -215, 460, 415);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawRoundedRect(feuille.translated(6, 6), 8, 8);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(feuille, 8, 8);
-    p.setPen(QPen(QColor(0x9c, 0xc3, 0xe6), 1.2));
-    for (double y = -163; y < 195; y += 26)
-        p.drawLine(QPointF(-225, y), QPointF(225, y));
-    p.setPen(QPen(QColor(0xe5, 0x73, 0x73), 1.5));
-    p.drawLine(QPointF(-175, -213), QPointF(-175, 198));
-    // The name, as written by a pupil, with a red line under it.
-    QFont titre(famillepolice(0));
-    titre.setPixelSize(64);
-    titre.setBold(true);
-    p.setFont(titre);
-    p.setPen(QColor(0x1f, 0x3a, 0x93));
-    p.drawText(QRectF(-200, -215, 400, 90), Qt::AlignCenter, QStringLiteral("Tavlin"));
-    QPainterPath vague;
-    vague.moveTo(-95, -124);
-    for (int i = 0; i < 8; ++i)
-        vague.quadTo(-95 + i * 24 + 6, i % 2 ? -120 : -128, -95 + (i + 1) * 24, -124);
-    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(vague);
-    p.restore();
-
-    // Letter blocks at the bottom left.
-    const struct {
-        const char* lettre;
-        QColor couleur;
-        double x, y, angle;
-    } cubes[] = {
-        {"a", QColor(0xef, 0x53, 0x50), 28, 392, -8},
-        {"b", QColor(0x66, 0xbb, 0x6a), 84, 404, 6},
-        {"c", QColor(0x42, 0xa5, 0xf5), 56, 340, 3},
-    };
-    QFont lettre(famillepolice(0));
-    lettre.setPixelSize(36);
-    lettre.setBold(true);
-    for (const auto& c : cubes) {
-        p.save();
-        p.translate(c.x + 25, c.y + 25);
-        p.rotate(c.angle);
-        p.setPen(QPen(c.couleur.darker(140), 2));
-        p.setBrush(c.couleur);
-        p.drawRoundedRect(QRectF(-25, -25, 50, 50), 7, 7);
-        p.setFont(lettre);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(-25, -27, 50, 50), Qt::AlignCenter, QString::fromUtf8(c.lettre));
-        p.restore();
-    }
-
-    // A pencil across the bottom right corner.
-    p.save();
-    p.translate(560, 380);
-    p.rotate(-35);
-    p.setPen(QPen(QColor(0x5d, 0x40, 0x37), 1.5));
-    p.setBrush(QColor(0xf4, 0x8f, 0xb1));
-    p.drawRoundedRect(QRectF(70, -11, 26, 22), 5, 5);         // eraser
-    p.setBrush(QColor(0xb0, 0xbe, 0xc5));
-    p.drawRect(QRectF(58, -11, 14, 22));                        // ferrule
-    p.setBrush(QColor(0xff, 0xca, 0x28));
-    p.drawRect(QRectF(-60, -11, 118, 22));                      // body
-    QPolygonF bois;
-    bois << QPointF(-60, -11) << QPointF(-92, 0) << QPointF(-60, 11);
-    p.setBrush(QColor(0xff, 0xe0, 0xb2));
-    p.drawPolygon(bois);
-    QPolygonF mine;
-    mine << QPointF(-81, -4) << QPointF(-92, 0) << QPointF(-81, 4);
-    p.setBrush(QColor(0x37, 0x47, 0x4f));
-    p.drawPolygon(mine);
-    p.restore();
-    return image;
 }
 
 } // namespace tavlin

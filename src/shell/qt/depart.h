@@ -3,7 +3,7 @@
 // loaded. What is loaded, in which order, and what is said when a file is
 // missing come from the core (shell/demarrage.h); this form only shows it.
 //
-// The two ticks of the start-up: the form's Load (demarrer) checks the
+// The two ticks of the start-up: the form's start (demarrer) checks the
 // small files, one tick later the large ones are loaded, and after the
 // splash wait the settings decide between the first-run notice and the
 // main window.
@@ -35,12 +35,9 @@ public:
     // The splash wait computed at the first tick (-1 before).
     int attente() const { return attente_; }
 
-    // The form's Load. Gives false when the start-up stopped on a missing
-    // file (the exit sequence has run).
+    // Shows the form and checks the small files. Gives false when the
+    // start-up stopped on a missing file (the exit sequence has run).
     bool demarrer();
-
-    // The splash picture of the given size, drawn here.
-    static QPixmap imagedepart(const QSize& taille);
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

@@ -1,4 +1,5 @@
-// What a hook says when its screen is not part of the program yet.
+// What the table of screens says when a screen is not part of the program
+// yet (ecrans.h).
 #pragma once
 
 #include <QString>

@@ -10,12 +10,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
 #include "shell/echelle.h"
-#include "shell/qt/crochets.h"
+#include "shell/qt/cadremessages.h"
+#include "shell/qt/icones.h"
 #include "shell/qt/message.h"
 #include "shell/qt/quitter.h"
 #include "shell/session.h"
@@ -59,25 +59,6 @@ const std::vector<DefinitionMenu>& definitions()
     return d;
 }
 
-// The "leave" picture: a door with an arrow going out, drawn here.
-QPixmap dessinerimagesortie()
-{
-    QPixmap image(32, 32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 50, 20), 2));
-    p.setBrush(QColor(180, 120, 60));
-    p.drawRect(4, 3, 14, 26);
-    p.setBrush(QColor(250, 220, 80));
-    p.drawEllipse(QPointF(15, 17), 1.5, 1.5);
-    p.setPen(QPen(QColor(0, 120, 0), 3));
-    p.drawLine(16, 12, 28, 12);
-    p.drawLine(24, 8, 28, 12);
-    p.drawLine(24, 16, 28, 12);
-    return image;
-}
-
 } // namespace
 
 MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat)
@@ -91,6 +72,9 @@ MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat
     setCentralWidget(zone_);
 
     construiremenus();
+    ecrans_.messages = [](MDI1& mdi, ModeMessages mode, const ParametresMessages& parametres) {
+        Messages::ouvrir(mdi, mode, parametres);
+    };
 
     // Hidden picture boxes: the font probe image2(0), image2(2) and
     // image2(3) (pictures copied from a picture bank), and Image5, the
@@ -106,7 +90,7 @@ MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat
     image5_->setAccessibleName(QStringLiteral("Quitter"));
     image5_->hide();
 
-    // Load: the shared state, then the display scale.
+    // The shared state at start, then the display scale.
     initialiser();
     const QScreen* ecranreel = QGuiApplication::primaryScreen();
     if (ecranreel != nullptr) {
@@ -290,8 +274,8 @@ void MDI1::reinitialiser()
 void MDI1::sauversession()
 {
     if (!etat_.fichieroptions.empty() && etat_.sessionouverte == -1) {
-        ecrireoptions(*this);
-        sauvetexte(*this);
+        ecrans_.ecrireoptions(*this);
+        ecrans_.sauvetexte(*this);
         etat_.sessionouverte = 0;
     }
 }
@@ -323,38 +307,39 @@ void MDI1::cliquerquitter(int index)
 {
     decharger(QStringLiteral("messages"));
     if (etat_.ecrancourant == 4)
-        cacherprogression(*this);
+        ecrans_.cacherprogression(*this);
     if (index > 8)
         sauversession();
     switch (index) {
     case 0:
-        nouveautexte(*this);
+        ecrans_.nouveautexte(*this);
         break;
     case 1:
     case 2:
-    case 3:
-        etat_.modemessages = 14;
-        etat_.parametremessages = static_cast<std::int16_t>(index - 1);
-        activerfeuille4(*this, false);
-        ouvrirmessages(*this);
+    case 3: {
+        // Open, save, delete: the file panel acts at once.
+        ParametresMessages parametres;
+        parametres.action = static_cast<ActionFichier>(index - 1);
+        ecrans_.activerfeuille(*this, false);
+        ecrans_.messages(*this, ModeMessages::actionfichier, parametres);
         break;
+    }
     case 5:
-        importer(*this);
+        ecrans_.importer(*this);
         break;
     case 6:
-        exporter(*this);
+        ecrans_.exporter(*this);
         break;
     case 8:
-        etat_.modemessages = 7;
-        activerfeuille4(*this, false);
-        ouvrirmessages(*this);
+        ecrans_.activerfeuille(*this, false);
+        ecrans_.messages(*this, ModeMessages::impression, {});
         break;
     case 10:
         decharger(QStringLiteral("Feuille1"));
         etat_.niveauacces = 0;
         reinitialiser();
         initialiser();
-        ouvriridentification(*this);
+        ecrans_.identification(*this);
         break;
     case 11:
         quitterlogiciel(*this);
@@ -368,17 +353,17 @@ void MDI1::cliqueredition(int index)
 {
     decharger(QStringLiteral("messages"));
     if (etat_.ecrancourant == 4)
-        cacherprogression(*this);
+        ecrans_.cacherprogression(*this);
     switch (index) {
     case 0:
     case 1:
     case 3:
     case 4:
     case 6:
-        copier_coller(*this, static_cast<std::int16_t>(index));
+        ecrans_.copiercoller(*this, static_cast<std::int16_t>(index));
         break;
     case 8:
-        boutonoutil(*this, 4);
+        ecrans_.outil(*this, 4);
         break;
     default:
         break;
@@ -388,17 +373,16 @@ void MDI1::cliqueredition(int index)
 void MDI1::cliqueraffichage(int index)
 {
     if (etat_.ecrancourant == 4)
-        cacherprogression(*this);
+        ecrans_.cacherprogression(*this);
     decharger(QStringLiteral("messages"));
     switch (index) {
     case 0:
     case 1:
-        boutonoutil(*this, static_cast<std::int16_t>(index + 5));
+        ecrans_.outil(*this, static_cast<std::int16_t>(index + 5));
         break;
     case 3:
-        etat_.modemessages = 15;
-        activerfeuille4(*this, false);
-        ouvrirmessages(*this);
+        ecrans_.activerfeuille(*this, false);
+        ecrans_.messages(*this, ModeMessages::comptage, {});
         break;
     default:
         break;
@@ -424,7 +408,7 @@ void MDI1::cliquergestion(int index)
         return;
     decharger(QStringLiteral("messages"));
     if (etat_.ecrancourant == 4)
-        cacherprogression(*this);
+        ecrans_.cacherprogression(*this);
     sauversession();
     reinitialiser();
     initialiser();
@@ -438,9 +422,9 @@ void MDI1::cliquergestion(int index)
         etat_.niveaurequis = (chiffre >= '0' && chiffre <= '9') ? static_cast<std::int16_t>(chiffre - '0') : 0;
     }
     if (etat_.niveaurequis != 0 && etat_.niveaurequis != etat_.niveauacces && etat_.niveauacces != 2)
-        demandermotpasse(*this);
+        ecrans_.motpasse(*this);
     else
-        ouvrirgestion(*this, etat_.menudemande, static_cast<std::int16_t>(index));
+        ecrans_.gestion(*this, etat_.menudemande, static_cast<std::int16_t>(index));
 }
 
 QString texteediteur()
@@ -462,16 +446,16 @@ void MDI1::cliquerinfor(int index)
     if (index != 1)
         return;
     if (!etat_.fichieroptions.empty() && etat_.sessionouverte == -1) {
-        ecrireoptions(*this);
+        ecrans_.ecrireoptions(*this);
         etat_.sessionouverte = 0;
     }
     reinitialiser();
     etat_.niveaurequis = niveaupourmotdepasse(etat_);
     etat_.menudemande = 99;
     if (etat_.niveauacces == 0 && etat_.niveaurequis != 0)
-        demandermotpasse(*this);
+        ecrans_.motpasse(*this);
     else
-        ouvrirgestion(*this, 99, 99);
+        ecrans_.gestion(*this, 99, 99);
 }
 
 QString texteaide(std::int16_t ecrancourant)

@@ -1,6 +1,7 @@
 // The main window `MDI1`: a maximised multiple-document frame with a black
 // background that hosts one full-screen child screen at a time, carries the
-// menu bar and routes the menus to the screens' hooks (crochets.h).
+// menu bar and routes the menus to the screens of the other parts through
+// its table of screens (ecrans.h), which each part fills at start.
 //
 // The window does not own the shared state: main() owns the one EtatPartage
 // and gives it to the window; screens reach it with `mdi.etat()`.
@@ -14,6 +15,7 @@
 
 #include "shell/etat_partage.h"
 #include "shell/menus.h"
+#include "shell/qt/ecrans.h"
 
 class QAction;
 class QLabel;
@@ -31,6 +33,10 @@ public:
     EtatPartage& etat() { return etat_; }
     const EtatPartage& etat() const { return etat_; }
     QMdiArea* zone() const { return zone_; }
+    // The screens and actions the parts provide. The window installs the
+    // frame of the shared dialog itself; the rest comes from each part's
+    // installer.
+    Ecrans& ecrans() { return ecrans_; }
 
     // A menu title: quitte, editeur, affiche, gestionnaire, info, aide,
     // bonjour, total (aide and total are titles without items).
@@ -91,6 +97,7 @@ private:
     void preparer(QWidget* ecran);
 
     EtatPartage& etat_;
+    Ecrans ecrans_;
     QMdiArea* zone_ = nullptr;
     std::map<Menu, QAction*> titres_;
     std::map<Menu, QMenu*> menus_;

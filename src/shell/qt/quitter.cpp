@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/qt/crochets.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/resolution.h"
 
@@ -33,8 +32,8 @@ void quitterlogiciel(MDI1& mdi)
     EtatPartage& etat = mdi.etat();
     mdi.marquerfermeture();
     if (!etat.fichieroptions.empty() && etat.sessionouverte == -1) {
-        ecrireoptions(mdi);
-        sauvetexte(mdi);
+        mdi.ecrans().ecrireoptions(mdi);
+        mdi.ecrans().sauvetexte(mdi);
         etat.sessionouverte = 0;
     }
     if (etat.resolutionchangee == -1)

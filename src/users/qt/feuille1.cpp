@@ -3,14 +3,13 @@
 #include "shell/echelle.h"
 #include "shell/menus.h"
 #include "shell/polices.h"
-#include "shell/qt/crochets.h"
+#include "shell/qt/icones.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/qt/qtexte.h"
 #include "shell/qt/quitter.h"
 #include "users/fiche.h"
 #include "users/identification.h"
-#include "users/qt/dessins.h"
 
 #include <QAction>
 #include <QApplication>
@@ -280,7 +279,7 @@ Feuille1::Feuille1(MDI1& mdi, QWidget* parent) : QWidget(parent), mdi_(mdi)
     setFixedSize(echelle(largeurtwips, mdi_.etat()), echelle(hauteurtwips, mdi_.etat()));
     construire();
 
-    // Load: the screen opens on its three pictures alone.
+    // The screen opens on its three pictures alone.
     mdi_.etat().ecrancourant = 1;
     mdi_.appliquermenus(EcranMenus::identification);
     affinscription(0);
@@ -320,15 +319,7 @@ void Feuille1::construire()
                                               QStringLiteral("dossier"), QStringLiteral("personnel"), 47, 37);
     const QPixmap commun = dessinerdossier(taille(2295, 2535), fondfeuille, true, etat.facteurpolice,
                                            QStringLiteral("dossier"), QStringLiteral("commun"), 47, 43);
-    QPixmap sortie(taille(1095, 1215));
-    sortie.fill(fondfeuille);
-    if (auto* image = mdi_.findChild<QLabel*>(QStringLiteral("Image5"))) {
-        QPainter p(&sortie);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap porte = image->pixmap();
-        if (!porte.isNull())
-            p.drawPixmap(sortie.rect().adjusted(4, 4, -4, -4), porte);
-    }
+    const QPixmap sortie = imagesortie(taille(1095, 1215), fondfeuille);
     const QPixmap images[3] = {personnel, commun, sortie};
     const int indices[3] = {0, 1, 12};
     const double places[3][4] = {{2040, 2520, 2295, 2535}, {5160, 2520, 2295, 2535}, {4320, 360, 1095, 1215}};
@@ -737,10 +728,8 @@ void Feuille1::entreeniveau(bool retourdeboite)
 {
     if (retourdeboite)
         return;
-    EtatPartage& etat = mdi_.etat();
     mdi_.decharger(QStringLiteral("messages"));
-    etat.modemessages = 2;
-    ouvrirmessages(mdi_);
+    mdi_.ecrans().messages(mdi_, ModeMessages::niveaux, {});
 }
 
 void Feuille1::validerniveau()
@@ -793,7 +782,7 @@ void Feuille1::debuttexte()
         gestionnaire->setEnabled(false);
     if (QAction* guide = mdi_.article(Tableau::infor, 1))
         guide->setEnabled(false);
-    ouvrirfeuille4(mdi_);
+    mdi_.ecrans().feuille(mdi_);
     // The writing sheet places itself over the whole window; this screen goes.
     mdi_.decharger(QStringLiteral("Feuille1"));
 }

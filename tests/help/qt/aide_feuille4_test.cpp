@@ -51,7 +51,7 @@ TEST_F(AideFeuille4, ARightClickOnARedWordOfTheSheetOpensTheRuleAndContinuerGive
     QTest::mouseClick(b, Qt::RightButton, {}, QPoint(static_cast<int>(x), b->height() / 2));
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->mode(), 10);
+    EXPECT_EQ(m->mode(), ModeMessages::regle);
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(m->textesrouges(), (QStringList{QStringLiteral(" Les "), QStringLiteral(" enfant ")}));
     capture("aide-feuille4");
@@ -78,7 +78,7 @@ TEST_F(AideFeuille4, TheSheetsToolButtonAndTheFichierMenuSaveAndOpen)
     f->actionoutil(2);
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->mode(), 3);
+    EXPECT_EQ(m->mode(), ModeMessages::fichiers);
     EXPECT_FALSE(f->isEnabled());
     capture("panneau-feuille4");
     relacher(m->findChild<QWidget*>(QStringLiteral("Image5(1)")));

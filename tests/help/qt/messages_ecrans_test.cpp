@@ -58,7 +58,7 @@ TEST_F(PanneauAide, ARightClickOnARedWordShowsTheRuleWithThePupilsWords)
     clicdroit(1, 7); // inside "enfant"
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->mode(), 10);
+    EXPECT_EQ(m->mode(), ModeMessages::regle);
     EXPECT_FALSE(feuille->isEnabled());
     const QStringList lignes = m->textesimprimes();
     ASSERT_EQ(lignes.size(), 3);
@@ -109,7 +109,7 @@ TEST_F(PanneauAide, APanelForALowLineStandsAtTheTop)
     clicdroit(9, 6);
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->mode(), 10);
+    EXPECT_EQ(m->mode(), ModeMessages::regle);
     EXPECT_EQ(m->haut(), 0);
     m->continuer();
     EXPECT_TRUE(formepartie());
@@ -118,14 +118,13 @@ TEST_F(PanneauAide, APanelForALowLineStandsAtTheTop)
 TEST_F(PanneauAide, TheEditorsReportsAndRecord85)
 {
     // Record 74, as it stands: digits kept, all black.
-    etat.modemessages = 1;
     etat.boiteretour = 1;
     etat.positionretour = 0;
-    DemandeAide d;
-    d.numeroregle = 74;
-    d.mot = "x";
+    ParametresMessages p;
+    p.aide.numeroregle = 74;
+    p.aide.mot = "x";
     feuille->setEnabled(false);
-    Messages::ouvrir(*mdi, d);
+    mdi->ecrans().messages(*mdi, ModeMessages::rapport, p);
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textesimprimes().value(0), QStringLiteral("Le texte est plein: 1000 lignes."));
@@ -135,11 +134,10 @@ TEST_F(PanneauAide, TheEditorsReportsAndRecord85)
     EXPECT_TRUE(feuille->isEnabled());
 
     // Record 85: no button, at the top; a click on it closes it.
-    etat.modemessages = 10;
-    d.numeroregle = 85;
-    d.mot = "lui";
+    p.aide.numeroregle = 85;
+    p.aide.mot = "lui";
     feuille->setEnabled(false);
-    Messages::ouvrir(*mdi, d);
+    mdi->ecrans().messages(*mdi, ModeMessages::regle, p);
     m = forme();
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->isVisible());
@@ -151,8 +149,8 @@ TEST_F(PanneauAide, TheEditorsReportsAndRecord85)
     EXPECT_TRUE(feuille->isEnabled());
 
     // No record: closes at once.
-    d.numeroregle = 0;
-    Messages::ouvrir(*mdi, d);
+    p.aide.numeroregle = 0;
+    mdi->ecrans().messages(*mdi, ModeMessages::regle, p);
     EXPECT_TRUE(formepartie());
 }
 
@@ -179,8 +177,7 @@ TEST_F(PanneauAide, AMissingStatementFileIsSaidAndTheLastStatementShown)
 
 TEST_F(PanneauAide, TheLevelTableShowsEachLevelWithItsAge)
 {
-    etat.modemessages = 2;
-    ouvrirmessages(*mdi);
+    mdi->ecrans().messages(*mdi, ModeMessages::niveaux, {});
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->isEnabled()); // it takes no click
@@ -208,7 +205,7 @@ TEST_F(PanneauAide, ARightClickOnNoMarkMovesTheCaretSilently)
     QApplication::processEvents();
     Messages* m = Messages::courant(*mdi);
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->mode(), 9);
+    EXPECT_EQ(m->mode(), ModeMessages::silencieux);
     EXPECT_FALSE(m->isVisible());
     EXPECT_FALSE(feuille->isEnabled());
     ASSERT_TRUE(formepartie());

@@ -40,8 +40,6 @@ TEST(FeuilleCorrecteur, TypedSentencesAreUnderlinedByTheChecker)
     mdi->resize(1024, 768);
     mdi->show();
     Feuille4* f = Feuille4::ouvrir(*mdi);
-    std::vector<int> modes;
-    f->remplacerouverturemessages([&](MDI1& m) { modes.push_back(m.etat().modemessages); });
     auto taper = [&](const QString& s) {
         for (QChar c : s) {
             // Keys go to the box that holds the caret, as the focus would.

@@ -3,6 +3,7 @@
 // layout, help clicks on underlined words, the letter buttons.
 #include "sheet/correcteur_factice.h"
 #include "sheet/qt/feuille4.h"
+#include "sheet/qt/installation_sheet.h"
 #include "shell/etat_partage.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
@@ -26,7 +27,8 @@ struct FeuilleEcran : ::testing::Test {
     std::unique_ptr<MDI1> mdi;
     Feuille4* feuille = nullptr;
     essai::CorrecteurFactice correcteur;
-    std::vector<int> modes;      // modemessages at each opening of `messages`
+    std::vector<ModeMessages> modes;        // the mode of each opening of `messages`
+    std::vector<ParametresMessages> demandes; // and what it was given
     std::vector<QString> messages;
 
     void SetUp() override
@@ -39,17 +41,28 @@ struct FeuilleEcran : ::testing::Test {
         mdi = std::make_unique<MDI1>(etat);
         mdi->resize(1024, 768);
         mdi->show();
-        feuille = Feuille4::ouvrir(*mdi);
+        feuille = ouvrirfeuille();
         ASSERT_NE(feuille, nullptr);
-        feuille->definircorrection(
-            [this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
-        feuille->remplacerouverturemessages([this](MDI1& m) { modes.push_back(m.etat().modemessages); });
         QApplication::processEvents();
     }
     void TearDown() override
     {
         mdi.reset();
         remplacermessage({});
+    }
+    // The sheet in the main window with its menu actions, the stand-in
+    // checking pass, and a stand-in shared dialog that notes how it was
+    // opened.
+    Feuille4* ouvrirfeuille()
+    {
+        installersheet(*mdi);
+        mdi->ecrans().messages = [this](MDI1&, ModeMessages mode, const ParametresMessages& p) {
+            modes.push_back(mode);
+            demandes.push_back(p);
+        };
+        Feuille4* f = Feuille4::ouvrir(*mdi);
+        f->definircorrection([this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
+        return f;
     }
     BoiteLigne* boite(int i) { return feuille->boite(i); }
     // The pixel x inside box i of the middle of column `colonne` (1-based).
@@ -174,23 +187,29 @@ TEST_F(FeuilleEcran, RightClickOnAnUnderlinedWordOpensTheHelpInItsMode)
     const int y = boite(1)->height() / 2;
     QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 6), y));
     ASSERT_EQ(modes.size(), 1u);
-    EXPECT_EQ(modes[0], 8);
+    EXPECT_EQ(modes[0], ModeMessages::dictionnaire);
     EXPECT_EQ(feuille->derniereaide().mot, "enfant");
     EXPECT_EQ(feuille->derniereaide().motavant, "les");
     EXPECT_EQ(feuille->derniereaide().motapres, "jouent");
-    EXPECT_EQ(etat.chemintravail, "enfant");
+    // The dialog is given the words and where the click was.
+    EXPECT_EQ(demandes[0].aide.mot, "enfant");
+    EXPECT_EQ(demandes[0].aide.motavant, "les");
+    EXPECT_EQ(demandes[0].aide.motapres, "jouent");
+    EXPECT_GT(demandes[0].aide.xclic, 0);
     EXPECT_FALSE(feuille->isEnabled());
     feuille->reprendrefocus(1, 3);
     EXPECT_TRUE(feuille->isEnabled());
     EXPECT_EQ(boite(1)->cursorPosition(), 3);
     QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 2), y));
     ASSERT_EQ(modes.size(), 2u);
-    EXPECT_EQ(modes[1], 10);
+    EXPECT_EQ(modes[1], ModeMessages::regle);
     EXPECT_EQ(feuille->numeroregle(), 73);
+    EXPECT_EQ(demandes[1].aide.numeroregle, 73);
+    EXPECT_EQ(demandes[1].aide.mot, "les");
     feuille->reprendrefocus(1, 0);
     QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 13), y));
     ASSERT_EQ(modes.size(), 3u);
-    EXPECT_EQ(modes[2], 9);
+    EXPECT_EQ(modes[2], ModeMessages::silencieux);
     feuille->reprendrefocus(1, 0);
     // A left click only places the caret while help is on the right button.
     QTest::mouseClick(boite(1), Qt::LeftButton, {}, QPoint(xcolonne(1, 6), y));
@@ -203,15 +222,13 @@ TEST_F(FeuilleEcran, RulesAboveThePupilsLevelAreNeitherDrawnNorClickable)
     mdi = std::make_unique<MDI1>(etat);
     etat.niveaueleve = 1; // letter A: rule 73 (age B) is beyond it
     mdi->show();
-    feuille = Feuille4::ouvrir(*mdi);
-    feuille->definircorrection([this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
-    feuille->remplacerouverturemessages([this](MDI1& m) { modes.push_back(m.etat().modemessages); });
+    feuille = ouvrirfeuille();
     QTest::keyClicks(boite(1), "les chat ");
     EXPECT_TRUE(feuille->soulignements().empty());
     EXPECT_EQ(static_cast<unsigned char>(feuille->texte().marques(1)[0]), 79 + 3); // kept in the marks
     QTest::mouseClick(boite(1), Qt::RightButton, {}, QPoint(xcolonne(1, 2), boite(1)->height() / 2));
     ASSERT_EQ(modes.size(), 1u);
-    EXPECT_EQ(modes[0], 9);
+    EXPECT_EQ(modes[0], ModeMessages::silencieux);
 }
 
 TEST_F(FeuilleEcran, LetterButtonsTypeAtTheCaretAndShowTheirHint)
@@ -257,8 +274,9 @@ TEST_F(FeuilleEcran, FullTextRefusesKeysWithRule74)
     feuille->reafficher(true);
     QTest::keyClicks(boite(1), "a");
     ASSERT_EQ(modes.size(), 1u);
-    EXPECT_EQ(modes[0], 1);
+    EXPECT_EQ(modes[0], ModeMessages::rapport);
     EXPECT_EQ(feuille->numeroregle(), 74);
+    EXPECT_EQ(demandes[0].aide.numeroregle, 74);
     EXPECT_EQ(t.ligne(1), "mot ");
 }
 
@@ -306,14 +324,12 @@ TEST_F(FeuilleEcran, HelpOnTheLeftButtonWhenTheSettingsSaySo)
     mdi = std::make_unique<MDI1>(etat);
     etat.aideboutondroit = 0;
     mdi->show();
-    feuille = Feuille4::ouvrir(*mdi);
-    feuille->definircorrection([this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
-    feuille->remplacerouverturemessages([this](MDI1& m) { modes.push_back(m.etat().modemessages); });
+    feuille = ouvrirfeuille();
     EXPECT_EQ(feuille->ligneaide()->text(), QStringLiteral("Cliquer sur les mots soulignés avec le bouton de la souris."));
     QTest::keyClicks(boite(1), "Le xyz dort. ");
     QTest::mouseClick(boite(1), Qt::LeftButton, {}, QPoint(xcolonne(1, 4), boite(1)->height() / 2));
     ASSERT_EQ(modes.size(), 1u);
-    EXPECT_EQ(modes[0], 8);
+    EXPECT_EQ(modes[0], ModeMessages::dictionnaire);
     EXPECT_EQ(feuille->derniereaide().mot, "xyz");
 }
 

@@ -32,11 +32,10 @@ TEST_F(PanneauFichiers, SaveReopenAndDeleteThroughThePanel)
     ASSERT_NE(attendu.marques.find("\x55\x98"), std::string::npos);
 
     // Tool button 2, then "Enregistrer ce texte".
-    etat.modemessages = 3;
-    ouvrirmessages(*mdi);
+    mdi->ecrans().messages(*mdi, ModeMessages::fichiers, {});
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->mode(), 3);
+    EXPECT_EQ(m->mode(), ModeMessages::fichiers);
     capture("panneau-fichiers");
     relacher(enfant(m, "Image5(1)"));
     auto* nom = enfant<QLineEdit>(m, "Text1");
@@ -63,9 +62,7 @@ TEST_F(PanneauFichiers, SaveReopenAndDeleteThroughThePanel)
 
     // Fichier "Ouvrir": the text comes back with its underlines, unchecked.
     feuille->verifications = 0;
-    etat.modemessages = 14;
-    etat.parametremessages = 0;
-    ouvrirmessages(*mdi);
+    mdi->ecrans().messages(*mdi, ModeMessages::actionfichier, {ActionFichier::ouvrir, {}});
     m = forme();
     ASSERT_NE(m, nullptr);
     auto* liste = enfant<QListWidget>(m, "File1");
@@ -94,9 +91,7 @@ TEST_F(PanneauFichiers, SaveReopenAndDeleteThroughThePanel)
     // "Supprimer des textes": choose it, say yes, it is gone with its companions.
     ecrire(dossier() / "monconte.ima", "x");
     ecrire(dossier() / "autre.txt", "Autre.\r\n");
-    etat.modemessages = 14;
-    etat.parametremessages = 2;
-    ouvrirmessages(*mdi);
+    mdi->ecrans().messages(*mdi, ModeMessages::actionfichier, {ActionFichier::supprimer, {}});
     m = forme();
     ASSERT_NE(m, nullptr);
     auto* liste2 = enfant<QListWidget>(m, "File2");
@@ -156,9 +151,7 @@ TEST_F(PanneauFichiers, AChangedTextIsAskedAboutBeforeItIsDropped)
     // Opening another text asks too.
     vus.clear();
     feuille->ecrire("Encore un texte.\r\n");
-    etat.modemessages = 14;
-    etat.parametremessages = 0;
-    ouvrirmessages(*mdi);
+    mdi->ecrans().messages(*mdi, ModeMessages::actionfichier, {ActionFichier::ouvrir, {}});
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
     reponses = {ReponseMessage::non};
@@ -173,16 +166,14 @@ TEST_F(PanneauFichiers, AFailedSaveSaysSoAndKeepsThePreviousVersion)
 {
     feuille->ecrire("Premier texte.\r\n");
     etat.nomtexte = "conte";
-    ASSERT_TRUE(enregistretexte(*mdi, false));
+    ASSERT_TRUE(enregistretexte(*mdi));
     const std::string ancien = lire(dossier() / "conte.txt");
     const std::string anciennes = lire(dossier() / "conte.ima");
 
     // The disk fails as the new text replaces the old one.
     feuille->ecrire("Second texte, plus long.\r\n");
     definirpanneenregistrement([](EtapeEnregistrement e) { return e == EtapeEnregistrement::remplacementtexte; });
-    etat.modemessages = 14;
-    etat.parametremessages = 1;
-    ouvrirmessages(*mdi);
+    mdi->ecrans().messages(*mdi, ModeMessages::actionfichier, {ActionFichier::enregistrer, {}});
     Messages* m = forme();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(enfant<QLineEdit>(m, "Text1")->text(), QStringLiteral("conte"));
@@ -206,7 +197,7 @@ TEST_F(PanneauFichiers, AFailedSaveSaysSoAndKeepsThePreviousVersion)
         return true;
     });
     reponses = {ReponseMessage::reessayer};
-    EXPECT_TRUE(enregistretexte(*mdi, false));
+    EXPECT_TRUE(enregistretexte(*mdi));
     EXPECT_EQ(vus.size(), 1u);
     EXPECT_EQ(lire(dossier() / "conte.txt"), "Second texte, plus long.\r\n\r\n");
 
@@ -320,7 +311,7 @@ TEST_F(PanneauFichiers, ATextLongerThanTheSheetSaysWhatIsLeftOutAndKeepsItsFile)
     EXPECT_EQ(etat.nomtexte, "long (d\xE9" "but).txt");
     EXPECT_EQ(mdi->windowTitle(), QString::fromUtf8("TAVLIN -- Nom du fichier : long (début).txt"));
     // Saving it writes another file; the whole text stays.
-    ASSERT_TRUE(enregistretexte(*mdi, false));
+    ASSERT_TRUE(enregistretexte(*mdi));
     EXPECT_EQ(lire(dossier() / "long.txt"), texte);
     EXPECT_TRUE(std::filesystem::exists(dossier() / "long (d\xC3\xA9" "but).txt"));
 
@@ -328,7 +319,7 @@ TEST_F(PanneauFichiers, ATextLongerThanTheSheetSaysWhatIsLeftOutAndKeepsItsFile)
     vus.clear();
     etat.dossierutilisateur.clear();
     etat.nomtexte = "ailleurs";
-    EXPECT_FALSE(enregistretexte(*mdi, false));
+    EXPECT_FALSE(enregistretexte(*mdi));
     ASSERT_EQ(vus.size(), 1u);
     EXPECT_EQ(vus[0].texte, QStringLiteral("Impossible d'enregistrer le texte."));
     EXPECT_FALSE(std::filesystem::exists("ailleurs.txt"));

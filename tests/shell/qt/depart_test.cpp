@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "shell/qt/icones.h"
 #include "shell/qt/interception.h"
 #include "shell/qt/mdi1.h"
 #include "support/dossier_temporaire.h"
@@ -82,6 +83,8 @@ TEST(Depart, CheminNormalJusquaLaFenetrePrincipale)
     EtatPartage etat;
     etat.dossierlogiciel = d.texte();
     MDI1 mdi(etat);
+    int identifications = 0;
+    mdi.ecrans().identification = [&](MDI1&) { ++identifications; };
     QPointer<Depart> depart = new Depart(etat, mdi);
     depart->definirattente(10);
     ASSERT_TRUE(depart->demarrer());
@@ -98,6 +101,7 @@ TEST(Depart, CheminNormalJusquaLaFenetrePrincipale)
     EXPECT_TRUE(interception.messages.empty());
     EXPECT_TRUE(interception.fins.empty());
     EXPECT_FALSE(mdi.article(Tableau::quitter, 0)->isEnabled());
+    EXPECT_EQ(identifications, 1);
 }
 
 TEST(Depart, PremierDemarrage)
@@ -108,6 +112,8 @@ TEST(Depart, PremierDemarrage)
     EtatPartage etat;
     etat.dossierlogiciel = d.texte();
     MDI1 mdi(etat);
+    int parametres = 0;
+    mdi.ecrans().parametre = [&](MDI1&) { ++parametres; };
     QPointer<Depart> depart = new Depart(etat, mdi);
     depart->definirattente(10);
     ASSERT_TRUE(depart->demarrer());
@@ -129,11 +135,12 @@ TEST(Depart, PremierDemarrage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return depart.isNull(); }, 5000));
     EXPECT_TRUE(mdi.isVisible());
     EXPECT_TRUE(interception.fins.empty());
+    EXPECT_EQ(parametres, 1); // the settings screen of a first run
 }
 
 TEST(Depart, ImageDeDepart)
 {
-    const QPixmap image = Depart::imagedepart(QSize(330, 239));
+    const QPixmap image = imagedepart(QSize(330, 239));
     EXPECT_EQ(image.size(), QSize(330, 239));
     // Not a blank picture.
     const QImage i = image.toImage();

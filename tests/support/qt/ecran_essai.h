@@ -1,5 +1,7 @@
-// A main window with the test sheet in it, a pupil's folder of its own, and
-// message boxes answered from a list instead of shown.
+// A main window with the test sheet in it, the sheet's and the help's
+// screens installed in its table, a pupil's folder of its own inside the
+// test's scratch folder, and message boxes answered from a list instead of
+// shown.
 #pragma once
 
 #include <QApplication>
@@ -10,15 +12,15 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
-#include <unistd.h>
 
-#include "help/qt/messages.h"
-#include "sheet/fichierstexte.h"
 #include "commun/chemins.h"
+#include "help/qt/installation_help.h"
+#include "sheet/fichierstexte.h"
+#include "sheet/qt/installation_sheet.h"
 #include "shell/echelle.h"
-#include "shell/qt/crochets.h"
+#include "shell/qt/cadremessages.h"
 #include "shell/qt/message.h"
+#include "support/dossier_temporaire.h"
 #include "support/qt/feuille_essai.h"
 
 namespace tavlin::essai {
@@ -33,12 +35,14 @@ class EcranEssai : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::random_device rd;
-        racine = std::filesystem::temp_directory_path() /
-                 ("tavlin-ecran-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        racine = dossiertemporaire.chemin();
         std::filesystem::create_directories(racine / "eleve");
         std::filesystem::create_directories(racine / "programme");
-        mdi = std::make_unique<MDI1>(etat); // its start resets the user's state
+        // The main window's start empties the user's folders: the pupil's
+        // folder is set after it, or texts would be saved beside the program.
+        mdi = std::make_unique<MDI1>(etat);
+        installersheet(*mdi);
+        installerhelp(*mdi);
         etat.facteurecran = 1.0f;
         etat.facteurpolice = 1.0f;
         etat.twipsparpixel = 15;
@@ -70,8 +74,10 @@ protected:
         mdi->marquerfermeture();
         mdi.reset();
         QApplication::processEvents();
+        // Texts go to the pupil's folder and nowhere else: nothing was
+        // written in the current folder.
         std::error_code ec;
-        std::filesystem::remove_all(racine, ec);
+        EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path(), ec));
     }
 
     // The messages form once its first tick has built it.
@@ -132,6 +138,7 @@ protected:
                          QStringLiteral(".png"));
     }
 
+    essais::DossierTemporaire dossiertemporaire;
     std::filesystem::path racine;
     EtatPartage etat;
     std::unique_ptr<MDI1> mdi;

@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "help/qt/messages.h"
 #include "sheet/qt/textes.h"
 #include "sheet/texte_feuille.h"
+#include "shell/qt/ecrans.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/qtexte.h"
 
@@ -116,6 +116,7 @@ public:
     {
         return b < 1 || b > static_cast<int>(boites.size()) || boites[static_cast<size_t>(b - 1)]->text().isEmpty();
     }
+    void effacerindication() override {}
 
     TexteFeuille modele;
     std::vector<QLineEdit*> boites;
@@ -143,17 +144,16 @@ protected:
         if (clic.modemessages == 0)
             return true;
         modele.lignecourante = static_cast<std::int16_t>(n);
-        etat.modemessages = clic.modemessages;
-        DemandeAide d;
-        d.numeroregle = clic.numeroregle;
-        d.motavant = clic.motavant;
-        d.mot = clic.mot;
-        d.motapres = clic.motapres;
-        d.lignecourante = modele.lignecourante;
-        d.premiereligne = modele.premiereligne;
-        d.lignesparpage = modele.lignesparpage;
+        ParametresMessages p;
+        p.aide.numeroregle = clic.numeroregle;
+        p.aide.motavant = clic.motavant;
+        p.aide.mot = clic.mot;
+        p.aide.motapres = clic.motapres;
+        p.aide.lignecourante = modele.lignecourante;
+        p.aide.premiereligne = modele.premiereligne;
+        p.aide.lignesparpage = modele.lignesparpage;
         setEnabled(false);
-        Messages::ouvrir(mdi_, d);
+        mdi_.ecrans().messages(mdi_, static_cast<ModeMessages>(clic.modemessages), p);
         return true;
     }
 

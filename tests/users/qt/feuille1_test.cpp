@@ -1,6 +1,6 @@
 // The identification screen driven as a pupil drives it: real key presses
 // and mouse clicks on the offscreen platform.
-#include "shell/qt/crochets.h"
+#include "sheet/qt/installation_sheet.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/qt/quitter.h"
@@ -8,6 +8,7 @@
 #include "users/dossiers.h"
 #include "users/identification.h"
 #include "users/qt/feuille1.h"
+#include "users/qt/installation_users.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,11 +65,18 @@ protected:
         });
         anciennefin = remplacerfin([this](int) { fin = true; });
         mdi = std::make_unique<MDI1>(etat);
+        // The real identification screen and writing sheet; the shared
+        // dialog only notes the modes it is asked for.
+        installerusers(*mdi);
+        installersheet(*mdi);
+        mdi->ecrans().messages = [this](MDI1&, ModeMessages mode, const ParametresMessages&) {
+            modesmessages.push_back(mode);
+        };
         mdi->resize(1024, 768);
         mdi->show();
         QApplication::setActiveWindow(mdi.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.get()));
-        ouvriridentification(*mdi);
+        mdi->ecrans().identification(*mdi);
         QCoreApplication::processEvents();
     }
 
@@ -138,6 +146,7 @@ protected:
     EtatPartage etat;
     std::unique_ptr<MDI1> mdi;
     std::vector<MessageVu> messages;
+    std::vector<ModeMessages> modesmessages;
     FonctionMessage ancienmessage;
     FonctionFin anciennefin;
     bool fin = false;
@@ -260,7 +269,7 @@ TEST_F(EcranIdentification, InconnuQuiSInscritAuNiveauSept)
     auto* niveau = controle<QLineEdit>("Texte1(0)");
     ASSERT_EQ(QApplication::focusWidget(), niveau);
     // The level table of the shared dialog was asked for.
-    EXPECT_EQ(etat.modemessages, 2);
+    EXPECT_EQ(modesmessages, std::vector<ModeMessages>{ModeMessages::niveaux});
 
     // Refused levels, then 7.
     for (const char* refuse : {"0", "19", ""}) {

@@ -1,0 +1,18 @@
+#include "help/qt/installation_help.h"
+
+#include "help/qt/panneauaide.h"
+#include "shell/qt/mdi1.h"
+
+namespace tavlin {
+
+void installerhelp(MDI1& mdi)
+{
+    const FabriquePanneau aide = [](Messages& cadre, ModeMessages mode, const ParametresMessages& parametres) {
+        return std::make_unique<PanneauAide>(cadre, mode, parametres.aide);
+    };
+    for (ModeMessages mode :
+         {ModeMessages::rapport, ModeMessages::regle, ModeMessages::niveaux, ModeMessages::silencieux})
+        mdi.ecrans().panneaux[mode] = aide;
+}
+
+} // namespace tavlin

@@ -1,0 +1,47 @@
+#include "sheet/qt/installation_sheet.h"
+
+#include "sheet/qt/feuille4.h"
+#include "sheet/qt/panneaufichiers.h"
+#include "sheet/qt/textes.h"
+#include "shell/qt/mdi1.h"
+
+namespace tavlin {
+
+void installersheet(MDI1& mdi)
+{
+    Ecrans& e = mdi.ecrans();
+    e.feuille = [](MDI1& m) { Feuille4::ouvrir(m); };
+    e.outil = [](MDI1& m, std::int16_t outil) {
+        if (Feuille4* f = Feuille4::trouver(m))
+            f->actionoutil(outil, true);
+    };
+    e.cacherprogression = [](MDI1& m) {
+        if (Feuille4* f = Feuille4::trouver(m))
+            f->cacherprogression();
+    };
+    e.activerfeuille = [](MDI1& m, bool actif) {
+        if (Feuille4* f = Feuille4::trouver(m))
+            f->setEnabled(actif);
+    };
+    // The sheet the text routines work on: the writing sheet, or a test's.
+    e.rendrefeuille = [](MDI1& m) {
+        if (FeuilleTextes* f = feuilletextes(m)) {
+            f->activer(true);
+            f->rafraichir();
+            f->placercurseur(m.etat().boiteretour, m.etat().positionretour);
+        }
+    };
+
+    e.nouveautexte = [](MDI1& m) { nouveautexte(m); };
+    e.importer = [](MDI1& m) { importer(m); };
+    e.exporter = [](MDI1& m) { exporter(m); };
+    e.sauvetexte = [](MDI1& m) { sauvetexte(m); };
+
+    const FabriquePanneau fichiers = [](Messages& cadre, ModeMessages mode, const ParametresMessages& parametres) {
+        return std::make_unique<PanneauFichiers>(cadre, mode, parametres.action);
+    };
+    e.panneaux[ModeMessages::fichiers] = fichiers;
+    e.panneaux[ModeMessages::actionfichier] = fichiers;
+}
+
+} // namespace tavlin
