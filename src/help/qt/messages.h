@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "commun/texte.h"
+#include "help/demandeaide.h" // what a help request carries besides the state
 
 class QLineEdit;
 class QListWidget;
@@ -30,16 +31,6 @@ class QTimer;
 namespace tavlin {
 
 class MDI1;
-
-// What a help request carries besides the state: the record, the words
-// around the clicked word, and where the current line stands on the sheet.
-struct DemandeAide {
-    std::int16_t numeroregle = 0;
-    Texte motavant, mot, motapres;
-    std::int16_t lignecourante = 1;
-    std::int16_t premiereligne = 1;
-    std::int16_t lignesparpage = 9;
-};
 
 // A picture button of the form (`Image5(k)`): drawn pressed (inverted) while
 // the mouse is down on it, acting when it is released over it.

@@ -137,23 +137,16 @@ protected:
         EtatPartage& etat = mdi_.etat();
         const int n = modele.premiereligne + i - 1;
         const double x = m->position().x() * 15.0 / etat.facteurecran;
-        ClicAide clic = modele.cliqueraide(n, x, true, Texte(105, 'A'), 'R');
+        static const Correcteur touteslesregles(Texte(105, 'A'));
+        ClicAide clic = modele.cliqueraide(n, x, true, touteslesregles, 18);
         etat.boiteretour = static_cast<std::int16_t>(i);
         etat.positionretour = clic.positionretour;
         if (clic.modemessages == 0)
             return true;
         modele.lignecourante = static_cast<std::int16_t>(n);
         etat.modemessages = clic.modemessages;
-        DemandeAide d;
-        d.numeroregle = clic.numeroregle;
-        d.motavant = clic.motavant;
-        d.mot = clic.mot;
-        d.motapres = clic.motapres;
-        d.lignecourante = modele.lignecourante;
-        d.premiereligne = modele.premiereligne;
-        d.lignesparpage = modele.lignesparpage;
         setEnabled(false);
-        Messages::ouvrir(mdi_, d);
+        Messages::ouvrir(mdi_, demandeaide(modele, clic, clic.numeroregle));
         return true;
     }
 
