@@ -1,9 +1,7 @@
-// Speed of the checking pass: the sentence around the caret checked again
-// after a key (one correction of a 15-word sentence), and a whole text
-// checked at once (Le Horla, 9 476 words, in bench/horla.txt; another text
+// Speed of the checker: the sentence around the caret checked again after a
+// key (a 15-word sentence), and a whole text checked at once (Le Horla, 9 476 words, in bench/horla.txt; another text
 // through the TAVLIN_TEXTE environment variable).
-#include "checker/analyse.h"
-#include "checker/dictionnaireslexique.h"
+#include "checker/correcteur.h"
 #include "checker/disposition.h"
 #include "checker/lexique.h"
 
@@ -48,23 +46,19 @@ void Correction15Mots(benchmark::State& etat)
         etat.SkipWithError("no data files");
         return;
     }
-    DictionnairesLexique dico(*l);
+    Correcteur correcteur(*l);
     std::vector<Texte> lignes{"", depuisutf8("Le petit chat de la voisine mange les souris grises qui dorment dans le jardin.\x7F")};
     std::vector<Texte> marques{"", Texte(lignes[1].size(), ' ')};
-    Analyse a(&dico);
-    a.attacher(lignes, marques);
+    Endroit endroit;
+    endroit.lignefin = 1;
+    endroit.colonnefin = static_cast<int>(lignes[1].size());
+    int mots = 0;
     for (auto _ : etat) {
         std::fill(marques[1].begin(), marques[1].end(), ' ');
-        a.lignedebut = 1;
-        a.colonnelecture = 0;
-        a.lignefin = 1;
-        a.colonnefin = static_cast<int>(lignes[1].size());
-        a.verificationcomplete = 0;
-        a.majusculeattendue = 1;
-        correction(a);
+        mots = correcteur.corriger(lignes, marques, endroit).nombremots();
         benchmark::DoNotOptimize(marques[1].data());
     }
-    etat.counters["mots"] = a.nombremots;
+    etat.counters["mots"] = mots;
 }
 BENCHMARK(Correction15Mots);
 
@@ -76,7 +70,6 @@ void VerifierLeHorla(benchmark::State& etat)
         etat.SkipWithError("no data files or no text");
         return;
     }
-    DictionnairesLexique dico(*l);
     Disposition d = disposertexte(normaliserentree(brut));
     long mots = 0;
     for (auto _ : etat) {
@@ -84,13 +77,11 @@ void VerifierLeHorla(benchmark::State& etat)
         std::vector<Texte> marques(lignes.size());
         for (size_t k = 1; k < lignes.size(); ++k)
             marques[k] = Texte(lignes[k].size(), ' ');
-        Analyse a(&dico);
-        a.attacher(lignes, marques);
+        Correcteur correcteur(*l);
         mots = 0;
-        a.apresphrase = [&](Analyse& x) { mots += x.nombremots; };
-        int premiere = 1;
-        a.lignefin = d.nombrelignes();
-        verifier(a, premiere, a.lignefin);
+        SuiviVerification suivi;
+        suivi.apresphrase = [&](const PhraseLue& phrase) { mots += phrase.nombremots(); };
+        correcteur.verifier(lignes, marques, 1, d.nombrelignes(), 120, suivi);
         benchmark::DoNotOptimize(marques.data());
     }
     etat.counters["mots"] = static_cast<double>(mots);

@@ -1,8 +1,8 @@
-// Fuzzing the checking pass: random Windows-1252 lines (and random old
-// marks under them) checked whole by verifier and sentence by sentence by
-// correction, with the real dictionaries when the data files are there.
+// Fuzzing the checker: random Windows-1252 lines (and random old marks
+// under them) checked whole and sentence by sentence, with the real
+// dictionaries when the data files are there.
 // No crash, no out-of-bounds access, no endless loop.
-#include "checker/analyse.h"
+#include "checker/correcteur.h"
 #include "dictionnaires_fuzz.h"
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 #include <vector>
 
 using namespace tavlin;
-using tavlin::fuzz::dictionnaires;
+using tavlin::fuzz::nouveaucorrecteur;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
@@ -37,22 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
             break;
         debut = fin + 1;
     }
-    Analyse a(&dictionnaires());
-    a.attacher(lignes, marques);
-    a.longueurligne = (choix & 2) ? 155 : 120;
+    Correcteur correcteur = nouveaucorrecteur();
+    const int longueurligne = (choix & 2) ? 155 : 120;
     const int derniere = static_cast<int>(lignes.size()) - 1;
-    if (choix & 4) {
-        int premiere = 1;
-        a.lignefin = derniere;
-        verifier(a, premiere, derniere);
-    }
+    if (choix & 4)
+        correcteur.verifier(lignes, marques, 1, derniere, longueurligne);
     // The sentence around a caret, as the editor asks after each key.
-    a.lignedebut = 1 + (choix >> 4) % derniere;
-    a.colonnelecture = colonne % 130;
-    a.lignefin = derniere;
-    a.colonnefin = (choix & 8) ? 1000 : colonne;
-    a.verificationcomplete = 0;
-    a.majusculeattendue = choix % 3;
-    correction(a);
+    Endroit endroit;
+    endroit.ligne = 1 + (choix >> 4) % derniere;
+    endroit.colonne = colonne % 130;
+    endroit.lignefin = derniere;
+    endroit.colonnefin = (choix & 8) ? 1000 : colonne;
+    endroit.majuscule = choix % 3 != 0;
+    correcteur.corriger(lignes, marques, endroit, longueurligne);
     return 0;
 }

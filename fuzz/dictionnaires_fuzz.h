@@ -1,10 +1,9 @@
-// The dictionaries of the fuzz targets: the shipped data files when they are
-// there (with two first names as the pupil's proper names), otherwise none,
-// and then every word is unknown but the checker still runs.
+// The checker's dictionaries for the fuzz targets: the shipped data files
+// when they are there (with two first names as the pupil's proper names),
+// otherwise none, and then every word is unknown but the checker still runs.
 #pragma once
 
-#include "checker/dictionnaireslexique.h"
-#include "checker/lexique.h"
+#include "checker/correcteur.h"
 
 #include <filesystem>
 
@@ -18,19 +17,18 @@ public:
     Accent accent(unsigned char c) const override { return accentwindows1252(c); }
 };
 
-inline const Dictionnaires& dictionnaires()
+// A new checker on those dictionaries.
+inline Correcteur nouveaucorrecteur()
 {
     static Lexique lexique;
     static SansDictionnaire vide;
-    static const Dictionnaires* d = []() -> const Dictionnaires* {
-        if (lexique.charger(std::filesystem::path(TAVLIN_DONNEES_SOURCE))) {
-            lexique.chargernomspropres("pierre paul ", "marie ");
-            static DictionnairesLexique reel(lexique);
-            return &reel;
-        }
-        return &vide;
+    static const bool charge = [] {
+        if (!lexique.charger(std::filesystem::path(TAVLIN_DONNEES_SOURCE)))
+            return false;
+        lexique.chargernomspropres("pierre paul ", "marie ");
+        return true;
     }();
-    return *d;
+    return charge ? Correcteur(lexique) : Correcteur(vide);
 }
 
 } // namespace tavlin::fuzz

@@ -3,7 +3,6 @@
 // caret on any line, on a text first wrapped from the input, with the real
 // checking pass behind the check trigger. After every key each marks string
 // is exactly as long as its line, and the text holds the sheet's rules.
-#include "checker/analyse.h"
 #include "dictionnaires_fuzz.h"
 #include "sheet/texte_feuille.h"
 
@@ -13,7 +12,7 @@
 #include <filesystem>
 
 using namespace tavlin;
-using tavlin::fuzz::dictionnaires;
+using tavlin::fuzz::nouveaucorrecteur;
 
 namespace {
 
@@ -52,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return w;
     };
     t.largeurligne = 2000 + data[0] * 20;
-    static Analyse analyse(&dictionnaires());
-    t.correction = correctionfeuille(analyse);
+    static Correcteur correcteur = nouveaucorrecteur();
+    t.correction = correctionfeuille(correcteur);
     // The first half wraps a text, the second is keys.
     const size_t moitie = size / 2;
     Texte texte(reinterpret_cast<const char*>(data + 1), moitie - 1);

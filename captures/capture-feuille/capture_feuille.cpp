@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "checker/lexique.h"
+#include "checker/marques.h"
 #include "sheet/qt/feuille4.h"
 #include "shell/etat_partage.h"
 #include "shell/qt/mdi1.h"
@@ -22,14 +23,7 @@ namespace {
 // when regle is 0, else rule `regle`.
 void marquer(Texte& m, int colonne, int longueur, int regle)
 {
-    if (static_cast<int>(m.size()) < colonne + 1)
-        m.resize(static_cast<size_t>(colonne + 1), ' ');
-    if (regle == 0) {
-        m[colonne - 1] = static_cast<char>(34 + longueur);
-    } else {
-        m[colonne - 1] = static_cast<char>(79 + longueur);
-        m[colonne] = static_cast<char>(140 + regle);
-    }
+    ecriremarque(m, colonne, regle == 0 ? marqueorthographe(longueur) : marqueregle(longueur, regle));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "checker/marques.h"
 #include "commun/chemins.h"
 #include "help/qt/installation_help.h"
 #include "sheet/fichierstexte.h"
@@ -32,10 +33,7 @@ namespace {
 
 void marquer(Texte& m, int colonne, int longueur, int regle)
 {
-    if (static_cast<int>(m.size()) < colonne + 1)
-        m.resize(static_cast<size_t>(colonne + 1), ' ');
-    m[colonne - 1] = static_cast<char>(79 + longueur);
-    m[colonne] = static_cast<char>(140 + regle);
+    ecriremarque(m, colonne, marqueregle(longueur, regle));
 }
 
 void cliquer(QWidget* w, QPointF pos, Qt::MouseButton bouton)

@@ -97,55 +97,6 @@ void Analyse::remettrephrase()
     etatgroupenominal = {};
 }
 
-// ---- Marks -----------------------------------------------------------------
-
-Texte marqueorthographe(int longueur)
-{
-    longueur = std::clamp(longueur, 1, 43);
-    return Texte{static_cast<char>(34 + longueur), ' '};
-}
-
-Texte marqueregle(int longueur, int regle)
-{
-    longueur = std::clamp(longueur, 1, 39);
-    return Texte{static_cast<char>(79 + longueur), static_cast<char>(140 + std::clamp(regle, 1, 115))};
-}
-
-Texte marqueimage(int image)
-{
-    return Texte{static_cast<char>(120 + image / 100), static_cast<char>(140 + image % 100)};
-}
-
-Marque liremarque(std::string_view marques, int colonne)
-{
-    Marque m;
-    int c = caractere(marques, colonne);
-    int d = caractere(marques, colonne + 1);
-    if (c >= 35 && c <= 78) {
-        m.sorte = Marque::orthographe;
-        m.longueur = c - 34;
-    } else if (c >= 79 && c <= 119) {
-        m.sorte = Marque::regle;
-        m.longueur = c - 79;
-        m.valeur = d - 140;
-    } else if (c >= 120 && c <= 139) {
-        m.sorte = Marque::image;
-        m.valeur = (c - 120) * 100 + d - 140;
-    }
-    return m;
-}
-
-void ecriremarque(Texte& marques, int colonne, std::string_view marque)
-{
-    if (colonne < 1)
-        return;
-    size_t besoin = static_cast<size_t>(colonne) + marque.size() - 1;
-    if (marques.size() < besoin)
-        marques.resize(besoin, ' ');
-    for (size_t k = 0; k < marque.size(); ++k)
-        marques[static_cast<size_t>(colonne) - 1 + k] = marque[k];
-}
-
 Accent accentwindows1252(unsigned char c)
 {
     Accent a;

@@ -1,7 +1,7 @@
 // The analysis state of the checker: one sentence cut into words, the
 // readings of every word, the context of the word under examination and the
-// sentence state that the rule families share. The writing sheet owns one
-// `Analyse` (so does the command-line checker); the text it checks (lines
+// sentence state that the rule families share. The checker's front,
+// `Correcteur` (correcteur.h), owns one `Analyse`; the text it checks (lines
 // and their parallel marks strings) is attached to it, not owned.
 //
 // Per-word tables have 60 entries: index 0 is a blank word before the
@@ -14,6 +14,7 @@
 #pragma once
 
 #include "checker/dictionnaires.h"
+#include "checker/marques.h"
 #include "commun/texte.h"
 
 #include <array>
@@ -27,7 +28,6 @@ struct HorsTable {};
 
 inline constexpr int taillemots = 60;   // entries 0..59 of the per-word tables
 inline constexpr int motsmaximum = 50;  // words of a sentence
-inline constexpr int marqueparagraphe = 127;
 
 // Continuation codes between the checking pass and `examinermot`
 // (value of `reprise` on entry to `examinermot`).
@@ -240,22 +240,6 @@ inline Texte paire(int classe, int code)
 {
     return Texte{static_cast<char>(static_cast<unsigned char>(classe)), static_cast<char>(static_cast<unsigned char>(code))};
 }
-
-// ---- The marks -------------------------------------------------------------
-// A spelling mark (word of `longueur` characters in no dictionary), a rule
-// mark and a picture mark, as the two characters written at the word's column.
-Texte marqueorthographe(int longueur);
-Texte marqueregle(int longueur, int regle);
-Texte marqueimage(int image);
-// What the mark at column c of a marks string is.
-struct Marque {
-    enum Sorte { aucune, orthographe, regle, image } sorte = aucune;
-    int longueur = 0; // characters underlined
-    int valeur = 0;   // rule number or picture number
-};
-Marque liremarque(std::string_view marques, int colonne);
-// Writes a two-character mark at column c (1-based), padding with blanks.
-void ecriremarque(Texte& marques, int colonne, std::string_view marque);
 
 // ---- The checking pass -----------------------------------------------------
 // Reads and checks one sentence (see correction.cpp).

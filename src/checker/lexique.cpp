@@ -127,13 +127,6 @@ Texte lireages(const std::filesystem::path& dossier)
     return ligne;
 }
 
-bool reglepermise(std::string_view agesregles, int regle, int niveaueleve)
-{
-    if (regle < 1 || regle > static_cast<int>(agesregles.size()))
-        return false;
-    return octet(agesregles, regle) <= niveaueleve + 64;
-}
-
 bool lireenonce(const std::filesystem::path& dossier, int numeroregle, Texte& enonceregle)
 {
     if (numeroregle <= 0)

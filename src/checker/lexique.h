@@ -101,11 +101,9 @@ std::string messagefichierdefectueux(const std::filesystem::path& chemin);
 
 // The rule ages: letter n is the age of rule n. The first line of
 // niveaux.ecr in `dossier`, or the built-in default when the file is
-// missing, unreadable or its line is not 105 characters long.
+// missing, unreadable or its line is not 105 characters long. Which rules a
+// pupil of a given level sees is `Correcteur::reglepermise`.
 Texte lireages(const std::filesystem::path& dossier);
-// True when rule `regle` (1..105) applies to a pupil of grammar level
-// `niveaueleve` (1..18): its age letter is not after letter niveau + 64.
-bool reglepermise(std::string_view agesregles, int regle, int niveaueleve);
 
 // Record `numeroregle` of messages.ecr in `dossier` into `enonceregle`
 // (140 characters). Does nothing and returns true when numeroregle <= 0.

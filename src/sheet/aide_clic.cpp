@@ -67,8 +67,8 @@ int16_t TexteFeuille::colonnesous(int n, double x) const
     return static_cast<int16_t>(std::max(0, static_cast<int>(l.size()) - 1));
 }
 
-ClicAide TexteFeuille::cliqueraide(int n, double x, bool boutondroit, std::string_view agesregles,
-                                   unsigned char niveaulettre) const
+ClicAide TexteFeuille::cliqueraide(int n, double x, bool boutondroit, const Correcteur& correcteur,
+                                   int niveau) const
 {
     ClicAide r;
     r.ligne = static_cast<int16_t>(n);
@@ -77,25 +77,16 @@ ClicAide TexteFeuille::cliqueraide(int n, double x, bool boutondroit, std::strin
     const Texte& m = marques(n);
     int s = 1;
     while (s <= static_cast<int>(m.size())) {
-        unsigned char c = caractere(m, s);
-        if (c < 35 || c > 119) {
+        const Marque marque = liremarque(m, s);
+        if (marque.sorte != Marque::orthographe && marque.sorte != Marque::regle) {
             ++s;
             continue;
         }
-        int longueur = 0;
-        int regle = 0;
-        if (c < 79) {
-            longueur = c - 34;
-        } else {
-            longueur = c - 79;
-            regle = caractere(m, s + 1) - 140;
-            unsigned char age = regle >= 1 && regle <= static_cast<int>(agesregles.size())
-                                    ? static_cast<unsigned char>(agesregles[regle - 1])
-                                    : 0;
-            if (regle < 1 || regle > 106 || age > niveaulettre) {
-                s += std::max(1, longueur);
-                continue;
-            }
+        const int longueur = marque.longueur;
+        const int regle = marque.sorte == Marque::regle ? marque.valeur : 0;
+        if (!correcteur.marquevisible(marque, niveau)) {
+            s += std::max(1, longueur);
+            continue;
         }
         double avant = std::round(mesurer(std::string_view(l).substr(0, std::min<size_t>(l.size(), s - 1))));
         double x2 = std::round(mesurer(milieu(l, s, longueur))) + avant;

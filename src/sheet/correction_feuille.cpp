@@ -1,30 +1,29 @@
-// The check trigger's stretch handed to the checking pass: the sheet's lines
-// and marks are attached to the analysis state, the stretch set, and what
-// the trigger needs afterwards (rule 83, the words read) given back.
+// The check trigger's stretch handed to the checker: the sentence at the
+// stretch is checked in the sheet's lines and marks, and what the trigger
+// needs afterwards (rule 83, the words read with their columns and classes)
+// is given back.
 #include "sheet/texte_feuille.h"
 
 namespace tavlin {
 
-FonctionCorrection correctionfeuille(Analyse& analyse)
+FonctionCorrection correctionfeuille(Correcteur& correcteur)
 {
-    return [&analyse](TexteFeuille& t, const EtendueVerification& e) {
+    return [&correcteur](TexteFeuille& t, const EtendueVerification& e) {
+        Endroit endroit;
+        endroit.ligne = e.lignedebut;
+        endroit.colonne = e.colonnelecture;
+        endroit.lignefin = e.lignefin;
+        endroit.colonnefin = e.colonnefin;
+        endroit.majuscule = e.majusculeattendue != 0;
+        const PhraseLue phrase = correcteur.corriger(t.lignes, t.marqueslignes, endroit, t.longueurligne);
         ResultatCorrection r;
-        analyse.attacher(t.lignes, t.marqueslignes);
-        analyse.lignedebut = e.lignedebut;
-        analyse.colonnelecture = e.colonnelecture;
-        analyse.lignefin = e.lignefin;
-        analyse.colonnefin = e.colonnefin;
-        analyse.majusculeattendue = e.majusculeattendue;
-        analyse.verificationcomplete = 0;
-        analyse.longueurligne = t.longueurligne;
-        correction(analyse);
-        r.numeroregle = static_cast<int16_t>(analyse.numeroregle);
-        r.motcourant = static_cast<int16_t>(analyse.motcourant);
-        r.colonnemot.resize(taillemots);
-        r.classemot.resize(taillemots);
-        for (int i = 0; i < taillemots; ++i) {
-            r.colonnemot[static_cast<size_t>(i)] = static_cast<int16_t>(analyse.colonnemot(i));
-            r.classemot[static_cast<size_t>(i)] = static_cast<int16_t>(analyse.classemot(i));
+        r.numeroregle = phrase.troplongue() ? 83 : 0;
+        r.motcourant = static_cast<int16_t>(phrase.motcourant());
+        r.colonnemot.resize(PhraseLue::places);
+        r.classemot.resize(PhraseLue::places);
+        for (int i = 0; i < PhraseLue::places; ++i) {
+            r.colonnemot[static_cast<size_t>(i)] = static_cast<int16_t>(phrase.colonne(i));
+            r.classemot[static_cast<size_t>(i)] = static_cast<int16_t>(phrase.classe(i));
         }
         return r;
     };

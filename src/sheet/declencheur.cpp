@@ -50,8 +50,8 @@ Effet TexteFeuille::declencheurverification(int16_t caret)
             bool verifie = false;
             for (int tour = 0; tour < 1000; ++tour) {
                 EtendueVerification e;
-                // 1. End point: after a punctuation mark, step back over the
-                //    run of punctuation before it.
+                // The end point: after a punctuation mark, step back over
+                // the run of punctuation before it.
                 int p = 0;
                 Texte t;
                 for (int garde = 0; garde < 200; ++garde) {
@@ -65,7 +65,7 @@ Effet TexteFeuille::declencheurverification(int16_t caret)
                     if (p < 3)
                         break;
                 }
-                // 2. Start: back to the last sentence end.
+                // The start: back to the last sentence end.
                 e.majusculeattendue = 1;
                 unsigned char trouve = 0;
                 for (;;) {
@@ -97,7 +97,7 @@ Effet TexteFeuille::declencheurverification(int16_t caret)
                     ++e.lignedebut;
                     e.colonnelecture = 0;
                 }
-                // 3. End of the sentence: forward to the next sentence end.
+                // The end of the sentence: forward to the next sentence end.
                 colonnefin = std::max<int16_t>(1, colonnefin);
                 t = Texte(static_cast<size_t>(colonnefin - 1), ' ') + milieu(ligne(lignefin), colonnefin);
                 for (int garde = 0; garde <= nombrelignes; ++garde) {
@@ -125,10 +125,10 @@ Effet TexteFeuille::declencheurverification(int16_t caret)
                 }
                 e.lignefin = lignefin;
                 e.colonnefin = colonnefin;
-                // 4.
+                // An end found on a line before the start: the two lines change places.
                 if (e.lignefin < e.lignedebut)
                     std::swap(e.lignefin, e.lignedebut);
-                // 5. Blank the stretch and check it.
+                // The stretch is blanked, then checked.
                 bool controle = false;
                 if (e.lignedebut == e.lignefin) {
                     int d = e.colonnefin - e.colonnelecture - 1;
@@ -155,13 +155,13 @@ Effet TexteFeuille::declencheurverification(int16_t caret)
                 // Lines stay exactly as long as their marks.
                 for (int n = std::max<int>(1, e.lignedebut); n <= e.lignefin && n <= nombrelignes; ++n)
                     ajustermarques(n);
-                // 6. A sentence of more than 50 words is reported, not marked.
+                // A sentence of more than 50 words is reported, not marked.
                 if (controle && r.numeroregle == 83) {
                     effet.modemessages = 1;
                     effet.numeroregle = 83;
                     break;
                 }
-                // 7. A number still being typed at the end is not marked.
+                // A number still being typed at the end is not marked.
                 if (controle && r.motcourant > 0) {
                     const Texte& lf = ligne(lignefin);
                     bool ponctuee = false;
@@ -188,9 +188,11 @@ Effet TexteFeuille::declencheurverification(int16_t caret)
                                 }
                                 break;
                             }
-                            if (c >= 120 && c <= 139)
+                            // A picture stays; any other mark under a number
+                            // goes.
+                            if (liremarque(m, colonne(w)).sorte == Marque::image)
                                 break;
-                            if (c >= 35 && classe(w) == 2) {
+                            if (!sansmarque(c) && classe(w) == 2) {
                                 int col = colonne(w);
                                 if (static_cast<int>(m.size()) < col + 1)
                                     m.resize(static_cast<size_t>(col + 1), ' ');
@@ -202,7 +204,7 @@ Effet TexteFeuille::declencheurverification(int16_t caret)
                         }
                     }
                 }
-                // 8. After a punctuation mark, the next sentence too.
+                // After a punctuation mark, the next sentence too.
                 if (verificationattendue < 3)
                     break;
                 verificationattendue = 1;

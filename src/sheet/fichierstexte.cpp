@@ -1,5 +1,7 @@
 #include "sheet/fichierstexte.h"
 
+#include "checker/marques.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -268,24 +270,18 @@ bool marquesvalides(std::string_view texte, std::string_view marques)
         unsigned char c = static_cast<unsigned char>(marques[s]);
         if (c < 32)
             return false; // marks are written with blanks; zeros or controls are damage
-        if (c < 35) { // a blank: no mark
+        if (sansmarque(c)) { // a blank: no mark
             ++s;
             continue;
         }
-        if (c >= 140)
-            return false; // a byte that starts no mark
+        const int colonne = static_cast<int>(s) + 1;
+        if (!marquevalide(marques, colonne))
+            return false; // a byte that starts no mark, or a mark the program never writes
         char t = texte[s];
         if (t == '\r' || t == '\n')
             return false; // no word starts on a line end
-        if (s + 1 >= marques.size())
-            return false;
-        unsigned char d = static_cast<unsigned char>(marques[s + 1]);
         if (texte[s + 1] == '\n')
             return false;
-        if (c >= 79 && c <= 119 && (d < 141 || d > 246))
-            return false; // a rule mark names a rule 1 to 106
-        if (c >= 120 && (d < 140 || d > 239))
-            return false; // a picture mark's second code
         s += 2;
     }
     return true;
@@ -352,20 +348,20 @@ Enregistrement enregistrerfichiers(const fs::path& dossier, std::string_view nom
     const fs::path nouvellesMarques = chemindansdossier(dossier, nomsur + ".ima.nouveau");
     const fs::path anciennesMarques = chemindansdossier(dossier, nomsur + ".ima.ancien");
 
-    // 1. The new text beside the old one.
+    // First the new text beside the old one.
     if (panne(EtapeEnregistrement::ecrituretexte) || !ecrirefichiercomplet(nouveauTexte, contenu.texte)) {
         retirer(nouveauTexte);
         return Enregistrement::echec;
     }
-    // 2. The new marks beside the old ones; without them the text is still saved.
+    // The new marks beside the old ones; without them the text is still saved.
     bool marques = contenu.marques.size() == contenu.texte.size();
     if (marques && (panne(EtapeEnregistrement::ecrituremarques) ||
                     !ecrirefichiercomplet(nouvellesMarques, contenu.marques))) {
         retirer(nouvellesMarques);
         marques = false;
     }
-    // 3. The old marks are set aside, so that they never stand beside the new
-    //    text, and can be put back if the text cannot be replaced.
+    // The old marks are set aside, so that they never stand beside the new
+    // text, and can be put back if the text cannot be replaced.
     bool misdecote = false;
     if (existe(cheminMarques)) {
         if (panne(EtapeEnregistrement::retraitmarques) || !renommer(cheminMarques, anciennesMarques)) {
@@ -375,7 +371,7 @@ Enregistrement enregistrerfichiers(const fs::path& dossier, std::string_view nom
         }
         misdecote = true;
     }
-    // 4. The text replaces the old one in one step.
+    // The text replaces the old one in one step.
     if (panne(EtapeEnregistrement::remplacementtexte) || !renommer(nouveauTexte, cheminTexte)) {
         if (misdecote)
             renommer(anciennesMarques, cheminMarques);
@@ -383,7 +379,7 @@ Enregistrement enregistrerfichiers(const fs::path& dossier, std::string_view nom
         retirer(nouvellesMarques);
         return Enregistrement::echec;
     }
-    // 5. Then its marks.
+    // Then its marks.
     if (marques && (panne(EtapeEnregistrement::remplacementmarques) ||
                     !renommer(nouvellesMarques, cheminMarques))) {
         retirer(nouvellesMarques);

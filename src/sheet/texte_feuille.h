@@ -13,7 +13,7 @@
 // - marqueslignes(n) is always exactly as long as lignes(n).
 #pragma once
 
-#include "checker/analyse.h" // marqueparagraphe, the checker's analysis state
+#include "checker/correcteur.h" // the checker, the marks and the paragraph mark
 #include "commun/texte.h"
 
 #include <array>
@@ -79,9 +79,9 @@ struct ResultatCorrection {
 class TexteFeuille;
 // The checking pass for one sentence: reads lignes, writes marqueslignes.
 using FonctionCorrection = std::function<ResultatCorrection(TexteFeuille&, const EtendueVerification&)>;
-// The real checking pass (`correction`) on the sheet's text, with the
-// analysis state `analyse` (owned by the sheet, dictionaries attached).
-FonctionCorrection correctionfeuille(Analyse& analyse);
+// The real checking pass on the sheet's text, by `correcteur` (owned by the
+// sheet, built on the loaded dictionaries).
+FonctionCorrection correctionfeuille(Correcteur& correcteur);
 
 // What a key or a click asks of the screen once the model has changed.
 struct Effet {
@@ -189,10 +189,10 @@ public:
     Effet declencheurverification(int16_t caret);
 
     // ---- Help click ---------------------------------------------------
-    // A help click at x (twips from the box's text start) on line n.
-    // `agesregles`: the 105 age letters; `niveaulettre` 'A'..'R'.
-    ClicAide cliqueraide(int n, double x, bool boutondroit, std::string_view agesregles,
-                         unsigned char niveaulettre) const;
+    // A help click at x (twips from the box's text start) on line n, by a
+    // pupil of grammar level `niveau`: only the marks `correcteur` says the
+    // pupil sees can be clicked.
+    ClicAide cliqueraide(int n, double x, bool boutondroit, const Correcteur& correcteur, int niveau) const;
     // Column (0-based caret) under x on line n.
     int16_t colonnesous(int n, double x) const;
 

@@ -145,17 +145,7 @@ TEST_F(Dossier, AgesDesRegles)
     EXPECT_EQ(lireages(dossier), agespardefaut);
     ecrire(dossier / "niveaux.ecr", std::string(106, 'C'));
     EXPECT_EQ(lireages(dossier), agespardefaut);
-
-    // Level 1 (A) passes only the rules of age 6; level 18 (R) passes all.
-    const std::string ages = std::string(agespardefaut);
-    for (int r = 1; r <= 105; ++r) {
-        EXPECT_EQ(reglepermise(ages, r, 1), ages[r - 1] == 'A') << r;
-        EXPECT_TRUE(reglepermise(ages, r, 18)) << r;
-    }
-    EXPECT_FALSE(reglepermise(ages, 0, 18));
-    EXPECT_FALSE(reglepermise(ages, 106, 18));
-    EXPECT_TRUE(reglepermise("B", 1, 2));
-    EXPECT_FALSE(reglepermise("C", 1, 2));
+    // Which rules a pupil sees by these ages: tests/checker/correcteur_test.cpp.
 }
 
 TEST_F(Dossier, EnoncesEtTitres)

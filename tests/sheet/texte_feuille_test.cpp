@@ -438,16 +438,17 @@ TEST_F(Feuille, ANumberStillBeingTypedIsNotMarked)
 TEST_F(Feuille, HelpClickFindsTheMarkAndTheWordsAround)
 {
     poser({"Le chat ", "mnge la pomme#"});
-    const Texte ages(105, 'A');
-    Texte agesrouges = ages;
-    agesrouges[72] = 'J';
+    const Correcteur ages(Texte(105, 'A'));
+    Texte agesrouge(105, 'A');
+    agesrouge[72] = 'J';
+    const Correcteur agesrouges(agesrouge);
     // "mnge" unknown, "la" breaks rule 73 (for the test).
     t.marqueslignes[2] = Texte() + static_cast<char>(38) + "    " + static_cast<char>(81) + static_cast<char>(213) + "       ";
     t.marqueslignes[2].resize(t.lignes[2].size(), ' ');
     struct Cas {
         double x;
         bool droit;
-        std::string_view ages;
+        const Correcteur& ages;
         int mode;
         std::string mot, avant, apres;
     };
@@ -459,17 +460,17 @@ TEST_F(Feuille, HelpClickFindsTheMarkAndTheWordsAround)
         {1000, true, ages, 9, "", "", ""},
     };
     for (const auto& c : cas) {
-        ClicAide r = t.cliqueraide(2, c.x, c.droit, c.ages, 'C');
+        ClicAide r = t.cliqueraide(2, c.x, c.droit, c.ages, 3);
         EXPECT_EQ(r.modemessages, c.mode) << c.x;
         EXPECT_EQ(r.mot, c.mot);
         EXPECT_EQ(r.motavant, c.avant);
         EXPECT_EQ(r.motapres, c.apres);
     }
-    EXPECT_EQ(t.cliqueraide(2, 550, true, ages, 'C').numeroregle, 73);
+    EXPECT_EQ(t.cliqueraide(2, 550, true, ages, 3).numeroregle, 73);
     // After a paragraph end, no word before.
     poser({"Fin.#", "mnge#"});
     t.marqueslignes[2] = Texte() + static_cast<char>(38) + "    ";
-    EXPECT_EQ(t.cliqueraide(2, 50, true, ages, 'C').motavant, "");
+    EXPECT_EQ(t.cliqueraide(2, 50, true, ages, 3).motavant, "");
 }
 
 TEST_F(Feuille, PageKeysAndArrowsMoveThroughTheText)

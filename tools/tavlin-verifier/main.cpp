@@ -22,8 +22,7 @@
 // its class and code, on lines starting with "#".
 //
 // Exit status: 0 no mark, 1 marks, 2 usage error or unreadable file.
-#include "checker/analyse.h"
-#include "checker/dictionnaireslexique.h"
+#include "checker/correcteur.h"
 #include "checker/disposition.h"
 #include "checker/lexique.h"
 #include "commun/texte.h"
@@ -95,24 +94,6 @@ Texte texteentrant(std::string brut)
     return normaliserentree(versutf8(brut));
 }
 
-// The word under a mark: `longueur` characters from column c, or to the end
-// of the word when the mark's length was capped.
-Texte motsouslamarque(std::string_view ligne, int colonne, int longueur, bool plafonne)
-{
-    Texte mot = milieu(ligne, colonne, longueur);
-    if (plafonne) {
-        int k = colonne + longueur;
-        for (;;) {
-            int c = caractere(ligne, k);
-            if (c == 0 || c == ' ' || c == 127 || Analyse::ponctuations.find(static_cast<char>(c)) != std::string_view::npos)
-                break;
-            mot += static_cast<char>(c);
-            ++k;
-        }
-    }
-    return mot;
-}
-
 struct Options {
     fs::path dossier;
     bool dossierdonne = false;
@@ -148,9 +129,8 @@ struct Sortie {
     int marques = 0;
 };
 
-// Checks one text and prints its marks. Returns false when the text could
-// not be checked.
-void verifiertexte(const Texte& texte, const Options& o, const Lexique& lexique, const Dictionnaires& dico,
+// Checks one text and prints its marks.
+void verifiertexte(const Texte& texte, const Options& o, const Lexique& lexique,
                    const std::vector<TitreRegle>& titres, const std::string& prefixe, Sortie& sortie)
 {
     Disposition d = disposertexte(texte);
@@ -161,38 +141,32 @@ void verifiertexte(const Texte& texte, const Options& o, const Lexique& lexique,
 
     // Words of each paragraph, for --details.
     std::map<int, std::vector<std::string>> details;
-    Analyse a(&dico);
-    a.attacher(lignes, marques);
-    a.longueurligne = largeurlecture;
+    Correcteur correcteur(lexique);
+    SuiviVerification suivi;
     if (o.details) {
-        a.apresphrase = [&](Analyse& x) {
-            for (int i = 1; i <= x.nombremots && i < taillemots; ++i) {
-                int ligne = x.lignemot(i);
+        suivi.apresphrase = [&](const PhraseLue& phrase) {
+            for (int i = 1; i <= phrase.nombremots() && i < PhraseLue::places; ++i) {
+                int ligne = phrase.ligne(i);
                 int par = (ligne >= 1 && ligne < static_cast<int>(d.paragraphe.size())) ? d.paragraphe[ligne] : 0;
-                std::string l = "#\t" + versutf8(x.motsligne(i)) + "\t" + std::to_string(x.classemot(i)) + "\t" +
-                                std::to_string(x.codemot(i));
+                std::string l = "#\t" + versutf8(phrase.mot(i)) + "\t" + std::to_string(phrase.classe(i)) + "\t" +
+                                std::to_string(phrase.code(i));
                 details[par].push_back(std::move(l));
             }
         };
     }
     const int derniere = d.nombrelignes();
-    a.lignefin = derniere;
-    int premiere = 1;
     if (derniere >= 1)
-        verifier(a, premiere, derniere);
+        correcteur.verifier(lignes, marques, 1, derniere, largeurlecture, suivi);
 
     // Marks, paragraph by paragraph.
     std::map<int, std::vector<std::string>> parparagraphe;
     for (int k = 1; k <= derniere; ++k) {
         const Texte& m = marques[static_cast<size_t>(k)];
         for (int c = 1; c <= static_cast<int>(m.size()); ++c) {
-            Marque x = liremarque(m, c);
-            if (x.sorte != Marque::orthographe && x.sorte != Marque::regle)
+            const Marque x = liremarque(m, c);
+            if (!correcteur.marquevisible(x, o.niveau))
                 continue;
-            if (x.sorte == Marque::regle && !reglepermise(lexique.agesregles(), x.valeur, o.niveau))
-                continue;
-            bool plafonne = x.sorte == Marque::orthographe ? x.longueur >= 43 : x.longueur >= 39;
-            Texte mot = motsouslamarque(lignes[static_cast<size_t>(k)], c, x.longueur, plafonne);
+            Texte mot = motsouslamarque(lignes[static_cast<size_t>(k)], c, x);
             int par = d.paragraphe[static_cast<size_t>(k)];
             int pos = d.decalage[static_cast<size_t>(k)] + c;
             std::string ligne = prefixe + std::to_string(par) + "\t" + std::to_string(pos) + "\t" + versutf8(mot) + "\t";
@@ -298,7 +272,6 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    DictionnairesLexique dico(lexique);
     const std::vector<TitreRegle> titres = liretitres(o.dossier);
 
     // Every file is read before any is checked, so that an unreadable file
@@ -319,7 +292,7 @@ int main(int argc, char** argv)
     Sortie sortie;
     const bool plusieurs = o.fichiers.size() > 1;
     for (size_t k = 0; k < textes.size(); ++k)
-        verifiertexte(textes[k], o, lexique, dico, titres, plusieurs ? o.fichiers[k] + "\t" : "", sortie);
+        verifiertexte(textes[k], o, lexique, titres, plusieurs ? o.fichiers[k] + "\t" : "", sortie);
     std::cout.flush();
     return sortie.marques > 0 ? 1 : 0;
 }

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checker/dictionnaireslexique.h"
 #include "checker/lexique.h"
 #include "shell/echelle.h"
 #include "shell/etat_partage.h"
@@ -252,16 +251,22 @@ Feuille4::Feuille4(MDI1& mdi) : QWidget(nullptr), mdi_(mdi)
     definirfeuilletextes(this);
 }
 
+const Correcteur& Feuille4::correcteur() const
+{
+    if (!correcteur_.pret() && mdi_.etat().lexique)
+        correcteur_ = Correcteur(*mdi_.etat().lexique);
+    return correcteur_;
+}
+
 void Feuille4::preparercorrecteur()
 {
-    // The real checking pass, once the dictionaries are loaded.
-    if (dictionnaires_ != nullptr || !mdi_.etat().lexique)
+    // The real checking pass, once the dictionaries are loaded; a pass set
+    // before (a test's) is kept.
+    if (correctionposee_ || !correcteur().pret())
         return;
-    dictionnaires_ = std::make_unique<DictionnairesLexique>(*mdi_.etat().lexique);
-    analyse_.dico = dictionnaires_.get();
-    analyse_.attacher(texte_.lignes, texte_.marqueslignes);
+    correctionposee_ = true;
     if (!texte_.correction)
-        texte_.correction = correctionfeuille(analyse_);
+        texte_.correction = correctionfeuille(correcteur_);
 }
 
 Feuille4::~Feuille4()
@@ -309,7 +314,7 @@ void Feuille4::construire()
     e.largeurfeuille = static_cast<int32_t>(std::lround(9585.0 * f));
     texte_.vider();
     texte_.lignemax = lignemaximale;
-    niveaulettre_ = static_cast<unsigned char>(std::clamp<int>(e.niveaueleve, 1, 18) + 64);
+    niveau_ = std::clamp<int>(e.niveaueleve, 1, 18);
     texte_.largeur = [this](std::string_view s) { return largeurtwips(s); };
 
     QString famille = versqstring(e.policeecriture);
@@ -405,7 +410,8 @@ void Feuille4::construire()
     label2_->setPalette(pr);
     picture2_->hide();
 
-    // The hint line names the button that asks for help.
+    // The hint line says which mouse button asks for help; the text starts
+    // unchanged and unnamed, in an open writing session.
     texteaide_ = QStringLiteral("Cliquer sur les mots soulignés avec le bouton ")
         + (e.aideboutondroit == -1 ? QStringLiteral("droit ") : QString())
         + QStringLiteral("de la souris.");
@@ -525,13 +531,10 @@ std::int16_t Feuille4::partition(std::int16_t d, Texte texte, Texte marques, boo
 void Feuille4::verifier(std::int16_t debut, std::int16_t fin)
 {
     preparercorrecteur();
-    if (dictionnaires_ == nullptr)
+    if (!correcteur_.pret())
         return;
-    analyse_.attacher(texte_.lignes, texte_.marqueslignes);
-    analyse_.longueurligne = texte_.longueurligne;
-    analyse_.lignedebut = debut;
-    analyse_.lignefin = fin;
-    analyse_.progression = [this](int p) {
+    SuiviVerification suivi;
+    suivi.progression = [this](int p) {
         if (p == 0)
             montrerprogression(QStringLiteral("Je vérifie le texte."));
         else if (p < 0)
@@ -539,9 +542,7 @@ void Feuille4::verifier(std::int16_t debut, std::int16_t fin)
         else
             afficherpourcentage(p);
     };
-    int premiere = debut;
-    tavlin::verifier(analyse_, premiere, fin);
-    analyse_.progression = nullptr;
+    correcteur_.verifier(texte_.lignes, texte_.marqueslignes, debut, fin, texte_.longueurligne, suivi);
     cacherprogression();
     texte_.ajustertoutesmarques();
 }
@@ -583,16 +584,7 @@ bool Feuille4::boitevide(std::int16_t boite)
 
 DemandeAide Feuille4::demandeaide() const
 {
-    DemandeAide d;
-    d.numeroregle = numeroregle_;
-    d.motavant = derniereaide_.motavant;
-    d.mot = derniereaide_.mot;
-    d.motapres = derniereaide_.motapres;
-    d.xclic = xclic_;
-    d.lignecourante = texte_.lignecourante;
-    d.premiereligne = texte_.premiereligne;
-    d.lignesparpage = texte_.lignesparpage;
-    return d;
+    return tavlin::demandeaide(texte_, derniereaide_, numeroregle_, xclic_);
 }
 
 void Feuille4::remplirboites()
@@ -629,42 +621,25 @@ std::vector<Feuille4::Soulignement> Feuille4::soulignementsboite(int k, const Te
     const QFontMetricsF fm(b->font());
     const double origine = b->x() + b->origine();
     const int y = pixels((k * static_cast<double>(page_.interligne) + page_.decalagesoulignement));
-    Texte ages(agespardefaut);
-    if (mdi_.etat().lexique)
-        ages = mdi_.etat().lexique->agesregles();
+    const Correcteur& filtre = correcteur();
     Texte m = marquesbrutes;
     while (!m.empty() && m.back() == ' ')
         m.pop_back();
     m += "  ";
     int s = 1;
     while (s <= static_cast<int>(m.size())) {
-        const unsigned char c = caractere(m, s);
-        if (c < 35 || c > 139) {
+        const Marque marque = liremarque(m, s);
+        if (marque.sorte == Marque::aucune) {
             ++s;
             continue;
         }
-        if (c >= 120) { // a picture pair (pictures are drawn by their own boxes)
+        if (marque.sorte == Marque::image) { // pictures are drawn by their own boxes
             s += 2;
             continue;
         }
-        int longueur = 0;
-        QColor couleur;
-        bool dessiner = true;
-        if (c <= 78) {
-            longueur = c - 34;
-            couleur = jaune;
-        } else {
-            longueur = c - 79;
-            const int code = caractere(m, s + 1);
-            const int r = code - 140;
-            const unsigned char age = r >= 1 && r <= static_cast<int>(ages.size())
-                                          ? static_cast<unsigned char>(ages[static_cast<size_t>(r - 1)])
-                                          : 0;
-            if (code < 141 || code > 246 || age > niveaulettre_)
-                dessiner = false;
-            couleur = rouge;
-        }
-        if (dessiner && longueur > 0) {
+        const int longueur = marque.longueur;
+        const QColor couleur = marque.sorte == Marque::orthographe ? jaune : rouge;
+        if (filtre.marquevisible(marque, niveau_) && longueur > 0) {
             const double x1 = origine + fm.horizontalAdvance(q.left(s - 1));
             const double x2 = origine + fm.horizontalAdvance(q.left(s - 1 + longueur));
             v.push_back({k, static_cast<int>(std::lround(x1 + 1)), static_cast<int>(std::lround(x2 - 1)), y, couleur});
@@ -687,7 +662,7 @@ std::vector<Feuille4::Soulignement> Feuille4::soulignements() const
 Texte Feuille4::marquesvisibles(int k) const
 {
     Texte marques = texte_.marques(texte_.premiereligne + k);
-    while (!marques.empty() && static_cast<unsigned char>(marques.back()) < 35)
+    while (!marques.empty() && sansmarque(static_cast<unsigned char>(marques.back())))
         marques.pop_back();
     return marques;
 }
@@ -1053,11 +1028,8 @@ void Feuille4::aide(BoiteLigne* b, double xpixels, Qt::MouseButton bouton)
     const int n = texte_.premiereligne + b->index() - 1;
     const double x = (xpixels - b->origine()) * e.twipsparpixel;
     xclic_ = static_cast<int16_t>(std::lround(x));
-    Texte ages(agespardefaut);
-    if (e.lexique)
-        ages = e.lexique->agesregles();
     const bool droit = bouton == Qt::RightButton;
-    ClicAide r = texte_.cliqueraide(n, x, droit, ages, niveaulettre_);
+    ClicAide r = texte_.cliqueraide(n, x, droit, correcteur(), niveau_);
     e.positionretour = r.positionretour;
     if (r.modemessages == 0) {
         // A click with the other button on no mark: the caret goes there.

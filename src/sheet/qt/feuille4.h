@@ -14,7 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "checker/analyse.h"
+#include "checker/correcteur.h"
+#include "help/demandeaide.h"
 #include "sheet/qt/textes.h"
 #include "shell/qt/ecrans.h"
 #include "sheet/texte_feuille.h"
@@ -131,8 +132,10 @@ public:
     // The checking pass that marks the sentence around the caret (the real
     // one is set at load when the dictionaries are there).
     void definircorrection(FonctionCorrection correction);
-    // The checker's analysis state owned by the sheet.
-    Analyse& analyse() { return analyse_; }
+    // The sheet's checker: built on the lexicon as soon as it is loaded
+    // (it may come after the sheet opened); until then it has no
+    // dictionaries and filters the marks by the built-in rule ages.
+    const Correcteur& correcteur() const;
     // What the last help click found (word, words around, rule) and the rule
     // of a mode-1 report (74, 83).
     const ClicAide& derniereaide() const { return derniereaide_; }
@@ -214,15 +217,15 @@ private:
     QLabel* texteprogression_ = nullptr;
     QLabel* label2_ = nullptr;
     QString texteaide_;
-    unsigned char niveaulettre_ = 'R';
+    int niveau_ = 18; // the pupil's grammar level
     int yfinpage_ = 0;
     int redessins_ = 0;
     int16_t numeroregle_ = 0;
     int16_t xclic_ = 0; // the last help click, twips from the start of its line
     bool defilementencours_ = false;
     ClicAide derniereaide_;
-    std::unique_ptr<Dictionnaires> dictionnaires_;
-    Analyse analyse_;
+    mutable Correcteur correcteur_;
+    bool correctionposee_ = false; // the real checking pass was given to the text model
 };
 
 } // namespace tavlin

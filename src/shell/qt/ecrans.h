@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "commun/texte.h"
+#include "help/demandeaide.h"
 #include "shell/qt/ecrannonconstruit.h"
 
 namespace tavlin {
@@ -51,18 +52,6 @@ enum class ModeMessages : std::int16_t {
 
 // The actions of the file panel, in the order of its picture buttons.
 enum class ActionFichier : std::int16_t { ouvrir = 0, enregistrer = 1, supprimer = 2, retour = 3 };
-
-// A help request from the writing sheet: the record or rule, the clicked
-// word with the words around it, where the click was, and where the current
-// line stands on the sheet (the statement stands clear of it).
-struct DemandeAide {
-    std::int16_t numeroregle = 0;
-    Texte motavant, mot, motapres;
-    std::int16_t xclic = 0; // twips from the start of the clicked line's text
-    std::int16_t lignecourante = 1;
-    std::int16_t premiereligne = 1;
-    std::int16_t lignesparpage = 9;
-};
 
 // What the shared dialog is opened with besides its mode.
 struct ParametresMessages {

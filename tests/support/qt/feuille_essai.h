@@ -138,20 +138,15 @@ protected:
         EtatPartage& etat = mdi_.etat();
         const int n = modele.premiereligne + i - 1;
         const double x = m->position().x() * 15.0 / etat.facteurecran;
-        ClicAide clic = modele.cliqueraide(n, x, true, Texte(105, 'A'), 'R');
+        static const Correcteur touteslesregles(Texte(105, 'A'));
+        ClicAide clic = modele.cliqueraide(n, x, true, touteslesregles, 18);
         etat.boiteretour = static_cast<std::int16_t>(i);
         etat.positionretour = clic.positionretour;
         if (clic.modemessages == 0)
             return true;
         modele.lignecourante = static_cast<std::int16_t>(n);
         ParametresMessages p;
-        p.aide.numeroregle = clic.numeroregle;
-        p.aide.motavant = clic.motavant;
-        p.aide.mot = clic.mot;
-        p.aide.motapres = clic.motapres;
-        p.aide.lignecourante = modele.lignecourante;
-        p.aide.premiereligne = modele.premiereligne;
-        p.aide.lignesparpage = modele.lignesparpage;
+        p.aide = demandeaide(modele, clic, clic.numeroregle);
         setEnabled(false);
         mdi_.ecrans().messages(mdi_, static_cast<ModeMessages>(clic.modemessages), p);
         return true;
