@@ -17,13 +17,13 @@ using Texte = std::string;
 // CR LF, the line end of files and messages.
 inline constexpr std::string_view finligne = "\r\n";
 
-// Mid$(s, debut, longueur): 1-based; out-of-range parts give what exists.
-// longueur < 0 means "to the end".
+// The `longueur` characters of s from position `debut` (1-based); the parts
+// outside the text give what exists. longueur < 0 means "to the end".
 Texte milieu(std::string_view s, int debut, int longueur = -1);
-// Left$ and Right$.
+// The first and the last `longueur` characters of s.
 Texte gauche(std::string_view s, int longueur);
 Texte droite(std::string_view s, int longueur);
-// InStr(debut, s, cherche): 1-based position of the first occurrence at or
+// The 1-based position of the first occurrence of `cherche` at or
 // after debut, 0 when absent (or when debut is past the end).
 int position(int debut, std::string_view s, std::string_view cherche);
 // The 1-based character at pos, or 0 when pos is outside the text.

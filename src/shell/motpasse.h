@@ -7,7 +7,7 @@
 // k * pas + decalage. The key is a setting, not a constant of the program: a
 // school sets its own in the file "motpasse.cle" of the program folder (two
 // numbers, the step and the offset, one a line); without that file the key
-// is step 2, offset 7, which reads the password files already written. For
+// is a step of 2 and an offset of 7, which reads the password files already written. For
 // the allowed password characters (digits, capitals, ":" and "\") and the
 // keys accepted (12 × step + offset at most 34) the result stays printable
 // ASCII and is never a comma or a double quote.
