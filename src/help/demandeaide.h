@@ -1,6 +1,7 @@
 // A help request: what the writing sheet hands to the help panel when the
 // pupil clicks an underlined word, or when the editor reports a record of
-// its own (the text is full, a sentence is too long). The panel shows the
+// its own (the text is full, a sentence is too long); the sheet builds it
+// (sheet/texte_feuille.h, `demandeaide`). The panel shows the
 // rule's statement with the pupil's words set in, placed by where the
 // current line stands on the page.
 #pragma once
@@ -10,9 +11,6 @@
 #include <cstdint>
 
 namespace tavlin {
-
-struct ClicAide;
-class TexteFeuille;
 
 // The record, the words around the clicked word, where the click was, and
 // where the current line stands on the sheet (the statement stands clear of
@@ -25,11 +23,5 @@ struct DemandeAide {
     std::int16_t premiereligne = 1;
     std::int16_t lignesparpage = 9;
 };
-
-// The request for record `numeroregle` after the help click `clic`, `xclic`
-// twips into its line, on the sheet's text `texte` (the words come from the
-// click, the place from the text's current line and page).
-DemandeAide demandeaide(const TexteFeuille& texte, const ClicAide& clic, std::int16_t numeroregle,
-                        std::int16_t xclic = 0);
 
 } // namespace tavlin

@@ -120,4 +120,19 @@ ClicAide TexteFeuille::cliqueraide(int n, double x, bool boutondroit, const Corr
     return r;
 }
 
+DemandeAide demandeaide(const TexteFeuille& texte, const ClicAide& clic, std::int16_t numeroregle,
+                        std::int16_t xclic)
+{
+    DemandeAide d;
+    d.numeroregle = numeroregle;
+    d.xclic = xclic;
+    d.motavant = clic.motavant;
+    d.mot = clic.mot;
+    d.motapres = clic.motapres;
+    d.lignecourante = texte.lignecourante;
+    d.premiereligne = texte.premiereligne;
+    d.lignesparpage = texte.lignesparpage;
+    return d;
+}
+
 } // namespace tavlin

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "checker/correcteur.h" // the checker, the marks and the paragraph mark
+#include "help/demandeaide.h"
 #include "commun/texte.h"
 
 #include <array>
@@ -229,5 +230,11 @@ private:
 
 // True for the characters that make up words around a clicked word.
 bool caracteremot(unsigned char c);
+
+// The help request for record `numeroregle` after the help click `clic`,
+// `xclic` twips into its line, on the sheet's text `texte` (the words come
+// from the click, the place from the text's current line and page).
+DemandeAide demandeaide(const TexteFeuille& texte, const ClicAide& clic, std::int16_t numeroregle,
+                        std::int16_t xclic = 0);
 
 } // namespace tavlin
