@@ -12,6 +12,7 @@ packages=(
   fonts-sil-andika fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
   unicode-cldr-core
   python3-grammalecte
+  dpkg-dev file lintian xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

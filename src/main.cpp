@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     std::error_code erreur;
     const fs::path courant = fs::current_path(erreur);
     const tavlin::Texte dossier = tavlin::trouverdossierlogiciel(
-        courant, tavlin::dossierdonneesutilisateur(), tavlin::sourcesdonnees());
+        courant, tavlin::dossierdonneesutilisateur(), tavlin::sourcesdonnees(QCoreApplication::applicationDirPath().toStdString()));
     fs::current_path(tavlin::cheminfs(dossier), erreur);
 
     tavlin::EtatPartage etat;

@@ -38,11 +38,13 @@ fs::path dossierdonneesutilisateur()
     return {};
 }
 
-std::vector<fs::path> sourcesdonnees()
+std::vector<fs::path> sourcesdonnees(const fs::path& dossierprogramme)
 {
     std::vector<fs::path> sources;
     if (const char* env = std::getenv("TAVLIN_DONNEES_SOURCE"); env != nullptr && env[0] != '\0')
         sources.emplace_back(env);
+    if (!dossierprogramme.empty())
+        sources.push_back((dossierprogramme / ".." / "share" / "tavlin").lexically_normal());
 #ifdef TAVLIN_DONNEES_SOURCE
     sources.emplace_back(TAVLIN_DONNEES_SOURCE);
 #endif

@@ -24,9 +24,11 @@ bool afichiersdonnees(const std::filesystem::path& dossier);
 // ("" when neither variable is set).
 std::filesystem::path dossierdonneesutilisateur();
 // The folders that hold the shipped read-only copy of the data files, in the
-// order they are tried: $TAVLIN_DONNEES_SOURCE, then the folder the program
-// was built with.
-std::vector<std::filesystem::path> sourcesdonnees();
+// order they are tried: $TAVLIN_DONNEES_SOURCE, then the installed copy
+// beside the program (`share/tavlin` next to the folder `dossierprogramme`
+// that holds the executable, "bin/"), then the folder the program was built
+// from.
+std::vector<std::filesystem::path> sourcesdonnees(const std::filesystem::path& dossierprogramme = {});
 // Copies into `dossier` every shipped file of `source` that is not there yet
 // (files already there are kept: teachers edit some of them). Gives the
 // number of files copied, -1 when the folder cannot be made.
