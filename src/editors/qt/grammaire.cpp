@@ -44,7 +44,7 @@ Grammaire::Grammaire(MDI1& mdi) : mdi_(mdi)
     liste_->setObjectName(QStringLiteral("Liste1.liste"));
     liste_->setFont(police);
     liste_->setFocusPolicy(Qt::NoFocus);
-    placer(liste_, e, 120, 810, 4400, 5400);
+    placer(liste_, e, 120, 810, 4400, 5340);
     connect(liste_, &QListWidget::currentRowChanged, this, [this](int r) {
         if (r >= 0)
             saisie_->setText(liste_->item(r)->text());
@@ -85,7 +85,7 @@ Grammaire::Grammaire(MDI1& mdi) : mdi_(mdi)
         auto* c = new QPushButton(libelles[i], this);
         c->setObjectName(QStringLiteral("Commande3(%1)").arg(i + 3));
         c->setFont(police);
-        placer(c, e, 4680 + 1640 * i, 5400, 1560, 450);
+        placer(c, e, 4680 + 2460 * (i % 2), 5160 + 540 * (i / 2), 2340, 450);
         connect(c, &QPushButton::clicked, this, [this, i] { commande(i + 3); });
         commandes_[static_cast<size_t>(i)] = c;
     }
@@ -160,6 +160,7 @@ void Grammaire::choisirregle()
         return;
     }
     numeroregle_ = numeros_[static_cast<size_t>(choisi_ - 1)];
+    liste_->setCurrentRow(choisi_ - 1);
     choisir_->hide();
     if (numeroregle_ > 0 && !lireenonce(cheminfs(mdi_.etat().dossierlogiciel), numeroregle_, enonceregle_)) {
         // A statements file shorter than its records: the box starts empty.

@@ -128,6 +128,10 @@ NomPropre* NomPropre::ouvrir(MDI1& mdi, const Texte& chemin)
     mdi.etat().ecrancourant = 0;
     auto* ecran = new NomPropre(mdi, chemin);
     mdi.afficherenfant(ecran, 9600, 6660);
+    // The manager's use comes from the management menu: its menus stay
+    // closed as for every management screen.
+    if (!ecran->eleve_)
+        mdi.appliquermenus(EcranMenus::gestion);
     mdi.appliquermenus(EcranMenus::nompropre);
     ecran->listes_[0]->setFocus();
     return ecran;

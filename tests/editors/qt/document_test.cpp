@@ -4,6 +4,7 @@
 #include "editors/qt/document.h"
 #include "editors/qt/installation_editors.h"
 #include "commun/texte.h"
+#include "shell/qt/echelle_qt.h"
 #include "support/qt/ecran_essai.h"
 
 #include <QPrinter>
@@ -45,6 +46,7 @@ TEST_F(GuideEcran, TheGuidePrintsWithItsPageBreaksAndNumbers)
     EXPECT_TRUE(vus.empty());
     EXPECT_TRUE(d->texte()->toPlainText().startsWith(QStringLiteral("Première page du guide.")));
     EXPECT_TRUE(d->texte()->hasFocus());
+    capture("document");
     // Text typed before printing is printed as shown.
     d->texte()->moveCursor(QTextCursor::Start);
     QTest::keyClicks(d->texte(), QStringLiteral("Ajout. "));
@@ -111,6 +113,28 @@ TEST(GuideLivre, TheShippedGuideIsThereAndBreaksIntoSections)
     for (size_t p = guide.find("\r\n_"); p != std::string::npos; p = guide.find("\r\n_", p + 1))
         ++sauts;
     EXPECT_GE(sauts, 8);
+
+    // Printed, each section starts a page of its own.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return;
+    essais::DossierTemporaire d;
+    const QByteArray captures = qgetenv("TAVLIN_CAPTURES");
+    const QString pdf = captures.isEmpty() ? QString::fromStdString((d.chemin() / "guide.pdf").string())
+                                           : QString::fromLocal8Bit(captures) + QStringLiteral("/guide.pdf");
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(pdf);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(imprimerguide(imprimante, guide, QFont(famillepolice(3))));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    int sections = 0;
+    for (const QString& page : pages)
+        if (page.trimmed().contains(QRegularExpression(QStringLiteral("^\\d+\\. [A-ZÉÈ' ,:]+\n"))))
+            ++sections;
+    EXPECT_EQ(sections, sauts);
 }
 
 } // namespace

@@ -134,6 +134,7 @@ TEST_F(NomPropreEcran, APupilsNewNameLosesItsMarkAndTheSheetComesBackEveryWay)
     ASSERT_NE(n, nullptr);
     EXPECT_TRUE(n->eleve());
     EXPECT_FALSE(f->isEnabled());
+    EXPECT_FALSE(mdi->titre(Menu::aide)->isEnabled());
     EXPECT_EQ(n->liste(1)->toPlainText(), QStringLiteral("Lise "));
     // "brunhilde" typed after the last name becomes a capitalised name;
     // Enter goes to the other list, and digits are refused.
@@ -145,6 +146,7 @@ TEST_F(NomPropreEcran, APupilsNewNameLosesItsMarkAndTheSheetComesBackEveryWay)
     EXPECT_TRUE(n->liste(0)->hasFocus());
     relacher(n, 0);
     feuillerendue(f, "saved");
+    EXPECT_TRUE(mdi->titre(Menu::aide)->isEnabled());
     EXPECT_EQ(dossier.lire("propre.ind"), "Luc \r\nBrunhilde Lise \r\n");
     EXPECT_FALSE(jaune(f)) << "the new name is known at once";
 
@@ -189,6 +191,8 @@ TEST_F(NomPropreEcran, TheManagersMasterListsAreSortedAndKeptOnce)
     NomPropre* n = editeur();
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(n->eleve());
+    for (Menu menu : {Menu::quitte, Menu::gestionnaire, Menu::aide})
+        EXPECT_FALSE(mdi->titre(menu)->isEnabled());
     EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Modifier la liste des noms propres"));
     EXPECT_EQ(n->liste(0)->toPlainText(), QStringLiteral("Marc Luc Marc "));
     n->liste(0)->setFocus();
@@ -202,6 +206,9 @@ TEST_F(NomPropreEcran, TheManagersMasterListsAreSortedAndKeptOnce)
     QTest::mouseClick(n->findChild<QWidget*>(QStringLiteral("Label4(2)")), Qt::LeftButton);
     taper(n->liste(1), QStringLiteral(" emma"));
     EXPECT_EQ(n->liste(1)->toPlainText(), QStringLiteral("Émilie Zoé Emma"));
+    // A picture of the screen when TAVLIN_CAPTURES names a folder.
+    if (const QByteArray captures = qgetenv("TAVLIN_CAPTURES"); !captures.isEmpty())
+        mdi->grab().save(QString::fromLocal8Bit(captures) + QStringLiteral("/nompropre.png"));
     relacher(n, 0);
     ASSERT_TRUE(parti());
     EXPECT_TRUE(identification);

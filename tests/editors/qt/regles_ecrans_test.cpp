@@ -53,6 +53,10 @@ TEST_F(EditeursRegles, AStatementSavedShowsAtOnceInTheHelp)
     auto* g = ecran<Grammaire>("grammaire");
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(mdi->windowTitle(), QStringLiteral("Modifier la formulation des règles grammaticales"));
+    // The management menus are closed while an editor is up.
+    for (Menu menu : {Menu::quitte, Menu::gestionnaire, Menu::aide})
+        EXPECT_FALSE(mdi->titre(menu)->isEnabled());
+    EXPECT_FALSE(mdi->article(Tableau::infor, 1)->isEnabled());
     auto* liste = g->findChild<QLineEdit*>(QStringLiteral("Liste1"));
     auto* choisir = g->findChild<QPushButton*>(QStringLiteral("Commande1"));
     ASSERT_TRUE(liste && choisir);
@@ -74,6 +78,7 @@ TEST_F(EditeursRegles, AStatementSavedShowsAtOnceInTheHelp)
     }
     EXPECT_FALSE(boites[0]->text().isEmpty());
     EXPECT_TRUE(boites[0]->hasFocus());
+    capture("grammaire");
     // Enter and Down go to the next box (after the last, the first).
     QTest::keyClick(boites[0], Qt::Key_Return);
     EXPECT_TRUE(boites[1]->hasFocus());
@@ -213,6 +218,7 @@ TEST_F(EditeursRegles, ABadAgeIsShownAndNothingIsSaved)
     Niveau* n = ecran<Niveau>("niveau");
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(n->boite(0)->text().isEmpty());
+    capture("niveau");
     // Page Down near the end shows the last ten titles; Down on the last
     // title stays there.
     for (int i = 0; i < 20; ++i)
