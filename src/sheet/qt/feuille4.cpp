@@ -1147,6 +1147,10 @@ void Feuille4::actionoutil(int i, bool menu)
     case 4:
         // The pupil's own proper-name list. However the editor ends (saved,
         // quit, closed, or not there at all), the sheet takes the pupil back.
+        // Nobody identified has no list of his own: the master lists are
+        // never opened from the sheet.
+        if (e.fichierpropres.empty())
+            return;
         setEnabled(false);
         mdi_.ecrans().nompropre(mdi_, e.fichierpropres);
         if (QWidget* editeur = mdi_.ecran(QStringLiteral("nompropre")))

@@ -176,6 +176,13 @@ TEST_F(NomPropreEcran, APupilsNewNameLosesItsMarkAndTheSheetComesBackEveryWay)
     ASSERT_EQ(vus.size(), 1u);
     EXPECT_TRUE(vus[0].startsWith(QStringLiteral("Impossible d'enregistrer le fichier «")));
 
+    // Nobody identified: no list to open, the sheet stays as it is.
+    etat.fichierpropres.clear();
+    mdi->ecrans().outil(*mdi, 4);
+    EXPECT_EQ(editeur(), nullptr);
+    EXPECT_TRUE(f->isEnabled());
+    etat.fichierpropres = dossier.texte() + "propre.ind";
+
     // No editor at all: the sheet is not left disabled.
     mdi->ecrans().nompropre = nullptr;
     mdi->ecrans().outil(*mdi, 4);
