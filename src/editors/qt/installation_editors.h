@@ -7,8 +7,8 @@ class MDI1;
 
 // Installs the editors of rule statements (`grammaire`), rule ages
 // (`niveau`), proper-name lists (`nompropre`) and guide pages (`document`).
-// None is part of this version yet: until one is installed here, the main
-// window says that its screen is not available.
+// Each leaves the way it came: the proper names opened from the writing
+// sheet go back to it, every other use to the identification screen.
 void installereditors(MDI1& mdi);
 
 } // namespace tavlin

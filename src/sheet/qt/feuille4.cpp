@@ -821,6 +821,19 @@ void Feuille4::ouvrirmessages(ModeMessages mode)
     mdi_.ecrans().messages(mdi_, mode, parametres);
 }
 
+void Feuille4::retourpropres()
+{
+    etat().ecrancourant = 4;
+    mdi_.appliquermenus(EcranMenus::feuille4);
+    setEnabled(true);
+    // The whole text is checked again, so that the names just added lose
+    // their marks.
+    texte_.chercherderniereligne();
+    verifier(1, texte_.derniereligne);
+    reafficher(false);
+    placercurseur(boitecourante(), -1);
+}
+
 void Feuille4::reprendrefocus(int boite, int position)
 {
     setEnabled(true);
@@ -1132,9 +1145,18 @@ void Feuille4::actionoutil(int i, bool menu)
         ouvrirmessages(ModeMessages::nouveauoucompte);
         return;
     case 4:
-        // The pupil's own proper-name list.
+        // The pupil's own proper-name list. However the editor ends (saved,
+        // quit, closed, or not there at all), the sheet takes the pupil back.
+        // Nobody identified has no list of his own: the master lists are
+        // never opened from the sheet.
+        if (e.fichierpropres.empty())
+            return;
         setEnabled(false);
         mdi_.ecrans().nompropre(mdi_, e.fichierpropres);
+        if (QWidget* editeur = mdi_.ecran(QStringLiteral("nompropre")))
+            connect(editeur, &QObject::destroyed, this, [this] { retourpropres(); });
+        else
+            retourpropres();
         return;
     case 5:
         e.petitscaracteres = e.petitscaracteres == -1 ? 0 : -1;

@@ -124,6 +124,9 @@ public:
     // ---- For the other parts of the program ---------------------------
     // Same as placercurseur, enabling the sheet first.
     void reprendrefocus(int boite, int position);
+    // The proper-name editor opened from the sheet has gone: the sheet is
+    // enabled again, its menus back, the text checked with the new names.
+    void retourpropres();
     // The progress panel `Picture2`: a message, then percentages.
     void montrerprogression(const QString& message);
     void afficherpourcentage(int pourcentage);
