@@ -71,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     Feuille4* feuille_;
@@ -124,6 +125,9 @@ public:
     // ---- For the other parts of the program ---------------------------
     // Same as placercurseur, enabling the sheet first.
     void reprendrefocus(int boite, int position);
+    // The sheet enabled again with the keyboard in the current box, the
+    // caret where it was (after an action that opened nothing).
+    void rendreclavier();
     // The progress panel `Picture2`: a message, then percentages.
     void montrerprogression(const QString& message);
     void afficherpourcentage(int pourcentage);
