@@ -42,6 +42,8 @@ void verifierregles(const TexteFeuille& t)
         const size_t p = l.find(static_cast<char>(marqueparagraphe));
         if (p != Texte::npos && p + 1 != l.size())
             std::abort(); // something after the paragraph mark
+        if (p == Texte::npos && n < nombrelignes && !t.lignes[static_cast<size_t>(n + 1)].empty() && l.back() != ' ')
+            std::abort(); // a line that its paragraph continues lost its break space: two words glued
     }
 }
 
@@ -137,7 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const unsigned char x = data[i + 1];
         t.chercherderniereligne();
         if (op % 16 == 0) {
-            t.lignecourante = static_cast<int16_t>(1 + x % std::max<int>(1, t.derniereligne + 1));
+            // Any line of the text, or the empty line after it when the text
+            // ends a paragraph (as on the sheet, where a click on an empty box
+            // brings the caret back to the text).
+            const Texte& derniere = t.ligne(t.derniereligne);
+            const bool apres = !derniere.empty() && derniere.back() == paragraphe;
+            t.lignecourante = static_cast<int16_t>(1 + x % std::max<int>(1, t.derniereligne + (apres ? 1 : 0)));
             t.premiereligne = std::max<int16_t>(1, static_cast<int16_t>(t.lignecourante - 3));
             // Half the time at the very end of the line, after its break space.
             const size_t longueur = t.ligne(t.lignecourante).size();
@@ -149,13 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int16_t code = op % 16;
         std::vector<Texte> attendus;
         bool comparer = true;
-        if (code == 1)
+        const bool touche = code >= 12; // a Key Press code x
+        if (code == 1 || (touche && x == 13))
             attendus = mots(textelu(t, t.lignecourante, colonneinsertion(t, t.lignecourante, caret),
                                     std::string_view(&paragraphe, 1)));
-        else if (code >= 12 && ajouteunelettre(x))
+        else if (touche && ajouteunelettre(x))
             attendus = mots(textelu(t, t.lignecourante, colonneinsertion(t, t.lignecourante, caret),
                                     std::string_view(reinterpret_cast<const char*>(&x), 1)));
-        else if (code == 2 || code == 3)
+        else if (code == 2 || code == 3 || (touche && x == 8))
             comparer = false;
         else
             attendus = mots(textelu(t));
