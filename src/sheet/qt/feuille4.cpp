@@ -958,13 +958,18 @@ void Feuille4::toucheboite(BoiteLigne* b, QKeyEvent* ev)
     default:
         break;
     }
+    // Ctrl with a letter is a control key (swallowed, or rule 74 on a full
+    // text), whatever text the platform gives with it, none included.
+    const bool controle = (ev->modifiers() & Qt::ControlModifier) && !(ev->modifiers() & Qt::AltModifier);
+    if (controle && touche >= Qt::Key_A && touche <= Qt::Key_Z) {
+        appliquer(texte_.touche(touche - Qt::Key_A + 1, caret));
+        return;
+    }
     const QString t = ev->text();
     if (t.isEmpty())
         return; // a modifier or a function key: nothing
-    // Ctrl with a letter is a control key (swallowed), whatever text the
-    // platform gives with it.
-    if ((ev->modifiers() & Qt::ControlModifier) && !(ev->modifiers() & Qt::AltModifier)) {
-        appliquer(texte_.touche(touche >= Qt::Key_A && touche <= Qt::Key_Z ? touche - Qt::Key_A + 1 : 0, caret));
+    if (controle) {
+        appliquer(texte_.touche(0, caret));
         return;
     }
     caracteresboite(b, t);

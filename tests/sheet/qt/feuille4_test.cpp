@@ -290,6 +290,18 @@ TEST_F(FeuilleEcran, FullTextRefusesKeysWithRule74)
     EXPECT_EQ(feuille->numeroregle(), 74);
     EXPECT_EQ(demandes[0].aide.numeroregle, 74);
     EXPECT_EQ(t.ligne(1), "mot ");
+    // Every key press, Tab and Ctrl with a letter included.
+    feuille->setEnabled(true);
+    boite(1)->setFocus();
+    QTest::keyClick(boite(1), Qt::Key_Tab);
+    feuille->setEnabled(true);
+    boite(1)->setFocus();
+    QTest::keyClick(boite(1), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[1], ModeMessages::rapport);
+    EXPECT_EQ(modes[2], ModeMessages::rapport);
+    EXPECT_EQ(demandes[2].aide.numeroregle, 74);
+    EXPECT_EQ(t.ligne(1), "mot ");
 }
 
 TEST_F(FeuilleEcran, TabAndControlKeysAreSwallowed)
