@@ -2,14 +2,23 @@
 // spaces, punctuation, Enter, Backspace, Delete, arrows, page keys) at any
 // caret on any line, on a text first wrapped from the input, with the real
 // checking pass behind the check trigger. After every key each marks string
-// is exactly as long as its line, and the text holds the sheet's rules.
+// is exactly as long as its line, and the text holds the sheet's rules; the
+// caret is often put at a line's end, after its break space. No two words are
+// ever joined by a key that added no letter between them: typing a character
+// gives the words of the text with that character inserted at the caret (a
+// character after a line's break space starting a word of its own), Enter
+// splits at most one word, and moves, checks and re-wraps leave the words as
+// they were.
 #include "dictionnaires_fuzz.h"
 #include "sheet/texte_feuille.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 using namespace tavlin;
 using tavlin::fuzz::nouveaucorrecteur;
@@ -33,7 +42,72 @@ void verifierregles(const TexteFeuille& t)
         const size_t p = l.find(static_cast<char>(marqueparagraphe));
         if (p != Texte::npos && p + 1 != l.size())
             std::abort(); // something after the paragraph mark
+        if (p == Texte::npos && n < nombrelignes && !t.lignes[static_cast<size_t>(n + 1)].empty() && l.back() != ' ')
+            std::abort(); // a line that its paragraph continues lost its break space: two words glued
     }
+}
+
+constexpr char paragraphe = static_cast<char>(marqueparagraphe);
+
+// The words of a text, cut at blanks and paragraph marks.
+std::vector<Texte> mots(std::string_view texte)
+{
+    std::vector<Texte> v;
+    Texte mot;
+    for (char c : texte) {
+        if (c == ' ' || c == paragraphe) {
+            if (!mot.empty())
+                v.push_back(mot);
+            mot.clear();
+        } else {
+            mot += c;
+        }
+    }
+    if (!mot.empty())
+        v.push_back(mot);
+    return v;
+}
+
+// The text's lines one after the other, as the pupil reads them. With
+// `ligne` set, `insere` goes into that line at `colonne` first; `coupure`
+// adds the break after it when it went after the line's break space.
+Texte textelu(const TexteFeuille& t, int ligne = 0, size_t colonne = 0, std::string_view insere = {})
+{
+    Texte texte;
+    for (int n = 1; n <= nombrelignes; ++n) {
+        const Texte& l = t.lignes[static_cast<size_t>(n)];
+        if (n != ligne) {
+            if (l.empty())
+                break;
+            texte += l;
+            continue;
+        }
+        texte += l.substr(0, colonne);
+        texte += insere;
+        // After the end of a line (its break space), the inserted character
+        // stands apart from the next line's first word.
+        if (colonne >= l.size())
+            texte += ' ';
+        texte += l.substr(std::min(colonne, l.size()));
+    }
+    return texte;
+}
+
+// Where a character typed at `caret` goes in line n: never after the
+// paragraph mark.
+size_t colonneinsertion(const TexteFeuille& t, int n, int16_t caret)
+{
+    const Texte& l = t.ligne(n);
+    size_t v = static_cast<size_t>(std::clamp<int>(caret, 0, static_cast<int>(l.size())));
+    const size_t p = l.find(paragraphe);
+    if (p != Texte::npos && v > p)
+        v = p;
+    return v;
+}
+
+bool ajouteunelettre(int code)
+{
+    return (code >= 32 && code <= 126) || (code >= 128 && code <= 159) || (code >= 161 && code <= 255);
 }
 
 } // namespace
@@ -65,11 +139,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const unsigned char x = data[i + 1];
         t.chercherderniereligne();
         if (op % 16 == 0) {
-            t.lignecourante = static_cast<int16_t>(1 + x % std::max<int>(1, t.derniereligne + 1));
+            // Any line of the text, or the empty line after it when the text
+            // ends a paragraph (as on the sheet, where a click on an empty box
+            // brings the caret back to the text).
+            const Texte& derniere = t.ligne(t.derniereligne);
+            const bool apres = !derniere.empty() && derniere.back() == paragraphe;
+            t.lignecourante = static_cast<int16_t>(1 + x % std::max<int>(1, t.derniereligne + (apres ? 1 : 0)));
             t.premiereligne = std::max<int16_t>(1, static_cast<int16_t>(t.lignecourante - 3));
-            caret = static_cast<int16_t>(x % (t.ligne(t.lignecourante).size() + 1));
+            // Half the time at the very end of the line, after its break space.
+            const size_t longueur = t.ligne(t.lignecourante).size();
+            caret = static_cast<int16_t>(x % 2 == 0 ? longueur : x % (longueur + 1));
             continue;
         }
+        // What the words must be after the key; none for Backspace and
+        // Delete, which may join two words by removing the blank between them.
+        const int16_t code = op % 16;
+        std::vector<Texte> attendus;
+        bool comparer = true;
+        const bool touche = code >= 12; // a Key Press code x
+        if (code == 1 || (touche && x == 13))
+            attendus = mots(textelu(t, t.lignecourante, colonneinsertion(t, t.lignecourante, caret),
+                                    std::string_view(&paragraphe, 1)));
+        else if (touche && ajouteunelettre(x))
+            attendus = mots(textelu(t, t.lignecourante, colonneinsertion(t, t.lignecourante, caret),
+                                    std::string_view(reinterpret_cast<const char*>(&x), 1)));
+        else if (code == 2 || code == 3 || (touche && x == 8))
+            comparer = false;
+        else
+            attendus = mots(textelu(t));
+        const std::vector<Texte> avant = mots(textelu(t));
         Effet e;
         switch (op % 16) {
         case 1: e = t.entree(caret); break;
@@ -87,6 +185,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         caret = std::max<int16_t>(0, e.colonnecurseur);
         verifierregles(t);
+        // A full text refuses the key and changes nothing.
+        if (e.modemessages == 1 && e.numeroregle == 74)
+            attendus = avant;
+        if (comparer && mots(textelu(t)) != attendus)
+            std::abort(); // two words joined (or a word lost) by a key that added no letter between them
         if (t.lignecourante < 1 || t.lignecourante > nombrelignes)
             std::abort();
     }

@@ -8,7 +8,7 @@ packages=(
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-xserver-utils x11-apps imagemagick poppler-utils
+  xvfb xauth x11-xserver-utils x11-apps imagemagick poppler-utils xdotool
   fonts-sil-andika fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
   unicode-cldr-core
   python3-grammalecte

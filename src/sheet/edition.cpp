@@ -97,8 +97,10 @@ Effet TexteFeuille::touche(int code, int16_t caret)
     if ((code >= 32 && code <= 126) || (code >= 128 && code <= 159) || (code >= 161 && code <= 255))
         return taper(static_cast<unsigned char>(code), caret);
     // Tab, the control keys, the paragraph mark and the non-breaking space are
-    // swallowed.
+    // swallowed; on a full text they too bring the statement of rule 74.
     textemodifie = true;
+    if (textplein())
+        return rapport74(caret);
     Effet e;
     e.colonnecurseur = caret;
     return e;
@@ -109,17 +111,6 @@ Effet TexteFeuille::taper(unsigned char caractere, int16_t caret)
     textemodifie = true;
     if (textplein())
         return rapport74(caret);
-    // The caret after the break space at the end of a line stands, for the
-    // text, at the start of the next line: the character goes there, so that
-    // the break between the two words is kept.
-    {
-        const Texte& l = ligne(lignecourante);
-        if (caret >= static_cast<int16_t>(l.size()) && !l.empty() && l.back() == ' '
-            && !ligne(lignecourante + 1).empty() && lignecourante < nombrelignes) {
-            ++lignecourante;
-            caret = 0;
-        }
-    }
     int n = lignecourante;
     Effet e;
     lignetapee = true;
@@ -129,8 +120,17 @@ Effet TexteFeuille::taper(unsigned char caractere, int16_t caret)
     size_t p = positionparagraphe(l);
     if (p != Texte::npos && v > static_cast<int>(p))
         v = static_cast<int>(p);
+    // After the break space of a line that its paragraph continues, the
+    // character starts a word of its own: the line gets its break space
+    // back after it, so that it is never glued to the next line's first word.
+    const bool apresespace = v == static_cast<int>(l.size()) && p == Texte::npos && !l.empty()
+        && l.back() == ' ' && caractere != ' ' && !ligne(n + 1).empty();
     l.insert(l.begin() + v, static_cast<char>(caractere));
     marqueslignes[n].insert(marqueslignes[n].begin() + v, ' ');
+    if (apresespace) {
+        l.push_back(' ');
+        marqueslignes[n].push_back(' ');
+    }
     int16_t s = static_cast<int16_t>(v + 1);
     verificationattendue = positionseparateur(caractere);
     lignefin = lignecourante;
@@ -185,14 +185,11 @@ Effet TexteFeuille::entree(int16_t caret)
     Texte restemarques = anciennesmarques.substr(v);
     if (droitenettoye(reste).empty()) {
         // At the end of a paragraph (or of the text) the new line is an empty
-        // paragraph; in the middle of one it takes the rest of the paragraph.
-        if (p != Texte::npos || ligne(n + 2).empty()) {
-            reste = Texte(1, static_cast<char>(marqueparagraphe));
-            restemarques = " ";
-        } else {
-            reste.clear();
-            restemarques.clear();
-        }
+        // paragraph.
+        // After a break space too: the paragraph ends at the caret and an
+        // empty paragraph comes before the words that followed the break.
+        reste = Texte(1, static_cast<char>(marqueparagraphe));
+        restemarques = " ";
     }
     lignes[lignecourante] = reste;
     marqueslignes[lignecourante] = restemarques;
@@ -255,8 +252,9 @@ Effet TexteFeuille::retourarriere(int16_t caret)
     rejoindreparagraphe(nouveaucaret);
     if (lignecourante != avant)
         e.toutrafraichir = true;
-    // The column of the character before the caret (the last one kept).
-    colonnefin = static_cast<int16_t>(std::max(1, static_cast<int>(nouveaucaret)));
+    // The column of the character that now follows the caret (the one
+    // that came after the removed character).
+    colonnefin = static_cast<int16_t>(std::max(1, nouveaucaret + 1));
     lignefin = lignecourante;
     verificationattendue = 1;
     if (positionseparateur(caractere(ligne(lignefin), colonnefin)) > 0)

@@ -129,6 +129,18 @@ TEST_F(Feuille, EditsAcrossLinesAndParagraphs)
         {"Enter splits a paragraph",
          {"le chat ", "dort la ", "cour.#"}, 2, 5, "\n",
          {"le chat ", "dort #", "la cour.#"}, 3, 0},
+        {"a letter after a line's break space stays a word of its own, on that line",
+         {"le chat ", "dort#"}, 1, 8, "Y",
+         {"le chat Y ", "dort#"}, 1, 9},
+        {"a letter after a full line's break space goes down as a word of its own",
+         {"le petit ", "chat ", "dort#"}, 1, 9, "Y",
+         {"le petit ", "Y chat ", "dort#"}, 2, 1},
+        {"a word typed after a break space stays apart from both neighbours",
+         {"le chat ", "dort#"}, 1, 8, "un",
+         {"le chat ", "un dort#"}, 2, 2},
+        {"Enter after a line's break space adds an empty paragraph",
+         {"le chat ", "dort#"}, 1, 8, "\n",
+         {"le chat #", "#", "dort#"}, 2, 0},
         {"Enter before the paragraph mark adds an empty paragraph",
          {"le chat#"}, 1, 7, "\n",
          {"le chat#", "#"}, 2, 0},
@@ -199,7 +211,8 @@ TEST_F(Feuille, TheThousandthLineStopsTyping)
     t.lignes[1000] = visible("mot#");
     t.marqueslignes[1000] = "    ";
     aller(1000, 1);
-    for (int code : {97, 13, 8}) {
+    // Every key press, Tab and the control keys included.
+    for (int code : {97, 13, 8, 9, 1, 27, 127, 160}) {
         Effet e = t.touche(code, caret);
         EXPECT_EQ(e.modemessages, 1);
         EXPECT_EQ(e.numeroregle, 74);
@@ -382,6 +395,24 @@ TEST_F(Feuille, CheckTriggerHandsOverTheSentenceAroundTheCaret)
     t.verifierenattente();
     EXPECT_EQ(correcteur.appels.back().colonnelecture, 18);
     invariants(t, "checked");
+}
+
+TEST_F(Feuille, BackspaceChecksTheSentenceOfTheCharacterAfterTheCaret)
+{
+    essai::CorrecteurFactice correcteur;
+    t.correction = [&](TexteFeuille& x, const EtendueVerification& e) { return correcteur(x, e); };
+    t.largeurligne = 5000;
+    poser({"Il.xLe chat#"});
+    t.textemodifie = true;
+    aller(1, 4);
+    Effet e = t.touche(8, caret);
+    EXPECT_EQ(lisible(t.lignes[1]), "Il.Le chat#");
+    EXPECT_EQ(e.colonnecurseur, 3);
+    // The sentence after the full stop, where the letter went, not the one
+    // before it.
+    ASSERT_FALSE(correcteur.appels.empty());
+    EXPECT_EQ(correcteur.appels.back().colonnelecture, 3);
+    invariants(t, "backspace");
 }
 
 TEST_F(Feuille, CheckAcrossLinesBlanksTheMiddleLines)

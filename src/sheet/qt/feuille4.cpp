@@ -24,6 +24,7 @@
 #include "shell/etat_partage.h"
 #include "shell/menus.h"
 #include "shell/qt/icones.h"
+#include "shell/qt/ecrannonconstruit.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/qtexte.h"
 #include "shell/qt/quitter.h"
@@ -62,6 +63,27 @@ QString enqstring(std::string_view s)
     for (size_t i = 0; i < s.size(); ++i)
         q[static_cast<qsizetype>(i)] = table[static_cast<unsigned char>(s[i])];
     return q;
+}
+
+// The name a panel of the shared dialog is reported under while this
+// version does not offer it.
+QString nompanneau(ModeMessages mode)
+{
+    switch (mode) {
+    case ModeMessages::rapport:
+    case ModeMessages::regle:
+        return QStringLiteral("Énoncé de la règle");
+    case ModeMessages::dictionnaire:
+        return QStringLiteral("Dictionnaire");
+    case ModeMessages::fichiers:
+        return QStringLiteral("Fichiers");
+    case ModeMessages::nouveauoucompte:
+        return QStringLiteral("Nouveau texte, compter les mots");
+    case ModeMessages::impression:
+        return QStringLiteral("Imprimer");
+    default:
+        return QStringLiteral("Messages");
+    }
 }
 
 const char* const indications[7] = {
@@ -231,6 +253,13 @@ void BoutonOutil::mouseReleaseEvent(QMouseEvent* e)
 void BoutonOutil::enterEvent(QEnterEvent*)
 {
     feuille_->indiquer(QString::fromUtf8(indications[index_]));
+}
+
+void BoutonOutil::mouseMoveEvent(QMouseEvent* e)
+{
+    // Taken here: the sheet under the button would put its own hint back.
+    feuille_->indiquer(QString::fromUtf8(indications[index_]));
+    e->accept();
 }
 
 // ---------------------------------------------------------------------------
@@ -574,6 +603,8 @@ void Feuille4::placercurseur(std::int16_t boite, std::int16_t position)
     if (position >= 0)
         b->setCursorPosition(std::min<int>(position, static_cast<int>(b->text().size())));
     focusboite(b);
+    // The hint line, emptied by a panel, says again how help is asked.
+    label3_->setText(texteaide_);
 }
 
 bool Feuille4::boitevide(std::int16_t boite)
@@ -815,6 +846,15 @@ void Feuille4::appliquer(const Effet& effet)
 
 void Feuille4::ouvrirmessages(ModeMessages mode)
 {
+    // A panel that no part of this version provides: the pupil is told so
+    // and goes on writing at once (the silent mode never has a panel).
+    const auto& panneaux = mdi_.ecrans().panneaux;
+    const auto panneau = panneaux.find(mode);
+    if (mode != ModeMessages::silencieux && (panneau == panneaux.end() || !panneau->second)) {
+        ecrannonconstruit(mdi_, nompanneau(mode));
+        rendreclavier();
+        return;
+    }
     setEnabled(false);
     ParametresMessages parametres;
     parametres.aide = demandeaide();
@@ -839,6 +879,8 @@ void Feuille4::reprendrefocus(int boite, int position)
     setEnabled(true);
     placercurseur(static_cast<std::int16_t>(boite), static_cast<std::int16_t>(position));
 }
+
+void Feuille4::rendreclavier() { reprendrefocus(boitecourante(), -1); }
 
 void Feuille4::toucheboite(BoiteLigne* b, QKeyEvent* ev)
 {
@@ -929,13 +971,18 @@ void Feuille4::toucheboite(BoiteLigne* b, QKeyEvent* ev)
     default:
         break;
     }
+    // Ctrl with a letter is a control key (swallowed, or rule 74 on a full
+    // text), whatever text the platform gives with it, none included.
+    const bool controle = (ev->modifiers() & Qt::ControlModifier) && !(ev->modifiers() & Qt::AltModifier);
+    if (controle && touche >= Qt::Key_A && touche <= Qt::Key_Z) {
+        appliquer(texte_.touche(touche - Qt::Key_A + 1, caret));
+        return;
+    }
     const QString t = ev->text();
     if (t.isEmpty())
         return; // a modifier or a function key: nothing
-    // Ctrl with a letter is a control key (swallowed), whatever text the
-    // platform gives with it.
-    if ((ev->modifiers() & Qt::ControlModifier) && !(ev->modifiers() & Qt::AltModifier)) {
-        appliquer(texte_.touche(touche >= Qt::Key_A && touche <= Qt::Key_Z ? touche - Qt::Key_A + 1 : 0, caret));
+    if (controle) {
+        appliquer(texte_.touche(0, caret));
         return;
     }
     caracteresboite(b, t);
@@ -1038,6 +1085,9 @@ void Feuille4::aide(BoiteLigne* b, double xpixels, Qt::MouseButton bouton)
         remplirboites();
     }
     mdi_.decharger(QStringLiteral("messages"));
+    // Whatever way the click came (a box, the sheet between boxes), the
+    // caret comes back to this box when the dialog closes.
+    e.boiteretour = static_cast<int16_t>(b->index());
     const int n = texte_.premiereligne + b->index() - 1;
     const double x = (xpixels - b->origine()) * e.twipsparpixel;
     xclic_ = static_cast<int16_t>(std::lround(x));
@@ -1117,8 +1167,12 @@ bool Feuille4::eventFilter(QObject* objet, QEvent* ev)
             cliquerlettre(k);
             return true;
         }
-        if (ev->type() == QEvent::Enter || ev->type() == QEvent::MouseMove)
+        if (ev->type() == QEvent::Enter || ev->type() == QEvent::MouseMove) {
             indiquer(QStringLiteral("Écrire « %1 ».").arg(lettres_[static_cast<size_t>(k)]->text()));
+            // A move stops here: the sheet under the button would put its
+            // own hint back.
+            return ev->type() == QEvent::MouseMove;
+        }
         return false;
     }
     return QWidget::eventFilter(objet, ev);
@@ -1149,6 +1203,11 @@ void Feuille4::actionoutil(int i, bool menu)
         // quit, closed, or not there at all), the sheet takes the pupil back.
         // Nobody identified has no list of his own: the master lists are
         // never opened from the sheet.
+        if (!mdi_.ecrans().nompropre.installee()) {
+            mdi_.ecrans().nompropre(mdi_, e.fichierpropres); // says it is not there yet
+            rendreclavier();
+            return;
+        }
         if (e.fichierpropres.empty())
             return;
         setEnabled(false);

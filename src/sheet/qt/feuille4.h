@@ -71,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     Feuille4* feuille_;
@@ -127,6 +128,9 @@ public:
     // The proper-name editor opened from the sheet has gone: the sheet is
     // enabled again, its menus back, the text checked with the new names.
     void retourpropres();
+    // The sheet enabled again with the keyboard in the current box, the
+    // caret where it was (after an action that opened nothing).
+    void rendreclavier();
     // The progress panel `Picture2`: a message, then percentages.
     void montrerprogression(const QString& message);
     void afficherpourcentage(int pourcentage);

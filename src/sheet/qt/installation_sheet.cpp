@@ -3,6 +3,7 @@
 #include "sheet/qt/feuille4.h"
 #include "sheet/qt/panneaufichiers.h"
 #include "sheet/qt/textes.h"
+#include "shell/qt/ecrannonconstruit.h"
 #include "shell/qt/mdi1.h"
 
 namespace tavlin {
@@ -19,6 +20,15 @@ void installersheet(MDI1& mdi)
         if (Feuille4* f = Feuille4::trouver(m))
             f->cacherprogression();
     };
+    // Until the clipboard's actions are installed, the Edition items say
+    // they are not there yet and the sheet keeps the keyboard.
+    if (!e.copiercoller.installee()) {
+        e.copiercoller = [](MDI1& m, std::int16_t) {
+            ecrannonconstruit(m, QStringLiteral("Couper, copier, coller"));
+            if (Feuille4* f = Feuille4::trouver(m))
+                f->rendreclavier();
+        };
+    }
     e.activerfeuille = [](MDI1& m, bool actif) {
         if (Feuille4* f = Feuille4::trouver(m))
             f->setEnabled(actif);

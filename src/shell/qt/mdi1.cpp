@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include "shell/echelle.h"
 #include "shell/qt/cadremessages.h"
@@ -117,6 +118,9 @@ void MDI1::construiremenus()
         }
         QMenu* menu = barre->addMenu(legende);
         menu->setObjectName(nom);
+        // Once the menu is closed (an item chosen or Escape), the keyboard
+        // goes back to the screen; the menu bar keeps no letters.
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { rendreclavier(); }); });
         menu->menuAction()->setObjectName(nom);
         menus_[d.menu] = menu;
         titres_[d.menu] = menu->menuAction();
@@ -427,13 +431,37 @@ void MDI1::cliquergestion(int index)
         ecrans_.gestion(*this, etat_.menudemande, static_cast<std::int16_t>(index));
 }
 
+void MDI1::rendreclavier()
+{
+    // Another menu open (moving along the bar) or a dialog up: leave it.
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr)
+        return;
+    // An item that gave the focus to a screen keeps it.
+    QWidget* actuel = QApplication::focusWidget();
+    if (actuel != nullptr && actuel != menuBar())
+        return;
+    QMdiSubWindow* fenetre = zone_ != nullptr ? zone_->activeSubWindow() : nullptr;
+    if (fenetre == nullptr && zone_ != nullptr && !zone_->subWindowList().isEmpty())
+        fenetre = zone_->subWindowList().constLast();
+    if (fenetre == nullptr || fenetre->widget() == nullptr)
+        return;
+    QWidget* cible = fenetre->widget()->focusWidget();
+    if (cible == nullptr)
+        cible = fenetre->widget();
+    if (cible->isEnabled() && cible->isVisible())
+        cible->setFocus(Qt::PopupFocusReason);
+}
+
 QString texteediteur()
 {
+    // The project's home, from the build configuration (the project's
+    // HOMEPAGE_URL); with none, the box names the program and no address.
     const QString fin = QStringLiteral("\r\n");
+    const QString site = QStringLiteral(TAVLIN_SITE);
+    if (site.isEmpty())
+        return QStringLiteral("Tavlin ") + QStringLiteral(TAVLIN_VERSION) + fin;
     return QStringLiteral("Pour vous informer sur nos logiciels,") + fin
-        + QStringLiteral("visitez un de nos sites Internet :") + fin
-        + QStringLiteral("https://tavlin.example/") + fin
-        + QStringLiteral("https://tavlin.example/guide/") + fin;
+        + QStringLiteral("visitez un de nos sites Internet :") + fin + site + fin + fin;
 }
 
 void MDI1::cliquerinfor(int index)

@@ -94,6 +94,8 @@ protected:
 
 private:
     void construiremenus();
+    // After a menu closed: the keyboard back to the active screen's box.
+    void rendreclavier();
     void preparer(QWidget* ecran);
 
     EtatPartage& etat_;

@@ -5,18 +5,24 @@
 #include "sheet/qt/feuille4.h"
 #include "sheet/qt/installation_sheet.h"
 #include "shell/etat_partage.h"
+#include "shell/qt/cadremessages.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
+#include "shell/menus.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWheelEvent>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace tavlin {
@@ -60,6 +66,12 @@ struct FeuilleEcran : ::testing::Test {
             modes.push_back(mode);
             demandes.push_back(p);
         };
+        // The stand-in dialog has a panel for every mode the sheet opens.
+        for (ModeMessages m : {ModeMessages::rapport, ModeMessages::fichiers, ModeMessages::nouveauoucompte,
+                               ModeMessages::impression, ModeMessages::dictionnaire, ModeMessages::regle})
+            mdi->ecrans().panneaux[m] = [](Messages&, ModeMessages, const ParametresMessages&) {
+                return std::unique_ptr<PanneauMessages>();
+            };
         Feuille4* f = Feuille4::ouvrir(*mdi);
         f->definircorrection([this](TexteFeuille& t, const EtendueVerification& e) { return correcteur(t, e); });
         return f;
@@ -278,6 +290,18 @@ TEST_F(FeuilleEcran, FullTextRefusesKeysWithRule74)
     EXPECT_EQ(feuille->numeroregle(), 74);
     EXPECT_EQ(demandes[0].aide.numeroregle, 74);
     EXPECT_EQ(t.ligne(1), "mot ");
+    // Every key press, Tab and Ctrl with a letter included.
+    feuille->setEnabled(true);
+    boite(1)->setFocus();
+    QTest::keyClick(boite(1), Qt::Key_Tab);
+    feuille->setEnabled(true);
+    boite(1)->setFocus();
+    QTest::keyClick(boite(1), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[1], ModeMessages::rapport);
+    EXPECT_EQ(modes[2], ModeMessages::rapport);
+    EXPECT_EQ(demandes[2].aide.numeroregle, 74);
+    EXPECT_EQ(t.ligne(1), "mot ");
 }
 
 TEST_F(FeuilleEcran, TabAndControlKeysAreSwallowed)
@@ -351,6 +375,172 @@ TEST_F(FeuilleEcran, PageBreakLineFollowsTheLastLineOfAPrintedPage)
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(feuille, &roue);
     EXPECT_GT(feuille->texte().premiereligne, 20);
+}
+
+// ---- Journeys of a pupil on the real sheet ---------------------------------
+
+// The words of the text as saved: paragraphs joined back, cut at blanks.
+std::vector<Texte> motsdutexte(const TexteFeuille& t)
+{
+    std::vector<Texte> paragraphes, marques, mots;
+    t.lireparagraphes(paragraphes, marques);
+    for (const Texte& p : paragraphes) {
+        Texte mot;
+        for (char c : p + " ") {
+            if (c == ' ') {
+                if (!mot.empty())
+                    mots.push_back(mot);
+                mot.clear();
+            } else {
+                mot += c;
+            }
+        }
+    }
+    return mots;
+}
+
+TEST_F(FeuilleEcran, ALetterTypedAfterAWrappedLinesEndIsAWordOfItsOwn)
+{
+    etat.aideboutondroit = -1;
+    const QString phrase =
+        QStringLiteral("Le petit chat gris de ma voisine dort toute la journee sur le canape du salon bleu. ");
+    // Two ways to the end of line 1: a click right of its text, or Up then End.
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        SCOPED_TRACE(chemin == 0 ? "click right of the line" : "Up then End");
+        feuille->vider();
+        feuille->reafficher(true);
+        taper(phrase);
+        ASSERT_GE(feuille->texte().derniereligne, 2);
+        const std::vector<Texte> avant = motsdutexte(feuille->texte());
+        // The words on either side of the end of line 1.
+        const Texte ligne1 = feuille->texte().ligne(1);
+        ASSERT_EQ(ligne1.back(), ' ');
+        const size_t nmots1 = static_cast<size_t>(std::count(ligne1.begin(), ligne1.end(), ' '));
+        if (chemin == 0) {
+            QTest::mouseClick(boite(1), Qt::LeftButton, {}, QPoint(boite(1)->width() - 4, boite(1)->height() / 2));
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), boite(1));
+        QTest::keyClick(boite(1), 'Y');
+        std::vector<Texte> attendu = avant;
+        attendu.insert(attendu.begin() + static_cast<long>(nmots1), "Y");
+        EXPECT_EQ(motsdutexte(feuille->texte()), attendu);
+    }
+}
+
+TEST_F(FeuilleEcran, EditionItemsAndToolButtonsWithoutTheirScreenLeaveTheSheetWriting)
+{
+    QTest::keyClicks(boite(1), "le");
+    mdi->ecrans().panneaux.erase(ModeMessages::impression);
+    mdi->ecrans().panneaux.erase(ModeMessages::nouveauoucompte);
+    // Print, new text, proper names by the tool buttons; copy and proper
+    // names by the Edition menu.
+    std::vector<std::function<void()>> gestes;
+    for (int i : {1, 3, 4}) {
+        QWidget* outil = feuille->findChild<QWidget*>(QStringLiteral("Image5(%1)").arg(i));
+        ASSERT_NE(outil, nullptr);
+        gestes.push_back([outil] {
+            QTest::mouseClick(outil, Qt::LeftButton);
+            QApplication::processEvents();
+        });
+    }
+    for (int i : {1, 8}) {
+        QAction* article = mdi->article(Tableau::edition, i);
+        ASSERT_NE(article, nullptr);
+        gestes.push_back([article] { article->trigger(); });
+    }
+    for (size_t g = 0; g < gestes.size(); ++g) {
+        SCOPED_TRACE(g);
+        messages.clear();
+        gestes[g]();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("pas encore disponible")));
+        EXPECT_TRUE(feuille->isEnabled());
+        EXPECT_TRUE(boite(1)->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "s");
+    }
+    EXPECT_TRUE(modes.empty());
+    EXPECT_EQ(feuille->texte().ligne(1), "lesssss");
+}
+
+TEST_F(FeuilleEcran, AClosedMenuGivesTheKeyboardBackToTheLine)
+{
+    QTest::keyClicks(boite(1), "le ");
+    QMenu* edition = mdi->menu(Menu::editeur);
+    ASSERT_NE(edition, nullptr);
+    mdi->menuBar()->setActiveAction(edition->menuAction());
+    QApplication::processEvents();
+    ASSERT_TRUE(edition->isVisible());
+    QTest::keyClick(edition, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(edition->isVisible());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "ec");
+    QApplication::processEvents();
+    EXPECT_FALSE(edition->isVisible());
+    EXPECT_EQ(feuille->texte().ligne(1), "le ec");
+}
+
+TEST_F(FeuilleEcran, HintsOverTheButtonsStayWhileTheMouseMoves)
+{
+    QWidget* outil = feuille->findChild<QWidget*>(QStringLiteral("Image5(5)"));
+    QLabel* lettre = feuille->findChild<QLabel*>(QStringLiteral("Label1(4)"));
+    ASSERT_NE(outil, nullptr);
+    ASSERT_NE(lettre, nullptr);
+    QTest::mouseMove(outil, QPoint(10, 10));
+    QTest::mouseMove(outil, QPoint(20, 20));
+    EXPECT_EQ(feuille->ligneaide()->text(), QStringLiteral("Diminuer ou augmenter la taille des lettres."));
+    QTest::mouseMove(lettre, QPoint(3, 3));
+    QTest::mouseMove(lettre, QPoint(5, 6));
+    EXPECT_EQ(feuille->ligneaide()->text(), QStringLiteral("Écrire « è »."));
+    QTest::mouseMove(boite(2), QPoint(30, 5));
+    const QString aide = feuille->ligneaide()->text();
+    EXPECT_TRUE(aide.startsWith(QStringLiteral("Cliquer sur les mots soulignés")));
+    // A panel empties the hint line; giving the sheet back puts it back.
+    feuille->effacerindication();
+    mdi->ecrans().rendrefeuille(*mdi);
+    EXPECT_EQ(feuille->ligneaide()->text(), aide);
+}
+
+TEST_F(FeuilleEcran, AfterAHelpClickTheCaretComesBackToTheClickedLine)
+{
+    etat.aideboutondroit = -1;
+    QTest::keyClicks(boite(1), "Le chat ");
+    QTest::keyClick(boite(1), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "Le chat zzz dort.");
+    ASSERT_EQ(QApplication::focusWidget(), boite(2));
+    etat.boiteretour = 1;
+    // A right click on the sheet just under line 2, on "chat" (no mark):
+    // the silent mode; then on "zzz" (a spelling mark).
+    const int y = boite(2)->geometry().bottom() + 2;
+    for (int colonne : {5, 10}) {
+        SCOPED_TRACE(colonne);
+        modes.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        etat.boiteretour = 1;
+        const QPoint ici(boite(2)->x() + xcolonne(2, colonne), y);
+        ASSERT_EQ(feuille->childAt(ici), nullptr);
+        QTest::mouseClick(feuille, Qt::RightButton, {}, ici);
+        ASSERT_EQ(modes.size(), 1u);
+        EXPECT_EQ(modes[0], colonne == 5 ? ModeMessages::silencieux : ModeMessages::dictionnaire);
+        EXPECT_EQ(etat.boiteretour, 2);
+        mdi->ecrans().rendrefeuille(*mdi);
+        EXPECT_TRUE(boite(2)->hasFocus());
+        EXPECT_EQ(feuille->texte().lignecourante, 2);
+    }
+}
+
+TEST_F(FeuilleEcran, TheEditorBoxShowsNoMadeUpAddress)
+{
+    EXPECT_FALSE(texteediteur().contains(QStringLiteral("example")));
+    messages.clear();
+    QAction* editeur = mdi->article(Tableau::infor, 0);
+    ASSERT_NE(editeur, nullptr);
+    editeur->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("example")));
 }
 
 } // namespace

@@ -183,11 +183,19 @@ TEST(MDI1, AideEtEditeur)
     EXPECT_EQ(editeur.titre, QStringLiteral("Éditeur"));
     EXPECT_EQ(editeur.icone, IconeMessage::aucune);
     EXPECT_EQ(editeur.boutons, BoutonsMessage::ok);
+    // The project's home page when the build gives one, else the program's
+    // name alone: never a made-up address.
     const QStringList lignes = editeur.texte.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lignes.size(), 5);
-    EXPECT_EQ(lignes[0], QStringLiteral("Pour vous informer sur nos logiciels,"));
-    EXPECT_EQ(lignes[1], QStringLiteral("visitez un de nos sites Internet :"));
-    EXPECT_EQ(lignes[4], QString());
+    EXPECT_FALSE(editeur.texte.contains(QStringLiteral(".example")));
+    if (editeur.texte.contains(QStringLiteral("http"))) {
+        ASSERT_EQ(lignes.size(), 5);
+        EXPECT_EQ(lignes[0], QStringLiteral("Pour vous informer sur nos logiciels,"));
+        EXPECT_EQ(lignes[1], QStringLiteral("visitez un de nos sites Internet :"));
+        EXPECT_EQ(lignes[4], QString());
+    } else {
+        ASSERT_EQ(lignes.size(), 2);
+        EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("Tavlin ")));
+    }
 }
 
 TEST(MDI1, QuitterEtRedemarrer)
