@@ -190,11 +190,17 @@ Texte textemotpasse(std::string_view droits, std::string_view empreinteenseignan
 
 bool ecriremotpasse(const EtatPartage& etat)
 {
-    if (!ecrirefichier(etat.fichiermotpasse,
-                       textemotpasse(etat.droitsmenus, etat.motpasseenseignant, etat.motpassegestionnaire)))
+    return ecrirefichiermotpasse(etat.fichiermotpasse, etat.droitsmenus, etat.motpasseenseignant,
+                                 etat.motpassegestionnaire);
+}
+
+bool ecrirefichiermotpasse(const Texte& chemin, std::string_view droits, std::string_view empreinteenseignant,
+                           std::string_view empreintegestionnaire)
+{
+    if (chemin.empty() || !ecrirefichier(chemin, textemotpasse(droits, empreinteenseignant, empreintegestionnaire)))
         return false;
     std::error_code erreur;
-    std::filesystem::permissions(cheminfs(etat.fichiermotpasse),
+    std::filesystem::permissions(cheminfs(chemin),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::replace, erreur);
     return !erreur;

@@ -70,5 +70,8 @@ Texte textemotpasse(std::string_view droits, std::string_view empreinteenseignan
 // state's rights string and stored passwords, readable by its owner only.
 // False when it could not be written.
 bool ecriremotpasse(const EtatPartage& etat);
+// The same for the file at `chemin` with these values.
+bool ecrirefichiermotpasse(const Texte& chemin, std::string_view droits, std::string_view empreinteenseignant,
+                           std::string_view empreintegestionnaire);
 
 } // namespace tavlin
