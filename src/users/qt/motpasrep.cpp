@@ -98,6 +98,8 @@ Motpasrep::Motpasrep(MDI1& mdi, QWidget* parent) : QWidget(parent), mdi_(mdi)
     auto* annuler = new QPushButton(QStringLiteral("&Annuler"), this);
     annuler->setObjectName(QStringLiteral("Commande1(1)"));
     placer(annuler, etat, 2700, 1680, 1455, 435);
+    ok->setFont(policeechelle(etat, arial, 9.75, true));
+    annuler->setFont(policeechelle(etat, arial, 9.75, true));
     connect(ok, &QPushButton::clicked, this, [this] { repondre(true); });
     connect(annuler, &QPushButton::clicked, this, [this] { repondre(false); });
     connect(champ_, &QLineEdit::returnPressed, this, [this] { repondre(true); });

@@ -86,13 +86,16 @@ EcranDroits::EcranDroits(MDI1& mdi, QWidget* parent) : QWidget(parent), mdi_(mdi
         legende->setObjectName(QStringLiteral("Legende(%1)").arg(r));
         legende->setStyleSheet(QStringLiteral("color: white; background: #000080;"));
         legende->setFont(gras);
-        placer(legende, etat, 0, 0, 3000, 390);
+        placer(legende, etat, 0, 0, 2900, 390);
         auto* groupe = new QButtonGroup(rangee);
         for (int c = 0; c < 3; ++c) {
             auto* o = new QRadioButton(choix[c], rangee);
             o->setObjectName(QStringLiteral("Option(%1,%2)").arg(r).arg(c));
             o->setFont(gras);
-            placer(o, etat, 3120 + c * 1200, 30, 1200, 330);
+            // "Tous" is short; "Gestionnaire" needs the most room.
+            const double gauches[3] = {3000, 3930, 5250};
+            const double largeurs[3] = {930, 1320, 1485};
+            placer(o, etat, gauches[c], 30, largeurs[c], 330);
             groupe->addButton(o, c);
             o->installEventFilter(this);
             options_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = o;
