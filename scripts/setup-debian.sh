@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqt6svg6
   qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-xserver-utils x11-apps imagemagick poppler-utils xdotool
   fonts-sil-andika fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji

@@ -48,31 +48,82 @@ TEST(MotPasse, CleLueDansLeDossierDuLogiciel)
         EXPECT_EQ(cle.pas, 2) << mauvais;
         EXPECT_EQ(cle.decalage, 7) << mauvais;
     }
-    // A file written with one key is read with the same key.
-    EtatPartage etat;
-    etat.clebrouillage = {1, 19};
-    d.ecrire("motpasse", textemotpasse("000000000000000", "PROF", "CHEF", etat.clebrouillage));
-    etat.fichiermotpasse = d.texte() + "motpasse";
-    liremotpasse(etat);
-    EXPECT_EQ(etat.motpasseenseignant, "PROF");
-    EXPECT_EQ(etat.motpassegestionnaire, "CHEF");
 }
 
-TEST(MotPasse, FichierLu)
+TEST(MotPasse, EmpreinteSaleeEtVerifiee)
+{
+    const Texte a = empreintemotpasse("PROF1");
+    const Texte b = empreintemotpasse("PROF1");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.front(), '$');
+    EXPECT_NE(a, b); // a fresh salt each time
+    EXPECT_EQ(a.find("PROF1"), Texte::npos);
+    EXPECT_TRUE(verifiermotpasse(a, "PROF1"));
+    EXPECT_TRUE(verifiermotpasse(b, "PROF1"));
+    EXPECT_FALSE(verifiermotpasse(a, "PROF"));
+    EXPECT_FALSE(verifiermotpasse(a, "prof1"));
+    EXPECT_FALSE(verifiermotpasse(a, ""));
+    EXPECT_FALSE(verifiermotpasse("", ""));
+    EXPECT_FALSE(verifiermotpasse("$argon2id$abime", "PROF1"));
+    EXPECT_EQ(empreintemotpasse(""), "");
+}
+
+TEST(MotPasse, FichierEmpreintesLuEtEcrit)
 {
     DossierTemporaire d;
-    d.ecrire("motpasse", textemotpasse("120000000210000", "PROF1", "GESTION:\\", {}));
-    EXPECT_EQ(d.lire("motpasse").substr(0, 17), "120000000210000\r\n");
     EtatPartage etat;
     etat.fichiermotpasse = d.texte() + "motpasse";
-    liremotpasse(etat);
-    EXPECT_EQ(etat.erreurfichier, 0);
-    EXPECT_EQ(etat.droitsmenus, "120000000210000");
-    EXPECT_EQ(etat.motpasseenseignant, "PROF1");
-    EXPECT_EQ(etat.motpassegestionnaire, "GESTION:\\");
-    EXPECT_TRUE(etat.listetravail.empty());
+    etat.droitsmenus = "120000000210000";
+    etat.motpasseenseignant = empreintemotpasse("PROF1");
+    etat.motpassegestionnaire = "";
+    ASSERT_TRUE(ecriremotpasse(etat));
+    const std::string contenu = d.lire("motpasse");
+    EXPECT_EQ(contenu, "120000000210000\r\n" + etat.motpasseenseignant + "\r\n\r\n");
+    // Owner only.
+    const auto droits = std::filesystem::status(d.chemin() / "motpasse").permissions();
+    EXPECT_EQ(droits & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    // No password at all: two empty lines.
+    EtatPartage relu;
+    relu.fichiermotpasse = etat.fichiermotpasse;
+    liremotpasse(relu);
+    EXPECT_EQ(relu.erreurfichier, 0);
+    EXPECT_EQ(relu.droitsmenus, "120000000210000");
+    EXPECT_TRUE(verifiermotpasse(relu.motpasseenseignant, "PROF1"));
+    EXPECT_EQ(relu.motpassegestionnaire, "");
+    // Read as it is: nothing written again.
+    EXPECT_EQ(d.lire("motpasse"), contenu);
+}
+
+TEST(MotPasse, AncienFichierBrouilleLuPuisReecritEnEmpreintes)
+{
+    for (const CleBrouillage cle : {CleBrouillage{}, CleBrouillage{1, 19}}) {
+        DossierTemporaire d;
+        if (cle.pas == 1)
+            d.ecrire("motpasse.cle", " 1 \r\n 19 \r\n");
+        d.ecrire("motpasse", "120000000210000\r\n" + brouiller("PROF1", cle) + "\r\n" + brouiller("GESTION:\\", cle)
+                                 + "\r\n");
+        EtatPartage etat;
+        etat.clebrouillage = lirecle(d.texte());
+        etat.fichiermotpasse = d.texte() + "motpasse";
+        liremotpasse(etat);
+        EXPECT_EQ(etat.erreurfichier, 0);
+        EXPECT_EQ(etat.droitsmenus, "120000000210000");
+        EXPECT_TRUE(verifiermotpasse(etat.motpasseenseignant, "PROF1"));
+        EXPECT_TRUE(verifiermotpasse(etat.motpassegestionnaire, "GESTION:\\"));
+        EXPECT_TRUE(etat.listetravail.empty());
+        // The file now holds the hashes, and reads back the same.
+        const std::string contenu = d.lire("motpasse");
+        EXPECT_EQ(contenu, "120000000210000\r\n" + etat.motpasseenseignant + "\r\n" + etat.motpassegestionnaire
+                               + "\r\n");
+        EXPECT_EQ(contenu.find(brouiller("PROF1", cle)), std::string::npos);
+        EtatPartage relu;
+        relu.fichiermotpasse = etat.fichiermotpasse;
+        liremotpasse(relu);
+        EXPECT_TRUE(verifiermotpasse(relu.motpassegestionnaire, "GESTION:\\"));
+    }
+    // An old file without passwords is left as it is.
+    DossierTemporaire d;
     d.ecrire("motpasse", "000000000000000\r\n\r\n\r\n");
     EtatPartage vide;
     vide.fichiermotpasse = d.texte() + "motpasse";
@@ -82,16 +133,19 @@ TEST(MotPasse, FichierLu)
     EXPECT_EQ(vide.motpassegestionnaire, "");
 }
 
-TEST(MotPasse, FichierAbsentOuTronqueLaisseToutOuvert)
+TEST(MotPasse, FichierAbsentTronqueOuAbimeLaisseToutOuvert)
 {
     DossierTemporaire d;
-    for (const char* contenu : {static_cast<const char*>(nullptr), "", "222222222222222\r\n"}) {
+    for (const char* contenu : {static_cast<const char*>(nullptr), "", "222222222222222\r\n",
+                                "222222222222222\r\n$argon2id$abime\r\n\r\n",
+                                "222222222222222\r\n$x\r\n$y\r\n"}) {
         if (contenu != nullptr)
             d.ecrire("motpasse", contenu);
         EtatPartage etat;
+        etat.motpasseenseignant = "reste";
         etat.fichiermotpasse = d.texte() + "motpasse";
         liremotpasse(etat);
-        EXPECT_EQ(etat.erreurfichier, 1);
+        EXPECT_EQ(etat.erreurfichier, 1) << (contenu ? contenu : "absent");
         EXPECT_EQ(etat.droitsmenus, std::string(15, '0'));
         EXPECT_EQ(etat.motpasseenseignant, "");
         EXPECT_EQ(etat.motpassegestionnaire, "");

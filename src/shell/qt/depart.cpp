@@ -188,9 +188,9 @@ void Depart::secondtick()
         decharger();
         return;
     }
-    std::error_code erreur;
-    const auto courant = std::filesystem::current_path(erreur);
-    preparerpremierdemarrage(etat_, erreur ? etat_.dossierlogiciel : depuischeminfs(courant));
+    // The folder the settings screen proposes: "eleves" inside the program
+    // folder, made when the settings are saved.
+    preparerpremierdemarrage(etat_, avecseparateur(etat_.dossierlogiciel) + "eleves");
     etiquette1_->setText(versqstring(messagepremierdemarrage()).replace(QStringLiteral("\r\n"),
                                                                         QStringLiteral("\n")));
     etiquette1_->setAccessibleName(etiquette1_->text());

@@ -5,9 +5,9 @@ namespace tavlin {
 
 class MDI1;
 
-// Installs the identification screen and the saving of the user's options.
-// The settings screen, the password prompt and the management screens are
-// not part of this version: the main window says so when they are asked for.
+// Installs the identification screen, the saving of the user's options, the
+// management settings screen, the password prompt and the opening of the
+// management screens once access is granted (ouvrirgestion).
 void installerusers(MDI1& mdi);
 
 } // namespace tavlin
