@@ -82,10 +82,14 @@ bool marque(Analyse& a, int i)
     Texte* m = a.marques(a.lignemot(i));
     if (!m)
         return false;
-    // A spelling mark (35 to 77) or a rule mark (80 to 118); pictures do
-    // not count.
-    const unsigned char c1 = caractere(*m, a.colonnemot(i));
-    return c1 >= 35 && c1 <= 119;
+    // A spelling mark or a rule mark; pictures do not count, nor the marks
+    // of a missing capital: "les chien mange." still gets its agreement
+    // marks (a pupil of eight forgets the capital, not only the agreement).
+    const Marque x = liremarque(*m, a.colonnemot(i));
+    if (x.sorte == Marque::regle)
+        return x.valeur != regle::majusculephrase && x.valeur != regle::nompropre && x.valeur != regle::nompeuple &&
+               x.valeur != regle::adjectifmajuscule;
+    return x.sorte == Marque::orthographe;
 }
 
 } // namespace accord
