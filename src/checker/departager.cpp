@@ -1174,8 +1174,20 @@ void Departage::determinantouque(bool verbesuit)
                    ((classeapres == classe::invariable || classeapres == classe::adjectif) &&
                     a_.motmin(i_ + 2) == "que");
     if (t == "que") {
+        // "quelque" before a singular noun is right ("quelque temps",
+        // "quelque part", "quelque chose"); before a noun that can only be
+        // plural the pupil meant "quelques" ("quelque enfants").
+        bool singulierapres = false, plurielapres = false;
+        const Texte& l = a_.lecturesessai(i_ + 1);
+        for (size_t k = 0; k + 1 < l.size(); k += 2) {
+            const int d = static_cast<unsigned char>(l[k + 1]);
+            if (estsingulier(d) || adjectifsingulier(d))
+                singulierapres = true;
+            else if (genrenombre(d))
+                plurielapres = true;
+        }
         if (!g && (classeapres >= classe::toujoursfaux || entre(classeapres, classe::invariable, classe::adjectif)) &&
-            motapresmin != "chose")
+            motapresmin != "chose" && plurielapres && !singulierapres)
             return fixer(classe::toujoursfaux, codefaute(regle::quelquespluriel));
         return reglerclasse(classe::invariable);
     }
