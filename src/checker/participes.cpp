@@ -81,7 +81,28 @@ int apresinvariables(Analyse& a, int i)
     return j;
 }
 
-// A direct object after the participle ("elle s'est lavé les mains").
+// A noun of time: with its determiner it says when, and is no object
+// ("elle s'est réveillée ce matin", "il a dormi toute la nuit").
+bool nomdetemps(const Texte& m)
+{
+    static const char* const noms[] = {
+        "matin", "soir", "nuit", "jour", "journ\xE9" "e", "soir\xE9" "e", "matin\xE9" "e", "semaine", "mois",
+        "ann\xE9" "e", "an", "apr\xE8" "s-midi", "hiver", "\xE9" "t\xE9", "automne", "printemps", "week-end",
+        "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche", "fois", "midi", "minuit",
+        "instant", "moment", "heure", "minute", "seconde", "si\xE8" "cle", "veille", "lendemain",
+    };
+    Texte singulier = m;
+    if (singulier.size() > 2 && (singulier.back() == 's' || singulier.back() == 'x') && singulier != "mois" &&
+        singulier != "fois" && singulier != "printemps")
+        singulier.pop_back();
+    for (const char* n : noms)
+        if (singulier == n)
+            return true;
+    return false;
+}
+
+// A direct object after the participle ("elle s'est lavé les mains"); a
+// noun of time with its determiner is none ("elle s'est réveillée ce matin").
 bool objetapres(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -90,8 +111,12 @@ bool objetapres(Analyse& a, int i)
     const Texte m = a.motmin(j);
     if (estadjectival(k))
         return false;
-    if (k == classe::determinant && m != "aux" && m != "au" && m != "du")
-        return true;
+    if (k == classe::determinant && m != "aux" && m != "au" && m != "du") {
+        int n = j + 1;
+        while (n <= a.nombremots && (K(a, n) == classe::determinant || estadjectival(K(a, n))))
+            ++n;
+        return !(n <= a.nombremots && nomdetemps(a.motmin(n)));
+    }
     if (objet(C(a, j)))
         return true;
     if (((c >= code::doubleobjet && c < code::avecetre) || c > code::doubleobjetnet) &&
