@@ -1218,12 +1218,28 @@ int examinerverbe(Analyse& a)
             const bool debut = i == 2 && C(a, i + 1) != code::traitdunion;
             const bool apresverbe = i > 2 && K(a, i - 2) >= classe::verbe && estconjugue(C(a, i - 2)) &&
                                     !infinitif(code);
+            // Nor can a conjugated verb follow the pronoun's verb at once:
+            // "Le chat et la chatte mange." ("chatte" is also a form of
+            // "chatter").
+            bool verbeensuite = i < a.nombremots && estconjugue(code);
+            {
+                const Texte& s = a.lecturesessai(i + 1);
+                bool conjuguee = false;
+                for (std::size_t k = 0; verbeensuite && k + 1 < s.size(); k += 2) {
+                    const int cl = static_cast<unsigned char>(s[k]), co = static_cast<unsigned char>(s[k + 1]);
+                    if (cl < classe::verbe || cl > classe::etre)
+                        verbeensuite = false;
+                    else if (estconjugue(co))
+                        conjuguee = true;
+                }
+                verbeensuite = verbeensuite && conjuguee;
+            }
             bool nom = false;
             const Texte& l = a.lecturesessai(i);
             for (std::size_t k = 0; k + 1 < l.size(); k += 2)
                 if (nominal(static_cast<unsigned char>(l[k])))
                     nom = true;
-            if ((debut || apresverbe) && nom) {
+            if ((debut || apresverbe || verbeensuite) && nom) {
                 // The readings not tried yet: the nominal ones first, so
                 // that the noun keeps its gender ("porte" is a feminine noun
                 // before an adjective for either gender).
