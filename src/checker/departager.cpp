@@ -26,6 +26,13 @@ inline bool entre(int x, int b, int h) { return x >= b && x <= h; }
 
 bool commencepar(std::string_view s, std::string_view debut) { return s.substr(0, debut.size()) == debut; }
 
+// The adverbs of degree, which go before an adjective or an adverb.
+bool adverbededegre(std::string_view m)
+{
+    return m == "tr\xE8s" || m == "trop" || m == "assez" || m == "si" || m == "aussi" || m == "tellement" ||
+           m == "presque" || m == "vraiment" || m == "moins";
+}
+
 Texte finde(std::string_view s, size_t n) { return Texte(s.size() > n ? s.substr(s.size() - n) : s); }
 
 // A word of the noun group: a nominal word, a participle or an adjective.
@@ -728,6 +735,13 @@ void Departage::verbesansparticipe()
     if (codeavant == code::ouvreproposition && classeapres != classe::pronom && codeapres != code::traitdunion &&
         a_.lecturesessai(i_).find(static_cast<char>(code::verbetu)) != Texte::npos)
         return reglerclasse(classeverbe);
+    // An adverb of degree goes before an adjective, never before a
+    // conjugated verb: "des armures très lourdes" ("lourdes" is also a form
+    // of "lourder").
+    if (codeadjectif && classeavant == classe::invariable && adverbededegre(motavantmin)) {
+        lecturesmodifiees = true;
+        return adjectif();
+    }
     if (classeavant > classe::pronom || (classeavant == classe::invariable && codeavant != code::ne) ||
         classeavant == classe::preposition) {
         lecturesmodifiees = true;
