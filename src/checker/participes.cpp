@@ -72,11 +72,14 @@ int accordparticipe(Analyse& a, int i, int E, int regle)
     return signaler(a, regle);
 }
 
-// A word after the participle, past invariable words.
+// A word after the participle, past invariable words (but for the words
+// that open another clause: "quand", "si", "mais", "et", "ou").
 int apresinvariables(Analyse& a, int i)
 {
     int j = i + 1;
-    while (j <= a.nombremots && K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition)
+    while (j <= a.nombremots && K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition &&
+           C(a, j) != code::quand && C(a, j) != code::si && C(a, j) != code::mais && C(a, j) != code::et &&
+           C(a, j) != code::ou)
         ++j;
     return j;
 }
