@@ -240,6 +240,16 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
             return accordparticipe(a, i, sujetaccord(a), regle);
         }
     }
+    // "on" may stand for "nous": the participle agrees either way ("on est
+    // allés", "on est allé"). "personne" before "ne" is the indefinite
+    // pronoun, masculine singular ("personne n'est venu").
+    if (a.indexsujet >= 1 && a.indexsujet < i) {
+        const Texte s = a.motmin(a.indexsujet);
+        if (s == "on")
+            return accepter(a);
+        if (s == "personne" && C(a, a.indexsujet + 1) == code::ne)
+            return accordparticipe(a, i, code::ms, regle);
+    }
     if (a.accordsujet != 0)
         return accordparticipe(a, i, sujetaccord(a), regle);
 sanssujet:
