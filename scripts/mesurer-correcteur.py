@@ -147,7 +147,11 @@ def francais(texte):
 
 def pagesdemanuel():
     """Prose of the French manual pages of the machine, in a temporary file."""
-    pages = sorted(glob.glob("/usr/share/man/fr/man*/*.gz"))
+    try:
+        chemins = subprocess.run(["manpath"], capture_output=True, text=True).stdout.strip().split(":")
+    except OSError:
+        return None
+    pages = sorted(p for c in chemins if c for p in glob.glob(os.path.join(c, "fr", "man*", "*.gz")))
     if not pages:
         return None
     f = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False, encoding="utf-8")
