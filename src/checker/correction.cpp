@@ -1109,7 +1109,15 @@ void revoirlecture(Analyse& a)
         // verb, a verb that may be a noun or adjective as that.
         const Texte lectures = a.lecturesmot(i);
         const int classe = a.classemot(i);
-        bool passer = a.numeroregle == regle::unseulsujet || i == a.dernierrelu || lectures.size() < 4;
+        // A participle that the participle rules mark after its auxiliary
+        // stays the participle ("Ma sœur est tombé." is not the noun "le
+        // tombé", "La voiture est passé." not "le passé").
+        const bool participeauxiliaire =
+            a.classemot(i) >= classe::verbe && estparticipe(a.codemot(i)) &&
+            (a.numeroregle == regle::participeetre || a.numeroregle == regle::participeavoir ||
+             a.numeroregle == regle::participese || a.numeroregle == regle::participepronominal);
+        bool passer = a.numeroregle == regle::unseulsujet || i == a.dernierrelu || lectures.size() < 4 ||
+                      participeauxiliaire;
         if (!passer && classe == classe::nom &&
             (a.classemot(i - 1) == classe::determinant || estadjectival(a.classemot(i + 1))))
             passer = true;

@@ -26,6 +26,13 @@ inline bool entre(int x, int b, int h) { return x >= b && x <= h; }
 
 bool commencepar(std::string_view s, std::string_view debut) { return s.substr(0, debut.size()) == debut; }
 
+// The adverbs of degree, which go before an adjective or an adverb.
+bool adverbededegre(std::string_view m)
+{
+    return m == "tr\xE8s" || m == "trop" || m == "assez" || m == "si" || m == "aussi" || m == "tellement" ||
+           m == "presque" || m == "vraiment" || m == "moins";
+}
+
 Texte finde(std::string_view s, size_t n) { return Texte(s.size() > n ? s.substr(s.size() - n) : s); }
 
 // A word of the noun group: a nominal word, a participle or an adjective.
@@ -728,6 +735,13 @@ void Departage::verbesansparticipe()
     if (codeavant == code::ouvreproposition && classeapres != classe::pronom && codeapres != code::traitdunion &&
         a_.lecturesessai(i_).find(static_cast<char>(code::verbetu)) != Texte::npos)
         return reglerclasse(classeverbe);
+    // An adverb of degree goes before an adjective, never before a
+    // conjugated verb: "des armures très lourdes" ("lourdes" is also a form
+    // of "lourder").
+    if (codeadjectif && classeavant == classe::invariable && adverbededegre(motavantmin)) {
+        lecturesmodifiees = true;
+        return adjectif();
+    }
     if (classeavant > classe::pronom || (classeavant == classe::invariable && codeavant != code::ne) ||
         classeavant == classe::preposition) {
         lecturesmodifiees = true;
@@ -1174,8 +1188,20 @@ void Departage::determinantouque(bool verbesuit)
                    ((classeapres == classe::invariable || classeapres == classe::adjectif) &&
                     a_.motmin(i_ + 2) == "que");
     if (t == "que") {
+        // "quelque" before a singular noun is right ("quelque temps",
+        // "quelque part", "quelque chose"); before a noun that can only be
+        // plural the pupil meant "quelques" ("quelque enfants").
+        bool singulierapres = false, plurielapres = false;
+        const Texte& l = a_.lecturesessai(i_ + 1);
+        for (size_t k = 0; k + 1 < l.size(); k += 2) {
+            const int d = static_cast<unsigned char>(l[k + 1]);
+            if (estsingulier(d) || adjectifsingulier(d))
+                singulierapres = true;
+            else if (genrenombre(d))
+                plurielapres = true;
+        }
         if (!g && (classeapres >= classe::toujoursfaux || entre(classeapres, classe::invariable, classe::adjectif)) &&
-            motapresmin != "chose")
+            motapresmin != "chose" && plurielapres && !singulierapres)
             return fixer(classe::toujoursfaux, codefaute(regle::quelquespluriel));
         return reglerclasse(classe::invariable);
     }

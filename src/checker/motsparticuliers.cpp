@@ -638,7 +638,9 @@ void ouououu(Analyse& a)
         const bool sujet = nC == classe::pronom
                            && (entre(nc, code::je, code::elles) || nc == code::on || nc == code::elleaverifier
                                || nc == code::ellesaverifier);
-        faute = nC == classe::aucune || (conjugue(a, m + 1) && !alecturenominale(a, m + 1))
+        // First in the sentence, before a conjugated verb even one that may
+        // be a noun, it is "où" ("Ou est mon stylo ?").
+        faute = nC == classe::aucune || (conjugue(a, m + 1) && (!alecturenominale(a, m + 1) || m == 1))
                 || (pC == classe::invariable && sujet)
                 || (verbe(a, avant) && (nC == classe::determinant || nC == classe::nompropre));
     } else {

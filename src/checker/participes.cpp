@@ -72,16 +72,40 @@ int accordparticipe(Analyse& a, int i, int E, int regle)
     return signaler(a, regle);
 }
 
-// A word after the participle, past invariable words.
+// A word after the participle, past invariable words (but for the words
+// that open another clause: "quand", "si", "mais", "et", "ou").
 int apresinvariables(Analyse& a, int i)
 {
     int j = i + 1;
-    while (j <= a.nombremots && K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition)
+    while (j <= a.nombremots && K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition &&
+           C(a, j) != code::quand && C(a, j) != code::si && C(a, j) != code::mais && C(a, j) != code::et &&
+           C(a, j) != code::ou)
         ++j;
     return j;
 }
 
-// A direct object after the participle ("elle s'est lavé les mains").
+// A noun of time: with its determiner it says when, and is no object
+// ("elle s'est réveillée ce matin", "il a dormi toute la nuit").
+bool nomdetemps(const Texte& m)
+{
+    static const char* const noms[] = {
+        "matin", "soir", "nuit", "jour", "journ\xE9" "e", "soir\xE9" "e", "matin\xE9" "e", "semaine", "mois",
+        "ann\xE9" "e", "an", "apr\xE8" "s-midi", "hiver", "\xE9" "t\xE9", "automne", "printemps", "week-end",
+        "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche", "fois", "midi", "minuit",
+        "instant", "moment", "heure", "minute", "seconde", "si\xE8" "cle", "veille", "lendemain",
+    };
+    Texte singulier = m;
+    if (singulier.size() > 2 && (singulier.back() == 's' || singulier.back() == 'x') && singulier != "mois" &&
+        singulier != "fois" && singulier != "printemps")
+        singulier.pop_back();
+    for (const char* n : noms)
+        if (singulier == n)
+            return true;
+    return false;
+}
+
+// A direct object after the participle ("elle s'est lavé les mains"); a
+// noun of time with its determiner is none ("elle s'est réveillée ce matin").
 bool objetapres(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -90,8 +114,12 @@ bool objetapres(Analyse& a, int i)
     const Texte m = a.motmin(j);
     if (estadjectival(k))
         return false;
-    if (k == classe::determinant && m != "aux" && m != "au" && m != "du")
-        return true;
+    if (k == classe::determinant && m != "aux" && m != "au" && m != "du") {
+        int n = j + 1;
+        while (n <= a.nombremots && (K(a, n) == classe::determinant || estadjectival(K(a, n))))
+            ++n;
+        return !(n <= a.nombremots && nomdetemps(a.motmin(n)));
+    }
     if (objet(C(a, j)))
         return true;
     if (((c >= code::doubleobjet && c < code::avecetre) || c > code::doubleobjetnet) &&
@@ -211,6 +239,16 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
                 return accordparticipe(a, i, code::ms, regle);
             return accordparticipe(a, i, sujetaccord(a), regle);
         }
+    }
+    // "on" may stand for "nous": the participle agrees either way ("on est
+    // allés", "on est allé"). "personne" before "ne" is the indefinite
+    // pronoun, masculine singular ("personne n'est venu").
+    if (a.indexsujet >= 1 && a.indexsujet < i) {
+        const Texte s = a.motmin(a.indexsujet);
+        if (s == "on")
+            return accepter(a);
+        if (s == "personne" && C(a, a.indexsujet + 1) == code::ne)
+            return accordparticipe(a, i, code::ms, regle);
     }
     if (a.accordsujet != 0)
         return accordparticipe(a, i, sujetaccord(a), regle);

@@ -82,10 +82,14 @@ bool marque(Analyse& a, int i)
     Texte* m = a.marques(a.lignemot(i));
     if (!m)
         return false;
-    // A spelling mark (35 to 77) or a rule mark (80 to 118); pictures do
-    // not count.
-    const unsigned char c1 = caractere(*m, a.colonnemot(i));
-    return c1 >= 35 && c1 <= 119;
+    // A spelling mark or a rule mark; pictures do not count, nor the marks
+    // of a missing capital: "les chien mange." still gets its agreement
+    // marks (a pupil of eight forgets the capital, not only the agreement).
+    const Marque x = liremarque(*m, a.colonnemot(i));
+    if (x.sorte == Marque::regle)
+        return x.valeur != regle::majusculephrase && x.valeur != regle::nompropre && x.valeur != regle::nompeuple &&
+               x.valeur != regle::adjectifmajuscule;
+    return x.sorte == Marque::orthographe;
 }
 
 } // namespace accord
@@ -1199,13 +1203,59 @@ int examinerverbe(Analyse& a)
     const int code = C(a, i);
 
     // An article "le", "la", "l'", "les" right before a verb is the object
-    // pronoun.
+    // pronoun. But the object pronoun stands before its verb with the
+    // subject before it ("il la mange") or before an infinitive ("il veut la
+    // manger"); first in the sentence only in an inverted question ("La
+    // mange-t-il ?"). First in the sentence, or after a conjugated verb, the
+    // article stays the article and a word that may be a noun is tried as
+    // the noun ("La pomme que j'ai mangée", "J'aime la pomme que tu as
+    // mangée": "pomme" is also a form of "pommer").
     {
         const Texte mp = a.motmin(i - 1);
         const int cp = C(a, i - 1);
         if (K(a, i - 1) == classe::determinant && cp >= code::detms && cp <= code::detpl &&
-            (mp == "le" || mp == "la" || mp == "l'" || mp == "les"))
+            (mp == "le" || mp == "la" || mp == "l'" || mp == "les")) {
+            const bool debut = i == 2 && C(a, i + 1) != code::traitdunion;
+            const bool apresverbe = i > 2 && K(a, i - 2) >= classe::verbe && estconjugue(C(a, i - 2)) &&
+                                    !infinitif(code);
+            // Nor can a conjugated verb follow the pronoun's verb at once:
+            // "Le chat et la chatte mange." ("chatte" is also a form of
+            // "chatter").
+            bool verbeensuite = i < a.nombremots && estconjugue(code);
+            {
+                const Texte& s = a.lecturesessai(i + 1);
+                bool conjuguee = false;
+                for (std::size_t k = 0; verbeensuite && k + 1 < s.size(); k += 2) {
+                    const int cl = static_cast<unsigned char>(s[k]), co = static_cast<unsigned char>(s[k + 1]);
+                    if (cl < classe::verbe || cl > classe::etre)
+                        verbeensuite = false;
+                    else if (estconjugue(co))
+                        conjuguee = true;
+                }
+                verbeensuite = verbeensuite && conjuguee;
+            }
+            bool nom = false;
+            const Texte& l = a.lecturesessai(i);
+            for (std::size_t k = 0; k + 1 < l.size(); k += 2)
+                if (nominal(static_cast<unsigned char>(l[k])))
+                    nom = true;
+            if ((debut || apresverbe || verbeensuite) && nom) {
+                // The readings not tried yet: the nominal ones first, so
+                // that the noun keeps its gender ("porte" is a feminine noun
+                // before an adjective for either gender).
+                Texte& e = a.lecturesessai(i);
+                const std::size_t depart = static_cast<std::size_t>(std::max(0, a.lectureessai));
+                if (depart < e.size()) {
+                    Texte nominales, autres;
+                    std::size_t k = depart;
+                    for (; k + 1 < e.size(); k += 2)
+                        (nominal(static_cast<unsigned char>(e[k])) ? nominales : autres) += e.substr(k, 2);
+                    e = e.substr(0, depart) + nominales + autres + e.substr(k);
+                }
+                return rejeter(a, 0);
+            }
             changer(a, i - 1, classe::pronom, cp - code::decalageobjet);
+        }
     }
     if (code == code::infinitif) {
         a.formeverbale = 1;

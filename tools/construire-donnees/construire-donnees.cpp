@@ -86,16 +86,16 @@ struct TablesLexique {
 // that do not fit take their readings away from `tenues`, which then says
 // exactly what the files give.
 TablesLexique construirelexique(std::map<std::string, std::set<Paire>>& tenues,
-                                const std::set<std::string>& importantes, Rapport& rapport)
+                                const Formes& formes, Rapport& rapport)
 {
-    const Radicaux radicaux = radicauxdesformes(tenues, importantes);
+    const Radicaux radicaux = radicauxdesformes(tenues, formes);
     TablesLexique t;
     t.modeles = choisirmodeles(radicaux, rapport);
     t.codage = choisircodage(radicaux.paires, rapport);
     EntreesLexique e = construireentrees(radicaux, t.modeles, t.codage, rapport);
     t.disposition = disposer(e.entrees, t.codage.codelettre.at('-'), rapport);
     e.perdus.insert(t.disposition.ecartes.begin(), t.disposition.ecartes.end());
-    retirerlecturesperdues(tenues, e.perdus, rapport);
+    retirerlecturesperdues(tenues, e.perdus, e.lecturesperdues, rapport);
     rapport << "entrées: " << e.entrees.size() << ", cellules d'index: " << t.disposition.index.size() / 6
             << ", octets de bourrage: " << t.disposition.bourrage
             << ", radicaux écartés (fenêtre): " << t.disposition.ecartes.size() << "\n";
@@ -132,6 +132,7 @@ int construire(const Options& o)
     // The sources and the lexicon.
     const TableOutils outils = liretableoutils(o.sources / "mots-outils.txt", rapport);
     const std::set<std::string> exclus = lireexclus(o.sources / "exclus.txt");
+    const std::set<std::string> courantes = lireexclus(o.sources / "mots-courants.txt");
     LexiqueExporte exporte;
     if (!lirelexique(o.lexique, exporte, rapport)) {
         std::cerr << "construire-donnees: lexique illisible: " << o.lexique << "\n";
@@ -143,12 +144,12 @@ int construire(const Options& o)
     Formes formes;
     {
         const std::map<std::string, Verbe> verbes = lireverbes(exporte.lignes, rapport);
-        formes = lireformes(exporte.lignes, exclus, verbes, outils, rapport);
+        formes = lireformes(exporte.lignes, exclus, courantes, verbes, outils, rapport);
         std::vector<LigneLexique>().swap(exporte.lignes);
     }
     const MotsCourts courts = placermotscourts(outils, rapport);
     std::map<std::string, std::set<Paire>> tenues = formestenues(std::move(formes.lectures), courts, rapport);
-    TablesLexique lexique = construirelexique(tenues, formes.importantes, rapport);
+    TablesLexique lexique = construirelexique(tenues, formes, rapport);
 
     // The bytes of every file.
     FichiersDonnees f;

@@ -191,6 +191,7 @@ std::map<std::string, Verbe> lireverbes(const std::vector<LigneLexique>& lignes,
 }
 
 Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::string>& exclus,
+                  const std::set<std::string>& courantes,
                   const std::map<std::string, Verbe>& verbes, const TableOutils& outils, Rapport& rapport)
 {
     Formes f;
@@ -204,12 +205,19 @@ Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::s
         if (r.empty())
             continue;
         f.lectures[l.forme].insert(r.begin(), r.end());
-        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme) || l.etiquettes.rfind(":B", 0) == 0 ||
+        if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme) || courantes.count(l.forme) ||
+            l.etiquettes.rfind(":B", 0) == 0 ||
             l.etiquettes.rfind(":G", 0) == 0)
             f.importantes.insert(l.forme);
     }
-    for (const auto& [mot, v] : outils.lectures)
+    for (const auto& [mot, v] : outils.lectures) {
         f.importantes.insert(mot);
+        f.courantes.insert(mot);
+        f.outils.insert(mot);
+    }
+    for (const std::string& mot : courantes)
+        if (f.lectures.count(mot))
+            f.courantes.insert(mot);
     // The function-word table is the one place a word gets a special code:
     // its lines replace whatever the lexicon says of the word.
     for (const auto& [mot, v] : outils.lectures)

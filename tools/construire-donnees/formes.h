@@ -22,10 +22,14 @@ std::map<std::string, Verbe> lireverbes(const std::vector<LigneLexique>& lignes,
 struct Formes {
     std::map<std::string, std::set<Paire>> lectures;
     std::set<std::string> importantes;  // forms whose models are chosen first
+    std::set<std::string> courantes;    // of them, the common words and the function words: held before all
+    std::set<std::string> outils;       // the words of the function-word table
 };
 // Lines whose form exclus.txt names are left out; the function-word table
-// replaces what the lexicon says of its words.
+// replaces what the lexicon says of its words; the forms of mots-courants.txt
+// count among the words pupils write most.
 Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::string>& exclus,
+                  const std::set<std::string>& courantes,
                   const std::map<std::string, Verbe>& verbes, const TableOutils& outils, Rapport& rapport);
 
 // A short word of dic.dic and the readings it gives.

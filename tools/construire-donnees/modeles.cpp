@@ -47,6 +47,11 @@ long bonusimportant()
     return 3000;
 }
 
+// How many models are kept for pieces of readings rather than whole sets.
+// (Measured on the lexicon: with 30 or 45 pieces a common word stays
+// unknown; from 60 on every common word is held, 100 holds the most forms.)
+constexpr size_t modelespieces = 60;
+
 // The greedy cover of a set of pairs by models: the largest model that fits
 // in what is left, again and again. Returns what no model covers.
 std::set<Paire> couvrir(const std::set<Paire>& s, const std::vector<std::set<Paire>>& dictionnaire,
@@ -68,33 +73,55 @@ std::set<Paire> couvrir(const std::set<Paire>& s, const std::vector<std::set<Pai
     return reste;
 }
 
-// Chooses at most `limite` sets of pairs to become models.
-std::vector<std::set<Paire>> choisirensembles(const std::map<CleRadical, std::set<Paire>>& parradical,
-                                              const std::set<CleRadical>& importantes, size_t limite,
+// The cover of a set by the models as the entries are written: the whole
+// models by the greedy cover, then the pieces in the order chosen, each
+// taken when what is left holds it. Returns what no model covers.
+std::set<Paire> couvrirparmodeles(const std::set<Paire>& s, const std::vector<std::set<Paire>>& ensembles,
+                                  size_t entiers, std::vector<std::set<Paire>>& parts)
+{
+    const std::vector<std::set<Paire>> modelesentiers(ensembles.begin(),
+                                                      ensembles.begin() + static_cast<long>(std::min(entiers, ensembles.size())));
+    std::set<Paire> reste = couvrir(s, modelesentiers, parts);
+    for (size_t i = entiers; i < ensembles.size() && !reste.empty(); ++i)
+        if (std::includes(reste.begin(), reste.end(), ensembles[i].begin(), ensembles[i].end())) {
+            parts.push_back(ensembles[i]);
+            for (const Paire& p : ensembles[i])
+                reste.erase(p);
+        }
+    return reste;
+}
+
+// Chooses at most `limite` sets of pairs to become models: in `entiers`,
+// how many of them (the first) are whole sets, the others being pieces.
+std::vector<std::set<Paire>> choisirensembles(const Radicaux& radicaux, size_t limite, size_t& entiers,
                                               Rapport& rapport)
 {
+    const auto& parradical = radicaux.paires;
     // The weight of a set: the stems that use it, times its size (what a
     // model saves), more for the sets of frequent words.
     std::map<std::set<Paire>, long> poids;
     std::set<std::set<Paire>> ensemblesimportants;
+    // Per set, its stems for the pieces: a common word's counts for 10,000,
+    // another frequent word's for 100.
+    std::map<std::set<Paire>, long> formes;
     for (const auto& [k, pp] : parradical) {
-        bool important = importantes.count(k) > 0;
+        bool important = radicaux.importants.count(k) > 0;
+        formes[pp] += radicaux.courants.count(k) ? 10000 : important ? 100 : 1;
         poids[pp] += static_cast<long>(pp.size() + 1) + (important ? bonusimportant() : 0L);
-        // The special codes of the homophones (133 to 202) come from the
-        // function-word table, one word or two each: they get a model first,
-        // or the word ("quand") would be lost.
-        for (const Paire& p : pp)
-            if (p.second >= 133 && p.second <= 202) {
-                poids[pp] += 1000 * bonusimportant();
-                break;
-            }
+        // The words of the function-word table, one word or two for each of
+        // its readings ("quand", "nous"): they get a model first, or the word
+        // would be lost.
+        if (radicaux.outils.count(k))
+            poids[pp] += 1000 * bonusimportant();
         if (important)
             ensemblesimportants.insert(pp);
     }
     // Greedy: the heaviest remainder that the models so far leave uncovered
-    // becomes a model, until all are covered or the models are used up.
+    // becomes a model, until all are covered or the models are used up
+    // (but for the last ones, kept for the pieces below).
+    const size_t pieces = std::min(limite, modelespieces);
     std::vector<std::set<Paire>> dictionnaire;
-    while (dictionnaire.size() < limite) {
+    while (dictionnaire.size() + pieces < limite) {
         std::map<std::set<Paire>, long> restes;
         for (const auto& [s, n] : poids) {
             std::vector<std::set<Paire>> parts;
@@ -113,8 +140,73 @@ std::vector<std::set<Paire>> choisirensembles(const std::map<CleRadical, std::se
             }
         dictionnaire.push_back(*choix);
     }
+    // The readings that the whole models leave uncovered: the last models
+    // are pieces (a remainder, the readings of one ending in it, or one
+    // pair), each chosen for the readings it gives back, counted over the
+    // stems. A stem whose set no model covers whole is written as several
+    // entries and keeps the readings its models cover: the pieces complete
+    // it ("ans", "gens", "vrai" were lost with their stems when one rare form
+    // of the stem had no model).
+    std::map<std::set<Paire>, long> restes;
+    for (const auto& [s, n] : formes) {
+        std::vector<std::set<Paire>> parts;
+        std::set<Paire> r = couvrir(s, dictionnaire, parts);
+        if (!r.empty())
+            restes[r] += n;
+    }
+    entiers = dictionnaire.size();
+    size_t morceaux = 0;
+    while (dictionnaire.size() < limite && !restes.empty()) {
+        std::map<Paire, std::vector<const std::pair<const std::set<Paire>, long>*>> parpaire;
+        std::set<std::set<Paire>> candidats;
+        for (const auto& e : restes) {
+            std::map<int, std::set<Paire>> parterminaison;
+            for (const Paire& p : e.first) {
+                parpaire[p].push_back(&e);
+                parterminaison[p.first].insert(p);
+                candidats.insert({p});
+            }
+            candidats.insert(e.first);
+            for (const auto& [t, groupe] : parterminaison)
+                candidats.insert(groupe);
+        }
+        const std::set<Paire>* choix = nullptr;
+        long meilleur = 0;
+        for (const auto& c : candidats) {
+            long gain = 0;
+            for (const auto* e : parpaire[*c.begin()])
+                if (std::includes(e->first.begin(), e->first.end(), c.begin(), c.end()))
+                    gain += e->second * static_cast<long>(c.size());
+            if (gain > meilleur) {
+                meilleur = gain;
+                choix = &c;
+            }
+        }
+        if (!choix)
+            break;
+        const std::set<Paire> piece = *choix;
+        if (std::getenv("TAVLIN_RAPPORT_PERTES")) {
+            rapport << "morceau (" << meilleur << "):";
+            for (const Paire& p : piece)
+                rapport << " " << p.first << "/" << p.second;
+            rapport << "\n";
+        }
+        dictionnaire.push_back(piece);
+        ++morceaux;
+        std::map<std::set<Paire>, long> suivants;
+        for (const auto& [r, n] : restes) {
+            std::set<Paire> reste = r;
+            if (std::includes(r.begin(), r.end(), piece.begin(), piece.end()))
+                for (const Paire& p : piece)
+                    reste.erase(p);
+            if (!reste.empty())
+                suivants[reste] += n;
+        }
+        restes = std::move(suivants);
+    }
     rapport << "ensembles de lectures: " << poids.size() << " (" << ensemblesimportants.size()
-            << " pour les mots fréquents), modèles: " << dictionnaire.size() << "\n";
+            << " pour les mots fréquents), modèles: " << dictionnaire.size() << " (dont " << morceaux
+            << " morceaux; restes encore sans modèle: " << restes.size() << ")\n";
     return dictionnaire;
 }
 
@@ -204,7 +296,7 @@ std::string radicaldeforme(const std::string& mot, Terminaison& t)
 } // namespace
 
 Radicaux radicauxdesformes(const std::map<std::string, std::set<Paire>>& tenues,
-                           const std::set<std::string>& importantes)
+                           const Formes& formes)
 {
     Radicaux r;
     for (const auto& [mot, lectures] : tenues) {
@@ -213,8 +305,12 @@ Radicaux radicauxdesformes(const std::map<std::string, std::set<Paire>>& tenues,
         for (const Paire& p : lectures) {
             int classe = entreeclasse(p);
             r.paires[{radical, classe}].insert({t.code, p.second});
-            if (importantes.count(mot))
+            if (formes.importantes.count(mot))
                 r.importants.insert({radical, classe});
+            if (formes.courantes.count(mot))
+                r.courants.insert({radical, classe});
+            if (formes.outils.count(mot))
+                r.outils.insert({radical, classe});
         }
     }
     return r;
@@ -229,7 +325,7 @@ Modeles choisirmodeles(const Radicaux& radicaux, Rapport& rapport)
         if (n != modelevide)
             numeros.push_back(n);
     Modeles m;
-    m.ensembles = choisirensembles(radicaux.paires, radicaux.importants, numeros.size(), rapport);
+    m.ensembles = choisirensembles(radicaux, numeros.size(), m.entiers, rapport);
     m.textes.resize(256);
     for (size_t i = 0; i < m.ensembles.size(); ++i) {
         m.textes[static_cast<size_t>(numeros[i])] = textemodele(m.ensembles[i]);
@@ -256,26 +352,34 @@ EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modele
                                  Rapport& rapport)
 {
     // Each stem and class is written as one entry per model of its cover
-    // (most often one); a stem that the models do not cover whole, or that
-    // its bytes do not write back, is left out.
+    // (most often one). The readings that no model covers are left out, and
+    // only they: the stem keeps the others ("an", "ans" stay when the rare
+    // form "ana" of the same stem has no model). A stem that its bytes do not
+    // write back is left out whole.
     EntreesLexique r;
-    long sansmodele = 0, nonencodable = 0;
+    long sansmodele = 0, nonencodable = 0, lecturessansmodele = 0;
     for (const auto& [k, pp] : radicaux.paires) {
         std::vector<std::set<Paire>> parts;
-        std::set<Paire> reste = couvrir(pp, modeles.ensembles, parts);
+        std::set<Paire> reste = couvrirparmodeles(pp, modeles.ensembles, modeles.entiers, parts);
         std::string cle = encoder(k.first, codage.codepaire, codage.codelettre);
-        if (!reste.empty() || decoder(cle, codage) != k.first) {
-            (reste.empty() ? nonencodable : sansmodele) += 1;
+        const bool encodable = decoder(cle, codage) == k.first;
+        if (!reste.empty() || !encodable) {
+            (encodable ? sansmodele : nonencodable) += 1;
             bool important = radicaux.importants.count(k) > 0;
             if (important || std::getenv("TAVLIN_RAPPORT_PERTES")) {
-                rapport << (important ? "radical fréquent perdu: " : "radical perdu: ") << utf8(k.first) << " "
-                        << k.second << (reste.empty() ? " (lettres)" : " (modèle)");
+                rapport << (important ? "radical fréquent amputé: " : "radical amputé: ") << utf8(k.first) << " "
+                        << k.second << (encodable ? " (modèle)" : " (lettres)");
                 for (Paire p : reste)
                     rapport << " " << p.first << "/" << p.second;
                 rapport << "\n";
             }
-            r.perdus.insert(k);
-            continue;
+            if (!encodable || parts.empty()) {
+                r.perdus.insert(k);
+                continue;
+            }
+            for (const Paire& p : reste)
+                r.lecturesperdues.insert({k, p});
+            lecturessansmodele += static_cast<long>(reste.size());
         }
         for (const auto& part : parts) {
             Entree e;
@@ -288,15 +392,19 @@ EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modele
             r.entrees.push_back(std::move(e));
         }
     }
-    rapport << "radicaux sans modèle: " << sansmodele << ", radicaux impossibles à écrire: " << nonencodable << "\n";
+    rapport << "radicaux sans modèle pour toutes leurs lectures: " << sansmodele << " (lectures écartées: "
+            << lecturessansmodele << "), radicaux impossibles à écrire: " << nonencodable << "\n";
+    // The entries of one stem and class in the order of their readings, so
+    // that the lookup gives a word's readings in the same order however its
+    // set is cut (settling prefers the first of two readings).
     std::sort(r.entrees.begin(), r.entrees.end(), [](const Entree& a, const Entree& b) {
-        return std::tie(a.plie, a.cle, a.classe, a.modele) < std::tie(b.plie, b.cle, b.classe, b.modele);
+        return std::tie(a.plie, a.cle, a.classe, a.paires, a.modele) < std::tie(b.plie, b.cle, b.classe, b.paires, b.modele);
     });
     return r;
 }
 
 void retirerlecturesperdues(std::map<std::string, std::set<Paire>>& tenues, const std::set<CleRadical>& perdus,
-                            Rapport& rapport)
+                            const std::set<std::pair<CleRadical, Paire>>& lecturesperdues, Rapport& rapport)
 {
     long formesamputees = 0, formesperdues = 0;
     for (auto it = tenues.begin(); it != tenues.end();) {
@@ -305,7 +413,7 @@ void retirerlecturesperdues(std::map<std::string, std::set<Paire>>& tenues, cons
         std::set<Paire> gardees;
         for (const Paire& p : it->second) {
             int classe = entreeclasse(p);
-            if (!perdus.count({radical, classe}))
+            if (!perdus.count({radical, classe}) && !lecturesperdues.count({{radical, classe}, {t.code, p.second}}))
                 gardees.insert(p);
         }
         if (gardees.size() != it->second.size())

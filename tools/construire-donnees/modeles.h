@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "construction.h"
+#include "formes.h"
 
 namespace tavlin::construction {
 
@@ -29,13 +30,15 @@ using CleRadical = std::pair<std::string, int>;  // stem, class of its entries
 struct Radicaux {
     std::map<CleRadical, std::set<Paire>> paires;
     std::set<CleRadical> importants;
+    std::set<CleRadical> courants;  // the stems of the common words and function words
+    std::set<CleRadical> outils;    // the stems of the function words
 };
-Radicaux radicauxdesformes(const std::map<std::string, std::set<Paire>>& tenues,
-                           const std::set<std::string>& importantes);
+Radicaux radicauxdesformes(const std::map<std::string, std::set<Paire>>& tenues, const Formes& formes);
 
 // The models, each under its byte (15 to 255, 133 left empty).
 struct Modeles {
     std::vector<std::set<Paire>> ensembles;  // in the order chosen
+    size_t entiers = 0;                      // the first ones are whole sets, the others pieces
     std::vector<std::string> textes;         // per byte 0 to 255: its pairs as donnee.dic writes them
     std::map<std::set<Paire>, int> numeros;  // the byte of each model
 };
@@ -65,10 +68,12 @@ struct Entree {
 };
 
 // The entries of every stem the models cover and the codes can write, in
-// the order of the index (folded stem first), and the stems left out.
+// the order of the index (folded stem first), the stems left out and the
+// readings left out of the stems kept.
 struct EntreesLexique {
     std::vector<Entree> entrees;
     std::set<CleRadical> perdus;
+    std::set<std::pair<CleRadical, Paire>> lecturesperdues;  // per stem, the pairs no model covers
 };
 EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modeles, const CodageRadicaux& codage,
                                  Rapport& rapport);
@@ -77,6 +82,6 @@ EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modele
 // holds, and drops the forms left with none, so that `tenues` says what the
 // written files give.
 void retirerlecturesperdues(std::map<std::string, std::set<Paire>>& tenues, const std::set<CleRadical>& perdus,
-                            Rapport& rapport);
+                            const std::set<std::pair<CleRadical, Paire>>& lecturesperdues, Rapport& rapport);
 
 } // namespace tavlin::construction

@@ -23,7 +23,9 @@ struct TableOutils {
 };
 TableOutils liretableoutils(const std::filesystem::path& chemin, Rapport& rapport);
 
-// The words of exclus.txt: lexicon lines with these forms are left out.
+// The words of a list of one word a line (exclus.txt: lexicon lines with
+// these forms are left out; mots-courants.txt: forms whose readings get the
+// first models).
 std::set<std::string> lireexclus(const std::filesystem::path& chemin);
 
 // One held line of the lexicon.
