@@ -24,6 +24,9 @@ struct DemandeAide {
     std::int16_t lignecourante = 1;
     std::int16_t premiereligne = 1;
     std::int16_t lignesparpage = 9;
+    // Where the clicked word stands: its line, first column and length (0
+    // when the request has no word on the sheet).
+    std::int16_t ligne = 0, colonne = 0, longueur = 0;
 };
 
 // The request for record `numeroregle` after the help click `clic`, `xclic`
