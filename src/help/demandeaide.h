@@ -22,6 +22,9 @@ struct DemandeAide {
     std::int16_t lignecourante = 1;
     std::int16_t premiereligne = 1;
     std::int16_t lignesparpage = 9;
+    // Where the clicked word stands: its line, first column and length (0
+    // when the request has no word on the sheet).
+    std::int16_t ligne = 0, colonne = 0, longueur = 0;
 };
 
 } // namespace tavlin

@@ -132,6 +132,9 @@ DemandeAide demandeaide(const TexteFeuille& texte, const ClicAide& clic, std::in
     d.lignecourante = texte.lignecourante;
     d.premiereligne = texte.premiereligne;
     d.lignesparpage = texte.lignesparpage;
+    d.ligne = clic.ligne;
+    d.colonne = clic.colonne;
+    d.longueur = clic.longueur;
     return d;
 }
 

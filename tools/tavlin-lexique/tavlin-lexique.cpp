@@ -1,4 +1,5 @@
 // tavlin-lexique [--dossier DIR] [--decoder] MOT...
+// tavlin-lexique [--dossier DIR] --chercher MOT [--avant MOT] [--lettres|--sons]
 //
 // Prints, for each word, the readings that the checker's lookups give it,
 // one line a reading, tab-separated:
@@ -6,6 +7,10 @@
 // (source: "courts1".."courts3" for the short-word records, "lexique" for
 // mots.dic). A word found nowhere prints one line with "inconnu".
 // --decoder also lists the entries of the index cell the word falls in.
+// --chercher prints the dictionary search's proposals for MOT (written after
+// the word given by --avant), in order, one a line: the word, a tab, its
+// article or subject word (empty when none). --lettres limits it to the
+// letter search, --sons to the sound search (for measuring each).
 // The data files are read from DIR, else from the current directory when it
 // holds them, else from ~/.local/share/tavlin/.
 #include <cstdlib>
@@ -15,12 +20,16 @@
 #include <vector>
 
 #include "checker/lexique.h"
+#include "help/recherche.h"
 #include "commun/texte.h"
 
 namespace fs = std::filesystem;
 using namespace tavlin;
 
 namespace {
+
+const char* const usage = "usage: tavlin-lexique [--dossier DIR] [--decoder] MOT...\n"
+                          "       tavlin-lexique [--dossier DIR] --chercher MOT [--avant MOT] [--lettres|--sons]\n";
 
 fs::path dossierpardefaut()
 {
@@ -73,6 +82,9 @@ int main(int argc, char** argv)
 {
     fs::path dossier;
     bool decoder = false;
+    bool chercher_ = false;
+    std::string cherche, avant;
+    enum class Source { tout, lettres, sons } source = Source::tout;
     std::vector<std::string> mots;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -80,14 +92,23 @@ int main(int argc, char** argv)
             dossier = argv[++i];
         else if (a == "--decoder")
             decoder = true;
+        else if (a == "--chercher" && i + 1 < argc) {
+            chercher_ = true;
+            cherche = argv[++i];
+        } else if (a == "--avant" && i + 1 < argc)
+            avant = argv[++i];
+        else if (a == "--lettres")
+            source = Source::lettres;
+        else if (a == "--sons")
+            source = Source::sons;
         else if (a == "--help" || a == "-h") {
-            std::cout << "usage: tavlin-lexique [--dossier DIR] [--decoder] MOT...\n";
+            std::cout << usage;
             return 0;
         } else
             mots.push_back(a);
     }
-    if (mots.empty()) {
-        std::cerr << "usage: tavlin-lexique [--dossier DIR] [--decoder] MOT...\n";
+    if (mots.empty() == !chercher_ || (chercher_ && (decoder || cherche.empty()))) {
+        std::cerr << usage;
         return 2;
     }
     if (dossier.empty())
@@ -96,6 +117,21 @@ int main(int argc, char** argv)
     if (!lx.charger(dossier)) {
         std::cerr << lx.messageerreur() << "\n";
         return 1;
+    }
+    if (chercher_) {
+        const Texte mot = normaliserentree(cherche);
+        const Texte motavant = normaliserentree(avant);
+        RechercheDictionnaire recherche(lx);
+        std::vector<Proposition> propositions;
+        if (source == Source::lettres)
+            propositions = recherchelettres(lx, mot, motavant);
+        else if (source == Source::sons)
+            propositions = recherche.chercherparleson(mot, motavant, nombrepropositions);
+        else
+            propositions = recherche.chercher(mot, motavant);
+        for (const Proposition& p : propositions)
+            std::cout << versutf8(p.mot) << '\t' << versutf8(p.article) << '\n';
+        return 0;
     }
     int inconnus = 0;
     for (const std::string& brut : mots) {

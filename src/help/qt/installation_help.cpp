@@ -1,6 +1,7 @@
 #include "help/qt/installation_help.h"
 
 #include "help/qt/panneauaide.h"
+#include "help/qt/panneaudictionnaire.h"
 #include "shell/qt/mdi1.h"
 
 namespace tavlin {
@@ -13,6 +14,9 @@ void installerhelp(MDI1& mdi)
     for (ModeMessages mode :
          {ModeMessages::rapport, ModeMessages::regle, ModeMessages::niveaux, ModeMessages::silencieux})
         mdi.ecrans().panneaux[mode] = aide;
+    mdi.ecrans().panneaux[ModeMessages::dictionnaire] = [](Messages& cadre, ModeMessages, const ParametresMessages& p) {
+        return std::make_unique<PanneauDictionnaire>(cadre, p.aide);
+    };
 }
 
 } // namespace tavlin

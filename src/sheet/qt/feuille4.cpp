@@ -874,6 +874,36 @@ void Feuille4::retourpropres()
     placercurseur(boitecourante(), -1);
 }
 
+void Feuille4::remplacermot(int ligne, int colonne, int longueur, const Texte& ancien, Texte nouveau)
+{
+    if (ligne < 1 || ligne >= nombrelignes || colonne < 1 || longueur < 1 || nouveau.empty()
+        || milieu(texte_.ligne(ligne), colonne, longueur) != ancien)
+        return;
+    const auto debut = static_cast<size_t>(colonne - 1);
+    const auto ancienne = static_cast<size_t>(longueur);
+    const unsigned char premiere = static_cast<unsigned char>(ancien[0]);
+    if (majuscule(premiere) == premiere && minuscule(premiere) != premiere)
+        nouveau[0] = static_cast<char>(majuscule(static_cast<unsigned char>(nouveau[0])));
+    texte_.ajustermarques(ligne);
+    texte_.lignes[static_cast<size_t>(ligne)].replace(debut, ancienne, nouveau);
+    texte_.marqueslignes[static_cast<size_t>(ligne)].replace(debut, ancienne, Texte(nouveau.size(), ' '));
+    // The paragraph wrapped again with the caret after the new word, then
+    // the sentence checked as when the pupil leaves a typed word.
+    texte_.lignecourante = static_cast<int16_t>(ligne);
+    auto caret = static_cast<int16_t>(debut + nouveau.size());
+    texte_.rejoindreparagraphe(caret);
+    texte_.textemodifie = true;
+    texte_.lignetapee = true;
+    texte_.lignefin = texte_.lignecourante;
+    texte_.colonnefin = caret;
+    texte_.verificationattendue = 1;
+    Effet effet = texte_.declencheurverification(caret);
+    effet.colonnecurseur = caret;
+    effet.modemessages = 0;
+    appliquer(effet);
+    rafraichir();
+}
+
 void Feuille4::reprendrefocus(int boite, int position)
 {
     setEnabled(true);

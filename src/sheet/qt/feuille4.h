@@ -123,6 +123,11 @@ public:
     void effacerindication() override { label3_->clear(); }
 
     // ---- For the other parts of the program ---------------------------
+    // The word `ancien` at line `ligne`, column `colonne` (1-based), `longueur`
+    // characters, becomes `nouveau` (with the old word's capital); the
+    // paragraph is wrapped again and the sentence checked. Nothing happens
+    // when the line no longer holds the old word there.
+    void remplacermot(int ligne, int colonne, int longueur, const Texte& ancien, Texte nouveau);
     // Same as placercurseur, enabling the sheet first.
     void reprendrefocus(int boite, int position);
     // The proper-name editor opened from the sheet has gone: the sheet is

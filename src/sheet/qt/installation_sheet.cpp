@@ -34,6 +34,11 @@ void installersheet(MDI1& mdi)
             f->setEnabled(actif);
     };
     // The sheet the text routines work on: the writing sheet, or a test's.
+    e.remplacermot = [](MDI1& m, std::int16_t ligne, std::int16_t colonne, std::int16_t longueur,
+                        const Texte& ancien, const Texte& nouveau) {
+        if (Feuille4* f = Feuille4::trouver(m))
+            f->remplacermot(ligne, colonne, longueur, ancien, nouveau);
+    };
     e.rendrefeuille = [](MDI1& m) {
         if (FeuilleTextes* f = feuilletextes(m)) {
             f->activer(true);

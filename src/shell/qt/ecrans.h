@@ -123,6 +123,10 @@ struct Ecrans {
     // The shared dialog closed over the sheet: the sheet enabled, redrawn,
     // the caret back where the state's boiteretour and positionretour say.
     Entree<> rendrefeuille;
+    // The dictionary's choice: the word `ancien` at line, column (1-based)
+    // and length is replaced by `nouveau` (keeping its capital) and its
+    // sentence checked again; nothing when the word is no longer there.
+    Entree<std::int16_t, std::int16_t, std::int16_t, const Texte&, const Texte&> remplacermot;
 
     // --- Texts on disk (src/sheet/qt).
     Entree<> nouveautexte{"Nouveau texte"};

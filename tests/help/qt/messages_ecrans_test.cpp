@@ -216,7 +216,8 @@ TEST_F(PanneauAide, ARightClickOnNoMarkMovesTheCaretSilently)
 TEST_F(PanneauAide, APanelNotOfferedYetGivesTheSheetBackAtOnce)
 {
     feuille->ecrire("Un xyz.\r\n");
-    clicdroit(1, 5); // a spelling mark: the dictionary search
+    feuille->setEnabled(false);
+    mdi->ecrans().messages(*mdi, ModeMessages::impression, {}); // no panel installed here
     ASSERT_TRUE(formepartie());
     EXPECT_TRUE(feuille->isEnabled());
     EXPECT_TRUE(feuille->boites[0]->hasFocus());
