@@ -1,5 +1,7 @@
 #include "users/dossiers.h"
 
+#include "commun/fichiers.h"
+
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -205,14 +207,7 @@ std::int16_t effacerrepertoire(std::string_view dossiergroupe)
 
 bool fichierlisible(std::string_view fichier)
 {
-    if (fichier.empty())
-        return false;
-    fs::path chemin = cheminsysteme(fichier);
-    std::error_code erreur;
-    if (fs::is_directory(chemin, erreur))
-        return false;
-    std::ifstream f(chemin, std::ios::binary);
-    return f.is_open();
+    return !fichier.empty() && fichierlisibledisque(cheminsysteme(fichier));
 }
 
 int balayergroupe(std::string_view dossiergroupe)
