@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The longest saved name, in characters.
+constexpr size_t longueurnommaximum = 80;
+
 // The character that ends a paragraph inside the sheet's lines.
 constexpr char finparagraphe = '\x7f';
 
@@ -386,9 +389,22 @@ Texte nomenregistrement(std::string_view nomtexte)
     }
     nom = sansblancs(nom);
     // File systems take 255 bytes a name; a character takes up to 3 in UTF-8.
-    if (nom.size() > 80)
-        nom = droitesansblancs(std::string_view(nom).substr(0, 80));
+    if (nom.size() > longueurnommaximum)
+        nom = droitesansblancs(std::string_view(nom).substr(0, longueurnommaximum));
     return nom;
+}
+
+Texte nomdudebut(std::string_view nomtexte)
+{
+    static constexpr std::string_view suffixe = " (d\xE9" "but)";
+    Texte base(nomtexte);
+    const size_t txt = minuscules(base).rfind(".txt");
+    if (txt != Texte::npos && txt + 4 == base.size())
+        base.resize(txt);
+    base = nomenregistrement(base);
+    if (base.size() + suffixe.size() > longueurnommaximum)
+        base = droitesansblancs(std::string_view(base).substr(0, longueurnommaximum - suffixe.size()));
+    return base + Texte(suffixe);
 }
 
 Texte nomfichier(std::span<const Texte> lignes)

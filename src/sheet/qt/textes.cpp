@@ -155,6 +155,7 @@ void nouveautexte(MDI1& mdi)
         sauvetexte(mdi);
     f->vider();
     etat.textemodifie = 0;
+    etat.originalpartiel.clear();
     f->activer(true);
     mdi.decharger(QStringLiteral("messages"));
     f->rafraichir();
@@ -205,11 +206,7 @@ bool ouvrirtexte(MDI1& mdi)
         Texte suite = debut == Texte::npos ? Texte() : lu.texte.substr(debut, lu.texte.find("\r\n", debut) - debut);
         if (suite.size() > 40)
             suite = suite.substr(0, 40) + "\x85";
-        Texte base = etat.nomtexte;
-        const size_t p = minuscules(base).rfind(".txt");
-        if (p != Texte::npos)
-            base.resize(p);
-        const Texte nouveau = base + " (d\xE9" "but)";
+        const Texte nouveau = nomdudebut(etat.nomtexte);
         afficherMessage(f->fenetre(),
                         QString::fromUtf8("Ce texte est trop long pour la feuille : seul son début est ouvert.") +
                             QStringLiteral("\r\n") + QString::fromUtf8("La fin, à partir de « ") + versqstring(suite) +
@@ -218,7 +215,12 @@ bool ouvrirtexte(MDI1& mdi)
                             QString::fromUtf8(" » reste entier ; le début ouvert s'appelle « ") +
                             versqstring(nouveau) + QString::fromUtf8(" »."),
                         IconeMessage::information);
+        // The fact goes with the text, not only in its name: whatever name
+        // a save is later given, it never goes over the whole file.
+        etat.originalpartiel = nomenregistrement(etat.nomtexte);
         etat.nomtexte = nouveau + ".txt";
+    } else {
+        etat.originalpartiel.clear();
     }
 
     mdi.decharger(QStringLiteral("messages"));
@@ -254,6 +256,18 @@ bool enregistrer(MDI1& mdi, const fs::path* exportation)
         } else {
             // Texts live in the pupil's folder and nowhere else.
             etat.nomtexte = nomenregistrement(etat.nomtexte);
+            if (!etat.originalpartiel.empty() &&
+                minuscules(etat.nomtexte) == minuscules(nomenregistrement(etat.originalpartiel))) {
+                // The sheet holds only the beginning of that file: it goes
+                // beside it under the beginning's name.
+                const Texte original = etat.nomtexte;
+                etat.nomtexte = nomdudebut(etat.originalpartiel);
+                afficherMessage(parent,
+                                QString::fromUtf8("La feuille ne tient que le début de « ") + versqstring(original) +
+                                    QString::fromUtf8(" » : il est enregistré sous « ") +
+                                    versqstring(etat.nomtexte) + QString::fromUtf8(" »."),
+                                IconeMessage::information);
+            }
             ecrit = !etat.nomtexte.empty() && !etat.dossierutilisateur.empty() &&
                     enregistrerfichiers(cheminfs(etat.dossierutilisateur), etat.nomtexte, contenu) !=
                         Enregistrement::echec;
