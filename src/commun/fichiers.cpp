@@ -77,19 +77,19 @@ bool lirefichier(const Texte& chemin, std::string& contenu, std::size_t taillema
     return lirefichierdisque(cheminfs(chemin), contenu, taillemax);
 }
 
-bool fichierlisibledisque(const fs::path& chemin)
+bool fichierlisibledisque(const fs::path& chemin, std::size_t taillemax)
 {
     std::size_t taille = 0;
-    int fd = ouvrirregulier(chemin, static_cast<std::size_t>(-1), taille);
+    int fd = ouvrirregulier(chemin, taillemax, taille);
     if (fd < 0)
         return false;
     ::close(fd);
     return true;
 }
 
-bool fichierlisible(const Texte& chemin)
+bool fichierlisible(const Texte& chemin, std::size_t taillemax)
 {
-    return fichierlisibledisque(cheminfs(chemin));
+    return fichierlisibledisque(cheminfs(chemin), taillemax);
 }
 
 fs::path ecrireprovisoire(const fs::path& final, std::string_view contenu, Acces acces)

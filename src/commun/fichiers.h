@@ -30,9 +30,10 @@ bool lirefichierdisque(const std::filesystem::path& chemin, std::string& contenu
                        std::size_t taillemax = 64u << 20);
 // The same for a program path.
 bool lirefichier(const Texte& chemin, std::string& contenu, std::size_t taillemax = 64u << 20);
-// True when the path names a regular file that opens for reading.
-bool fichierlisibledisque(const std::filesystem::path& chemin);
-bool fichierlisible(const Texte& chemin);
+// True when the path names a regular file that opens for reading and holds
+// at most `taillemax` bytes.
+bool fichierlisibledisque(const std::filesystem::path& chemin, std::size_t taillemax = static_cast<std::size_t>(-1));
+bool fichierlisible(const Texte& chemin, std::size_t taillemax = static_cast<std::size_t>(-1));
 
 // Writes `contenu` into a fresh scratch file in the folder of `final`
 // (created exclusively: never an existing name, never through a link) and
