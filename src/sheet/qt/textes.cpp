@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -87,6 +88,38 @@ Texte dossierde(const QString& chemin)
 QString dossierpersonnel()
 {
     return QDir::homePath();
+}
+
+// The folder last chosen for an import or an export, exactly as the system
+// names it. The state keeps folders as Windows-1252 text (they go into the
+// pupil's option file): a folder whose name that cannot hold (日本) is
+// remembered here for the run, and the state keeps its previous folder
+// rather than a name with "?" that leads elsewhere.
+struct DossierChoisi {
+    Texte tenu;    // the state's folder when it was chosen
+    QString exact; // the folder on disk
+};
+DossierChoisi& dossierchoisi(bool exportation)
+{
+    static DossierChoisi choisis[2];
+    return choisis[exportation ? 1 : 0];
+}
+
+QString dossierpourdialogue(const Texte& dossieretat, bool exportation)
+{
+    const DossierChoisi& c = dossierchoisi(exportation);
+    if (!c.exact.isEmpty() && c.tenu == dossieretat)
+        return c.exact;
+    return versqstring(dossieretat);
+}
+
+void retenirdossier(Texte& dossieretat, const QString& chemin, bool exportation)
+{
+    const QString exact = QFileInfo(chemin).absolutePath();
+    const Texte tenu = dossierde(chemin);
+    if (versqstring(tenu) == exact + QLatin1Char('/') || versqstring(tenu) == exact)
+        dossieretat = tenu; // Windows-1252 holds it whole
+    dossierchoisi(exportation) = {dossieretat, exact};
 }
 
 
@@ -335,7 +368,7 @@ void importer(MDI1& mdi)
         return;
     if (etat.dossierimport.empty())
         etat.dossierimport = avecseparateur(depuisqstring(dossierpersonnel()));
-    const QString chemin = choixouverture()(f->fenetre(), versqstring(etat.dossierimport), QString());
+    const QString chemin = choixouverture()(f->fenetre(), dossierpourdialogue(etat.dossierimport, false), QString());
     auto rendre = [&] {
         std::int16_t boite = std::max<std::int16_t>(1, f->boitecourante());
         while (boite > 1 && f->boitevide(boite))
@@ -349,7 +382,7 @@ void importer(MDI1& mdi)
         rendre();
         return;
     }
-    etat.dossierimport = dossierde(chemin);
+    retenirdossier(etat.dossierimport, chemin, false);
     if (etat.nomtexte.empty())
         etat.nomtexte = depuischeminfs(fs::path(chemin.toStdString()).filename());
     const TexteImporte importe = decoderimport(octets);
@@ -398,11 +431,11 @@ void exporter(MDI1& mdi)
         return;
     if (etat.dossierexport.empty())
         etat.dossierexport = etat.dossierutilisateur;
-    const QString chemin =
-        choixenregistrement()(f->fenetre(), versqstring(etat.dossierexport), versqstring(etat.nomtexte));
+    const QString chemin = choixenregistrement()(f->fenetre(), dossierpourdialogue(etat.dossierexport, true),
+                                                 versqstring(etat.nomtexte));
     if (chemin.isEmpty())
         return;
-    etat.dossierexport = dossierde(chemin);
+    retenirdossier(etat.dossierexport, chemin, true);
     enregistretexte(mdi, fs::path(chemin.toStdString()));
 }
 

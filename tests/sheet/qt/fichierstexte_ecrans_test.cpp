@@ -386,3 +386,28 @@ TEST_F(PanneauFichiers, TheBeginningOfATooLongTextIsNeverSavedOverItWhateverItsN
         EXPECT_EQ(etat.nomtexte, "court");
     }
 }
+
+TEST_F(PanneauFichiers, AnExportFolderNamedOutsideWindows1252IsKeptAsTheSystemNamesIt)
+{
+    feuille->ecrire("Les enfant jouent.\r\n");
+    etat.nomtexte = "conte";
+    const std::filesystem::path japon = racine / std::filesystem::path(u8"\u65E5\u672C");
+    std::filesystem::create_directories(japon);
+    etat.dossierexport = avecseparateur(depuischeminfs(racine));
+    const Texte avant = etat.dossierexport;
+    std::vector<QString> dossiersproposes;
+    remplacerchoixenregistrement([&](QWidget*, const QString& dossier, const QString&) {
+        dossiersproposes.push_back(dossier);
+        return QString::fromStdString((japon / "sortie.txt").string());
+    });
+    exporter(*mdi);
+    exporter(*mdi);
+    remplacerchoixenregistrement(nullptr);
+    EXPECT_EQ(lire(japon / "sortie.txt"), "Les enfant jouent.\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(racine / "??"));
+    // The second dialog opens in the folder itself, not in "??".
+    ASSERT_EQ(dossiersproposes.size(), 2u);
+    EXPECT_EQ(dossiersproposes[1], QString::fromStdString(japon.string()));
+    // The option file's folder never holds a "?" that would lead elsewhere.
+    EXPECT_EQ(etat.dossierexport, avant);
+}
