@@ -3,6 +3,8 @@
 // makes a lookup find nothing, never read outside its buffer.
 #include "checker/lexique.h"
 
+#include "commun/fichiers.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -24,21 +26,6 @@ inline long trouver(std::string_view s, std::string_view cherche, long debut)
         return 0;
     size_t p = s.find(cherche, static_cast<size_t>(debut - 1));
     return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
-}
-
-// The whole content of a file; false when it cannot be opened or read.
-bool lirefichier(const std::filesystem::path& chemin, std::string& contenu)
-{
-    std::ifstream f(chemin, std::ios::binary | std::ios::ate);
-    if (!f)
-        return false;
-    std::streamoff taille = f.tellg();
-    if (taille < 0)
-        return false;
-    contenu.resize(static_cast<size_t>(taille));
-    f.seekg(0);
-    f.read(contenu.data(), taille);
-    return f.gcount() == taille;
 }
 
 std::filesystem::path nomfichier(std::string_view utf8)
@@ -118,7 +105,7 @@ std::string messagefichierdefectueux(const std::filesystem::path& chemin)
 Texte lireages(const std::filesystem::path& dossier)
 {
     std::string contenu;
-    if (!lirefichier(dossier / "niveaux.ecr", contenu))
+    if (!lirefichierdisque(dossier / "niveaux.ecr", contenu, taillemaxages))
         return Texte(agespardefaut);
     size_t fin = contenu.find_first_of("\r\n");
     std::string ligne = contenu.substr(0, fin);
@@ -131,16 +118,13 @@ bool lireenonce(const std::filesystem::path& dossier, int numeroregle, Texte& en
 {
     if (numeroregle <= 0)
         return true;
-    std::ifstream f(dossier / "messages.ecr", std::ios::binary);
-    if (!f)
+    std::string contenu;
+    if (!lirefichierdisque(dossier / "messages.ecr", contenu, taillemaxenonces))
         return false;
-    f.seekg(static_cast<std::streamoff>(numeroregle - 1) * longueurenonce);
-    if (!f)
+    const size_t debut = static_cast<size_t>(numeroregle - 1) * longueurenonce;
+    if (debut + longueurenonce > contenu.size())
         return false;
-    Texte enregistrement(longueurenonce, ' ');
-    f.read(enregistrement.data(), longueurenonce);
-    if (f.gcount() != longueurenonce)
-        return false;
+    Texte enregistrement = contenu.substr(debut, longueurenonce);
     enonceregle = std::move(enregistrement);
     return true;
 }
@@ -149,7 +133,7 @@ std::vector<TitreRegle> liretitres(const std::filesystem::path& dossier)
 {
     std::vector<TitreRegle> titres;
     std::string contenu;
-    if (!lirefichier(dossier / nomfichier("r\xC3\xA8gles.txt"), contenu))
+    if (!lirefichierdisque(dossier / nomfichier("r\xC3\xA8gles.txt"), contenu, taillemaxtitres))
         return titres;
     size_t debut = 0;
     while (debut < contenu.size()) {
@@ -194,16 +178,15 @@ bool Lexique::chargerdebut(const std::filesystem::path& dossier)
     fichierdefectueux_.clear();
     agesregles_ = lireages(dossier);
     std::string contenu;
-    for (const char* nom : {"messages.ecr", "r\xC3\xA8gles.txt"}) {
+    for (auto [nom, taillemax] : {std::pair{"messages.ecr", taillemaxenonces}, std::pair{"r\xC3\xA8gles.txt", taillemaxtitres}}) {
         std::filesystem::path chemin = dossier / nomfichier(nom);
-        std::ifstream f(chemin, std::ios::binary);
-        if (!f) {
+        if (!fichierlisibledisque(chemin, taillemax)) {
             fichierdefectueux_ = chemin;
             return false;
         }
     }
     std::filesystem::path chemin = dossier / "dic.dic";
-    if (!lirefichier(chemin, contenu)) {
+    if (!lirefichierdisque(chemin, contenu, taillemaxmotscourts) || !motscourtssains(contenu)) {
         fichierdefectueux_ = chemin;
         return false;
     }
@@ -216,17 +199,130 @@ bool Lexique::chargerlexique(const std::filesystem::path& dossier)
     fichierdefectueux_.clear();
     std::string contenu;
     std::filesystem::path chemin = dossier / "mots.dic";
-    if (!lirefichier(chemin, contenu)) {
+    if (!lirefichierdisque(chemin, contenu, taillemaxlexique)) {
         fichierdefectueux_ = chemin;
         return false;
     }
     lirelexique(std::move(contenu));
     chemin = dossier / "donnee.dic";
-    if (!lirefichier(chemin, contenu)) {
+    if (!lirefichierdisque(chemin, contenu, taillemaxdonnees) || !donneessaines(contenu)) {
         fichierdefectueux_ = chemin;
         return false;
     }
     liredonnees(contenu);
+    if (!lexiquecoherent()) {
+        fichierdefectueux_ = dossier / "mots.dic";
+        return false;
+    }
+    return true;
+}
+
+// --- Structure checks ------------------------------------------------------
+
+bool motscourtssains(std::string_view contenu)
+{
+    // Entries cannot be walked one by one (a class 11 entry carries an
+    // extra byte, and fillers stand between words), so the check holds to
+    // what every record shows: its size, no zero byte (no class or code is
+    // 0), and blanks for its unused end.
+    constexpr size_t longueurenregistrement = 210;
+    if (contenu.size() != 3 * longueurenregistrement || contenu.find('\0') != std::string_view::npos)
+        return false;
+    for (size_t n = 1; n <= 3; ++n)
+        if (contenu[n * longueurenregistrement - 1] != ' ')
+            return false;
+    return true;
+}
+
+namespace {
+
+// The lines of donnee.dic as the loader cuts them (at CR, two bytes skipped).
+std::vector<std::string_view> lignesdonnees(std::string_view contenu, size_t maximum)
+{
+    std::vector<std::string_view> lignes;
+    size_t debut = 0;
+    while (debut < contenu.size() && lignes.size() < maximum) {
+        size_t fin = contenu.find('\r', debut);
+        if (fin == std::string_view::npos)
+            fin = contenu.size();
+        lignes.push_back(contenu.substr(debut, fin - debut));
+        debut = fin + 2;
+    }
+    return lignes;
+}
+
+constexpr size_t lignesdonneesutiles = 536;
+constexpr size_t ligneindex = 536;
+constexpr size_t premieremodele = 280;
+constexpr int nombremodeles = 255;
+constexpr long pascellule = 292;      // bytes of mots.dic a cell of the index stands for
+constexpr long reculfenetre = 457;    // a cell's window starts this far before its place
+constexpr long longueurfenetre = 650;
+
+} // namespace
+
+bool donneessaines(std::string_view contenu)
+{
+    const auto lignes = lignesdonnees(contenu, lignesdonneesutiles);
+    if (lignes.size() < lignesdonneesutiles)
+        return false;
+    for (size_t k = 0; k < 3; ++k)
+        if (lignes[k].empty() || lignes[k].size() % 3 != 0)
+            return false;
+    if (lignes[3].empty() || lignes[3].size() > 40 || lignes[4].empty())
+        return false;
+    for (int n = 1; n <= nombremodeles; ++n) {
+        const std::string_view m = lignes[premieremodele - 1 + static_cast<size_t>(n) - 1];
+        if (m.size() % 2 != 0)
+            return false;
+        for (size_t i = 0; i < m.size(); i += 2) {
+            const auto fin = static_cast<unsigned char>(m[i]);
+            if (fin < 226 || fin > 254)
+                return false;
+        }
+    }
+    const std::string_view index = lignes[ligneindex - 1];
+    // The index line ends with its line end: a file cut inside it is damaged.
+    const size_t finindex = static_cast<size_t>(index.data() - contenu.data()) + index.size();
+    if (index.empty() || index.size() % 6 != 0 || finindex >= contenu.size() || contenu[finindex] != '\r')
+        return false;
+    for (size_t i = 6; i < index.size(); i += 6)
+        if (index.substr(i - 6, 6) > index.substr(i, 6))
+            return false; // the search halves it: it must be in order
+    return true;
+}
+
+bool Lexique::lexiquecoherent() const
+{
+    const long cellules = tailleindex();
+    const long taille = static_cast<long>(lexique_.size());
+    if (cellules < 1 || taille < 1)
+        return false;
+    // Every cell but the last starts its window inside the lexicon, and the
+    // lexicon ends inside the last window.
+    if ((cellules - 1) * pascellule - reculfenetre >= taille ||
+        taille > cellules * pascellule - reculfenetre + longueurfenetre)
+        return false;
+    const std::string_view lx = lexique_;
+    size_t p = 0;
+    while (p < lx.size()) {
+        size_t q = p;
+        while (q < lx.size() && static_cast<unsigned char>(lx[q]) > 14)
+            ++q;
+        if (q == p || q + 1 >= lx.size())
+            return false;
+        const auto classe = static_cast<unsigned char>(lx[q]);
+        const auto numero = static_cast<unsigned char>(lx[q + 1]);
+        if (classe < 1 || numero < 1 || static_cast<size_t>(numero) >= modeles_.size())
+            return false;
+        p = q + 2;
+        if (classe == 14) {
+            if (p + 2 > lx.size() || static_cast<unsigned char>(lx[p]) < 33 ||
+                static_cast<unsigned char>(lx[p + 1]) < 33)
+                return false;
+            p += 2;
+        }
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 // damaged table makes lookups find nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,15 @@ inline constexpr int longueurligneenonce = 35;
 // The built-in rule ages, used when niveaux.ecr is missing or not 105 letters.
 inline constexpr std::string_view agespardefaut =
     "KFHKGGBLJQBHKMAMMMMMMKBBRDMMFHFKIMJJJMMKHHHDMMMLIGGLKMMOOQQOOMMKOINEKKIABAAKIJMRKOAFQQMMAKKKMMMHHHHKKKMKK";
+
+// The largest each data file may be; a larger one is damaged. Generous
+// against the files shipped (a few KB; mots.dic about 1.2 MB).
+inline constexpr std::size_t taillemaxages = 64u << 10;       // niveaux.ecr
+inline constexpr std::size_t taillemaxenonces = 1u << 20;     // messages.ecr
+inline constexpr std::size_t taillemaxtitres = 1u << 20;      // règles.txt
+inline constexpr std::size_t taillemaxmotscourts = 64u << 10; // dic.dic
+inline constexpr std::size_t taillemaxlexique = 64u << 20;    // mots.dic
+inline constexpr std::size_t taillemaxdonnees = 16u << 20;    // donnee.dic
 
 // One reading of a word: class and code, each one byte.
 struct Lecture {
@@ -115,6 +125,15 @@ std::vector<TitreRegle> liretitres(const std::filesystem::path& dossier);
 // Title of rule n, empty when the file does not list it.
 Texte titreregle(const std::vector<TitreRegle>& titres, int n);
 
+// The structure checks made when the data files are loaded: a file that
+// fails is damaged (cut, emptied, overwritten) and named to the user.
+// dic.dic: three records of 210 bytes, no zero byte, each ending in blanks.
+bool motscourtssains(std::string_view contenu);
+// donnee.dic: its lines all there; the letter-pair lines in threes, an
+// alphabet and an accent table; every inflection model a run of pairs whose
+// ending codes are 226..254; an index of 6-byte cells in ascending order.
+bool donneessaines(std::string_view contenu);
+
 class Lexique {
 public:
     // --- Loading -------------------------------------------------------
@@ -127,14 +146,18 @@ public:
     // The two halves of that order (start-up shows its splash between them).
     bool chargerdebut(const std::filesystem::path& dossier);
     bool chargerlexique(const std::filesystem::path& dossier);
+    // mots.dic as loaded against the tables of donnee.dic: its size is the
+    // one the index's cells cover, and it reads to its last byte as entries
+    // (a stem of bytes above 14, a class byte 1..14, a model byte 1..255 that
+    // names a model of the tables, two bytes above 32 after class 14).
+    bool lexiquecoherent() const;
     // Path of the file that failed, and the message to show for it.
     const std::filesystem::path& fichierdefectueux() const { return fichierdefectueux_; }
     std::string messageerreur() const { return messagefichierdefectueux(fichierdefectueux_); }
 
     // From bytes already read (used by the loaders above, the tests and the
-    // fuzz targets). Content is never rejected: a damaged table only makes
-    // lookups find nothing. motscourts needs no minimum size either: a short
-    // dic.dic leaves the missing records empty.
+    // fuzz targets). These take any content (a damaged table only makes
+    // lookups find nothing); the loaders check the structure first.
     void lirelexique(std::string contenu);
     void liredonnees(std::string_view contenu);
     void liremotscourts(std::string_view contenu);

@@ -1,6 +1,7 @@
 #include "sheet/fichierstexte.h"
 
 #include "checker/marques.h"
+#include "commun/fichiers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +16,9 @@ namespace tavlin {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The longest saved name, in characters.
+constexpr size_t longueurnommaximum = 80;
 
 // The character that ends a paragraph inside the sheet's lines.
 constexpr char finparagraphe = '\x7f';
@@ -49,44 +53,6 @@ Texte ajuster(std::string_view marques, size_t longueur)
     Texte m(marques.substr(0, std::min(marques.size(), longueur)));
     m.resize(longueur, ' ');
     return m;
-}
-
-// Writes a whole file and forces it to the disk; the file is removed again
-// when anything fails, so a half-written file never stays behind.
-bool ecrirefichiercomplet(const fs::path& chemin, std::string_view contenu)
-{
-    int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool bon = true;
-    size_t ecrit = 0;
-    while (bon && ecrit < contenu.size()) {
-        ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            bon = false;
-        else
-            ecrit += static_cast<size_t>(n);
-    }
-    if (bon && ::fsync(fd) != 0)
-        bon = false;
-    if (::close(fd) != 0)
-        bon = false;
-    if (!bon) {
-        std::error_code ec;
-        fs::remove(chemin, ec);
-    }
-    return bon;
-}
-
-void synchroniserdossier(const fs::path& dossier)
-{
-    int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 bool renommer(const fs::path& de, const fs::path& vers)
@@ -244,21 +210,7 @@ TexteEtMarques construiretexte(std::span<const Texte> lignes, std::span<const Te
 
 bool lirefichier(const fs::path& chemin, std::string& contenu)
 {
-    constexpr std::uintmax_t taillemax = 64u * 1024u * 1024u;
-    contenu.clear();
-    std::error_code ec;
-    if (!fs::is_regular_file(chemin, ec))
-        return false;
-    auto taille = fs::file_size(chemin, ec);
-    if (ec || taille > taillemax)
-        return false;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return false;
-    contenu.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad())
-        return false;
-    return true;
+    return lirefichierdisque(chemin, contenu, 64u << 20);
 }
 
 bool marquesvalides(std::string_view texte, std::string_view marques)
@@ -344,27 +296,32 @@ Enregistrement enregistrerfichiers(const fs::path& dossier, std::string_view nom
         return Enregistrement::echec;
     const fs::path cheminTexte = chemindansdossier(dossier, nomsur + ".txt");
     const fs::path cheminMarques = chemindansdossier(dossier, nomsur + ".ima");
-    const fs::path nouveauTexte = chemindansdossier(dossier, nomsur + ".txt.nouveau");
-    const fs::path nouvellesMarques = chemindansdossier(dossier, nomsur + ".ima.nouveau");
-    const fs::path anciennesMarques = chemindansdossier(dossier, nomsur + ".ima.ancien");
 
-    // First the new text beside the old one.
-    if (panne(EtapeEnregistrement::ecrituretexte) || !ecrirefichiercomplet(nouveauTexte, contenu.texte)) {
+    // First the new text beside the old one, in a fresh scratch file.
+    fs::path nouveauTexte;
+    if (panne(EtapeEnregistrement::ecrituretexte) ||
+        (nouveauTexte = ecrireprovisoire(cheminTexte, contenu.texte)).empty()) {
         retirer(nouveauTexte);
         return Enregistrement::echec;
     }
     // The new marks beside the old ones; without them the text is still saved.
     bool marques = contenu.marques.size() == contenu.texte.size();
+    fs::path nouvellesMarques;
     if (marques && (panne(EtapeEnregistrement::ecrituremarques) ||
-                    !ecrirefichiercomplet(nouvellesMarques, contenu.marques))) {
+                    (nouvellesMarques = ecrireprovisoire(cheminMarques, contenu.marques)).empty())) {
         retirer(nouvellesMarques);
         marques = false;
     }
     // The old marks are set aside, so that they never stand beside the new
-    // text, and can be put back if the text cannot be replaced.
+    // text, and can be put back if the text cannot be replaced. Their place
+    // aside is a fresh name too: renaming onto it never replaces another file.
     bool misdecote = false;
+    fs::path anciennesMarques;
     if (existe(cheminMarques)) {
-        if (panne(EtapeEnregistrement::retraitmarques) || !renommer(cheminMarques, anciennesMarques)) {
+        anciennesMarques = ecrireprovisoire(cheminMarques, {});
+        if (panne(EtapeEnregistrement::retraitmarques) || anciennesMarques.empty() ||
+            !renommer(cheminMarques, anciennesMarques)) {
+            retirer(anciennesMarques);
             retirer(nouveauTexte);
             retirer(nouvellesMarques);
             return Enregistrement::echec;
@@ -396,9 +353,8 @@ bool exportertexte(const fs::path& cible, std::string_view texte)
     std::error_code ec;
     if (cible.filename().empty() || fs::is_directory(cible, ec))
         return false;
-    fs::path nouveau = cible;
-    nouveau += ".nouveau";
-    if (panne(EtapeEnregistrement::ecrituretexte) || !ecrirefichiercomplet(nouveau, texte)) {
+    fs::path nouveau;
+    if (panne(EtapeEnregistrement::ecrituretexte) || (nouveau = ecrireprovisoire(cible, texte, Acces::tous)).empty()) {
         retirer(nouveau);
         return false;
     }
@@ -406,7 +362,7 @@ bool exportertexte(const fs::path& cible, std::string_view texte)
         retirer(nouveau);
         return false;
     }
-    synchroniserdossier(cible.parent_path().empty() ? fs::path(".") : cible.parent_path());
+    synchroniserdossier(cible.parent_path());
     return true;
 }
 
@@ -433,9 +389,22 @@ Texte nomenregistrement(std::string_view nomtexte)
     }
     nom = sansblancs(nom);
     // File systems take 255 bytes a name; a character takes up to 3 in UTF-8.
-    if (nom.size() > 80)
-        nom = droitesansblancs(std::string_view(nom).substr(0, 80));
+    if (nom.size() > longueurnommaximum)
+        nom = droitesansblancs(std::string_view(nom).substr(0, longueurnommaximum));
     return nom;
+}
+
+Texte nomdudebut(std::string_view nomtexte)
+{
+    static constexpr std::string_view suffixe = " (d\xE9" "but)";
+    Texte base(nomtexte);
+    const size_t txt = minuscules(base).rfind(".txt");
+    if (txt != Texte::npos && txt + 4 == base.size())
+        base.resize(txt);
+    base = nomenregistrement(base);
+    if (base.size() + suffixe.size() > longueurnommaximum)
+        base = droitesansblancs(std::string_view(base).substr(0, longueurnommaximum - suffixe.size()));
+    return base + Texte(suffixe);
 }
 
 Texte nomfichier(std::span<const Texte> lignes)

@@ -107,6 +107,11 @@ bool caractererefuse(unsigned char c);
 // stays in the pupil's folder.
 Texte nomenregistrement(std::string_view nomtexte);
 
+// The name of the beginning of a text too long for the sheet: the saved name
+// of `nomtexte` followed by " (début)", the name cut first so that the
+// whole stays within what `nomenregistrement` keeps.
+Texte nomdudebut(std::string_view nomtexte);
+
 // The name proposed for an unnamed text (`nomfichier`): its first real line,
 // cut near 50 characters at a space, refused characters blanked, cut before a
 // "." and trimmed.

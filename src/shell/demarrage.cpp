@@ -137,7 +137,7 @@ ChargeursDemarrage chargeurspardefaut()
     };
     c.liredic = [](EtatPartage& etat, const Texte& chemin) {
         std::string contenu;
-        if (!lirefichier(chemin, contenu, 1u << 20))
+        if (!lirefichier(chemin, contenu, taillemaxmotscourts) || !motscourtssains(contenu))
             return false;
         lexiquede(etat).liremotscourts(contenu);
         return true;
@@ -147,18 +147,19 @@ ChargeursDemarrage chargeurspardefaut()
     c.chargerdessins = [](EtatPartage&) { return true; };
     c.lirelexique = [](EtatPartage& etat, const Texte& chemin) {
         std::string contenu;
-        if (!lirefichier(chemin, contenu, 256u << 20))
+        if (!lirefichier(chemin, contenu, taillemaxlexique))
             return false;
         lexiquede(etat).lirelexique(std::move(contenu));
         return true;
     };
     c.liredonnees = [](EtatPartage& etat, const Texte& chemin) {
         std::string contenu;
-        if (!lirefichier(chemin, contenu, 16u << 20))
+        if (!lirefichier(chemin, contenu, taillemaxdonnees) || !donneessaines(contenu))
             return false;
         lexiquede(etat).liredonnees(contenu);
         return true;
     };
+    c.verifierlexique = [](EtatPartage& etat) { return lexiquede(etat).lexiquecoherent(); };
     return c;
 }
 
@@ -171,7 +172,8 @@ ResultatChargement chargementdepart(EtatPartage& etat, const ChargeursDemarrage&
     // that they are there.
     etat.listetravail = {etat.dossierlogiciel + "messages.ecr", etat.dossierlogiciel + "r\xe8gles.txt"};
     for (const Texte& chemin : etat.listetravail) {
-        if (!fichierlisible(chemin)) {
+        const std::size_t taillemax = &chemin == &etat.listetravail.front() ? taillemaxenonces : taillemaxtitres;
+        if (!fichierlisible(chemin, taillemax)) {
             ResultatChargement r{false, chemin};
             etat.listetravail.clear();
             return r;
@@ -197,6 +199,8 @@ ResultatChargement chargementdonnees(EtatPartage& etat, const ChargeursDemarrage
     const Texte donnee = etat.dossierlogiciel + "donnee.dic";
     if (!fichierlisible(donnee) || (chargeurs.liredonnees && !chargeurs.liredonnees(etat, donnee)))
         return {false, donnee};
+    if (chargeurs.verifierlexique && !chargeurs.verifierlexique(etat))
+        return {false, mots};
     return {};
 }
 

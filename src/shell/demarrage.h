@@ -48,14 +48,17 @@ struct ChargeursDemarrage {
     // niveaux.ecr: the rule ages; a missing or wrong file gives the built-in
     // default, never an error.
     std::function<void(EtatPartage&, const Texte& chemin)> lireages;
-    // dic.dic: three records of 210 characters.
+    // dic.dic: three records of 210 characters (false when damaged).
     std::function<bool(EtatPartage&, const Texte& chemin)> liredic;
     // The three picture banks.
     std::function<bool(EtatPartage&)> chargerdessins;
     // mots.dic read whole into the lexicon.
     std::function<bool(EtatPartage&, const Texte& chemin)> lirelexique;
-    // donnee.dic read whole and cut into its tables.
+    // donnee.dic read whole and cut into its tables (false when damaged).
     std::function<bool(EtatPartage&, const Texte& chemin)> liredonnees;
+    // Once both are read: mots.dic agrees with donnee.dic's tables (false
+    // names mots.dic as damaged).
+    std::function<bool(EtatPartage&)> verifierlexique;
 };
 ChargeursDemarrage chargeurspardefaut();
 

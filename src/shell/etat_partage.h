@@ -90,6 +90,8 @@ struct EtatPartage {
     // belong to the writing sheet's text model (src/sheet/), which lives as
     // long as the sheet; they are deliberately not here.
     Texte nomtexte;                     // file name of the current text, "" if never saved
+    Texte originalpartiel;              // the saved name of the file whose beginning alone the
+                                        // sheet holds (too long for it), "" otherwise: never saved over
     std::int16_t textemodifie = 0;
     Texte numeropage;
     std::int16_t redessinencours = 0;

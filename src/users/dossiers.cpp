@@ -1,5 +1,7 @@
 #include "users/dossiers.h"
 
+#include "commun/fichiers.h"
+
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -184,19 +186,53 @@ std::vector<fs::path> sousdossiers(const fs::path& dossier, bool& liste)
 
 } // namespace
 
+namespace {
+
+bool estlien(const fs::path& chemin)
+{
+    std::error_code erreur;
+    return fs::symlink_status(chemin, erreur).type() == fs::file_type::symlink;
+}
+
+// Removes a link itself, never what it points to.
+std::int16_t effacerlien(const fs::path& chemin)
+{
+    std::error_code erreur;
+    return fs::remove(chemin, erreur) && !erreur ? 0 : 1;
+}
+
+} // namespace
+
+bool dossierreel(std::string_view chemin)
+{
+    return !chemin.empty() && estvraidossier(sansseparateurfinal(chemin));
+}
+
 std::int16_t effacerdossier(std::string_view dossier)
 {
     if (dossier.empty())
         return 1;
-    return effacerdossiersysteme(sansseparateurfinal(dossier));
+    const fs::path chemin = sansseparateurfinal(dossier);
+    if (estlien(chemin))
+        return effacerlien(chemin);
+    return effacerdossiersysteme(chemin);
 }
 
 std::int16_t effacerrepertoire(std::string_view dossiergroupe)
 {
     fs::path groupe = sansseparateurfinal(dossiergroupe);
     std::int16_t drapeau = 0;
-    if (dossiergroupe.empty() || !estvraidossier(groupe))
+    if (dossiergroupe.empty())
         return drapeau;
+    if (estlien(groupe))
+        return effacerlien(groupe);
+    if (!estvraidossier(groupe))
+        return drapeau;
+    // Links standing for pupils' folders go as links.
+    std::error_code erreur;
+    for (fs::directory_iterator it(groupe, erreur), fin; !erreur && it != fin; it.increment(erreur))
+        if (estlien(it->path()))
+            drapeau = effacerlien(it->path());
     bool liste = false;
     for (const fs::path& d : sousdossiers(groupe, liste))
         drapeau = effacerdossiersysteme(d);
@@ -205,14 +241,7 @@ std::int16_t effacerrepertoire(std::string_view dossiergroupe)
 
 bool fichierlisible(std::string_view fichier)
 {
-    if (fichier.empty())
-        return false;
-    fs::path chemin = cheminsysteme(fichier);
-    std::error_code erreur;
-    if (fs::is_directory(chemin, erreur))
-        return false;
-    std::ifstream f(chemin, std::ios::binary);
-    return f.is_open();
+    return !fichier.empty() && fichierlisibledisque(cheminsysteme(fichier));
 }
 
 int balayergroupe(std::string_view dossiergroupe)

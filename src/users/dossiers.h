@@ -50,15 +50,21 @@ CheminsEleve cheminsdossier(std::string_view dossierutilisateur);
 // create) are silent: a later open or write of a file in it reports them.
 void creerdossier(std::string_view chemin);
 
+// True when the path (its final separator aside) is a real folder, not a
+// link to one. A group or pupil folder that is a link is never entered: it
+// could lead outside the pupils' tree.
+bool dossierreel(std::string_view chemin);
+
 // Deletes the files directly in the folder, then the folder. Gives the
 // file-error flag: 0, or 1 when the folder could not be removed (it still
 // holds a sub-folder, or is not a real folder). A symbolic link is never
-// followed: a folder path that is a link is left alone (1), and links inside
-// the folder are removed as links, their targets untouched.
+// followed: a folder path that is a link is removed as a link, and links
+// inside the folder are removed as links, their targets untouched.
 std::int16_t effacerdossier(std::string_view dossier);
 
 // Deletes every pupil folder of a group folder (effacerdossier on each real
-// sub-folder); gives the flag of the last one (0 when there was none).
+// sub-folder, links removed as links); a group folder that is a link is
+// removed as a link. Gives the flag of the last one (0 when there was none).
 std::int16_t effacerrepertoire(std::string_view dossiergroupe);
 
 // The most pupils a group may hold.

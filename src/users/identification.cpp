@@ -81,6 +81,12 @@ ResultatFiche accepterfiche(EtatPartage& etat, std::string_view groupetape, std:
         if (!std::filesystem::is_directory(cheminsysteme(dossiergroupe), erreur))
             return ResultatFiche::disqueinaccessible;
     }
+    // A group folder that is a link could lead outside the pupils' tree (and
+    // past the count of its pupils): it is never entered.
+    std::error_code erreur;
+    if (std::filesystem::exists(std::filesystem::symlink_status(cheminsysteme(dossiergroupe), erreur)) &&
+        !dossierreel(dossiergroupe))
+        return ResultatFiche::disqueinaccessible;
     etat.dossiergroupe = dossiergroupe;
     nomdossiereleve(etat);
 
@@ -92,6 +98,9 @@ ResultatFiche accepterfiche(EtatPartage& etat, std::string_view groupetape, std:
 
     if (inscriptionouverte)
         creerdossier(etat.dossierutilisateur);
+    if (std::filesystem::exists(std::filesystem::symlink_status(cheminsysteme(etat.dossierutilisateur), erreur)) &&
+        !dossierreel(etat.dossierutilisateur))
+        return ResultatFiche::disqueinaccessible; // the pupil's folder is a link: never entered
     switch (lireoptions(etat, etat.dossierutilisateur, 0)) {
     case 0:
         return ResultatFiche::eleveconnu;
@@ -105,7 +114,12 @@ ResultatFiche accepterfiche(EtatPartage& etat, std::string_view groupetape, std:
 std::int16_t inscrireeleve(EtatPartage& etat, std::int16_t niveau, const FonctionReessai& reessayer)
 {
     etat.niveaueleve = niveau;
+    // A link in place of the group's or the pupil's folder is never written into.
+    if (!dossierreel(etat.dossiergroupe))
+        return 1;
     creerdossier(etat.dossierutilisateur);
+    if (!dossierreel(etat.dossierutilisateur))
+        return 1;
     etat.erreurfichier = 0;
     ecrireoptions(etat, etat.fichieroptions, reessayer);
     if (etat.erreurfichier != 0)

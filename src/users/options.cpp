@@ -1,5 +1,6 @@
 #include "users/options.h"
 
+#include "commun/fichiers.h"
 #include "users/dossiers.h"
 
 #include <charconv>
@@ -258,24 +259,8 @@ NomsPropres decodernomspropres(std::string_view octets)
 
 std::optional<std::string> lirefichier(std::string_view fichier, std::size_t limite)
 {
-    if (fichier.empty())
-        return std::nullopt;
-    fs::path chemin = cheminsysteme(fichier);
-    std::error_code erreur;
-    if (fs::is_directory(chemin, erreur))
-        return std::nullopt;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f.is_open())
-        return std::nullopt;
     std::string octets;
-    char tampon[65536];
-    while (f) {
-        f.read(tampon, sizeof tampon);
-        octets.append(tampon, static_cast<size_t>(f.gcount()));
-        if (octets.size() > limite)
-            return std::nullopt;
-    }
-    if (f.bad())
+    if (fichier.empty() || !lirefichierdisque(cheminsysteme(fichier), octets, limite))
         return std::nullopt;
     return octets;
 }
@@ -303,38 +288,6 @@ std::int16_t lireoptions(std::string_view dossier, bool nomsseulement, std::stri
     return erreurfichier;
 }
 
-namespace {
-
-// Writes the bytes into the file through a neighbour file renamed over it, so
-// that a failure part-way never leaves a half-written option file.
-bool ecrirefichier(const fs::path& chemin, std::string_view octets)
-{
-    fs::path provisoire = chemin;
-    provisoire += "~";
-    {
-        std::ofstream f(provisoire, std::ios::binary | std::ios::trunc);
-        if (!f.is_open())
-            return false;
-        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        f.close();
-        if (!f) {
-            std::error_code ignore;
-            fs::remove(provisoire, ignore);
-            return false;
-        }
-    }
-    std::error_code erreur;
-    fs::rename(provisoire, chemin, erreur);
-    if (erreur) {
-        std::error_code ignore;
-        fs::remove(provisoire, ignore);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 std::optional<std::int16_t> ecrireoptions(std::string_view fichieroptions, const OptionsEleve& options,
                                           std::string_view dossierutilisateur,
                                           std::string_view dossierlogiciel,
@@ -344,17 +297,20 @@ std::optional<std::int16_t> ecrireoptions(std::string_view fichieroptions, const
         return std::nullopt;
     std::int16_t erreurfichier = 0;
     const Texte octets = texteoptions(options);
-    while (!ecrirefichier(cheminsysteme(fichieroptions), octets)) {
+    while (!ecrirefichierdisque(cheminsysteme(fichieroptions), octets, Acces::proprietaire)) {
         if (!reessayer || !reessayer()) {
             erreurfichier = 1;
             break;
         }
     }
     Texte propres = avecseparateur(Texte(dossierutilisateur)) + "propre.ind";
-    if (!dossierutilisateur.empty() && !fichierlisible(propres)) {
-        std::error_code ignore;
-        fs::copy_file(cheminsysteme(avecseparateur(Texte(dossierlogiciel)) + "propre.ecr"), cheminsysteme(propres),
-                      fs::copy_options::skip_existing, ignore);
+    std::error_code erreur;
+    if (!dossierutilisateur.empty() &&
+        fs::symlink_status(cheminsysteme(propres), erreur).type() == fs::file_type::not_found) {
+        // Copied through a scratch file: a name placed there meanwhile is
+        // never written through.
+        if (std::optional<std::string> modele = lirefichier(avecseparateur(Texte(dossierlogiciel)) + "propre.ecr"))
+            ecrirefichierdisque(cheminsysteme(propres), *modele, Acces::proprietaire);
     }
     return erreurfichier;
 }

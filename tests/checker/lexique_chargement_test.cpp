@@ -105,27 +105,65 @@ TEST_F(Dossier, FichiersAbimesNeFontRienTrouver)
     std::string hasard(5000, ' ');
     for (char& ch : hasard)
         ch = static_cast<char>(alea());
-    std::string tronque;
-    {
-        std::ifstream f(donneesexpediees / "mots.dic", std::ios::binary);
-        tronque.assign(std::istreambuf_iterator<char>(f), {});
-        tronque.resize(tronque.size() / 3);
-    }
-    for (const std::string& contenu : {std::string(), hasard, tronque}) {
-        for (const char* nom : {"mots.dic", "donnee.dic", "dic.dic"}) {
-            fs::copy_file(donneesexpediees / nom, dossier / nom, fs::copy_options::overwrite_existing);
-            ecrire(dossier / nom, contenu);
-            Lexique lx;
-            ASSERT_TRUE(lx.charger(dossier));  // readable files are accepted as they are
-            for (const char* mot : {"maison", "zygomatique", "les", "a\xC8", "aient", "es", "\xEAtre", "xyz"}) {
-                lx.chercherlectureslexique(mot);
-                lx.chercherlecturescourtes(mot, 2);
-                lx.chercherlecturescourtes(mot, 3);
-                lx.decodercellule(lx.celluleindex(mot));
-            }
-            fs::copy_file(donneesexpediees / nom, dossier / nom, fs::copy_options::overwrite_existing);
+    auto expedie = [&](const char* nom) {
+        std::ifstream f(donneesexpediees / nom, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string mots = expedie("mots.dic");
+    std::string hasardmemetaille(mots.size(), ' ');
+    for (char& ch : hasardmemetaille)
+        ch = static_cast<char>(alea());
+    std::string modelezero = mots;
+    modelezero[modelezero.size() / 2 + 1] = '\0';
+    std::string indexdesordre = expedie("donnee.dic");
+    const size_t index = indexdesordre.find("abaiss");
+    ASSERT_NE(index, std::string::npos);
+    std::swap_ranges(indexdesordre.begin() + static_cast<long>(index), indexdesordre.begin() + static_cast<long>(index) + 6,
+                     indexdesordre.begin() + static_cast<long>(index) + 6);
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+    };
+    const std::vector<Cas> cas = {
+        {"mots.dic", ""}, {"mots.dic", mots.substr(0, mots.size() / 2)}, {"mots.dic", hasardmemetaille},
+        {"mots.dic", hasard}, {"donnee.dic", ""}, {"donnee.dic", hasard}, {"donnee.dic", indexdesordre},
+        {"donnee.dic", expedie("donnee.dic").substr(0, expedie("donnee.dic").size() / 2)},
+        {"dic.dic", ""}, {"dic.dic", hasard.substr(0, 630)}, {"dic.dic", hasard},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.contenu.size()));
+        fs::copy_file(donneesexpediees / c.nom, dossier / c.nom, fs::copy_options::overwrite_existing);
+        ecrire(dossier / c.nom, c.contenu);
+        // The load names the damaged file.
+        Lexique lx;
+        EXPECT_FALSE(lx.charger(dossier));
+        EXPECT_EQ(lx.fichierdefectueux(), dossier / c.nom);
+        // Tables taken as they are still find nothing outside their bytes.
+        Lexique brut;
+        brut.liremotscourts(expedie("dic.dic"));
+        brut.lirelexique(expedie("mots.dic"));
+        brut.liredonnees(expedie("donnee.dic"));
+        if (std::string(c.nom) == "mots.dic")
+            brut.lirelexique(c.contenu);
+        else if (std::string(c.nom) == "donnee.dic")
+            brut.liredonnees(c.contenu);
+        else
+            brut.liremotscourts(c.contenu);
+        for (const char* mot : {"maison", "zygomatique", "les", "a\xC8", "aient", "es", "\xEAtre", "xyz"}) {
+            brut.chercherlectureslexique(mot);
+            brut.chercherlecturescourtes(mot, 2);
+            brut.chercherlecturescourtes(mot, 3);
+            brut.decodercellule(brut.celluleindex(mot));
         }
+        fs::copy_file(donneesexpediees / c.nom, dossier / c.nom, fs::copy_options::overwrite_existing);
     }
+    // A zero byte amid the entries (no class, no model is 0): mots.dic is at fault.
+    ecrire(dossier / "mots.dic", modelezero);
+    Lexique lx;
+    EXPECT_FALSE(lx.charger(dossier));
+    EXPECT_EQ(lx.fichierdefectueux(), dossier / "mots.dic");
+    fs::copy_file(donneesexpediees / "mots.dic", dossier / "mots.dic", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(lx.charger(dossier)) << lx.messageerreur();
     // An empty lexicon finds nothing at all.
     Lexique vide;
     vide.lirelexique("");

@@ -2,6 +2,8 @@
 // the data files of the repository, its output lines and exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -226,6 +228,22 @@ TEST_F(Commande, ErreursDUsage)
     EXPECT_EQ(lancer("x", "/nonexistent/texte.txt", false).statut, 2);
     EXPECT_EQ(lancer("x", "--noms /nonexistent/noms.ecr").statut, 2);
     EXPECT_EQ(lancer("x", "--dossier /nonexistent").statut, 2);
+}
+
+TEST_F(Commande, CeQuiNEstPasUnFichierOrdinaireEstRefuse)
+{
+    // A folder, a named pipe nobody writes to, a device: refused at once
+    // (exit 2), never read without end nor waited on.
+    const fs::path tube = fs::temp_directory_path() / ("tavlin-verifier-tube-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    for (const std::string& chemin : {fs::temp_directory_path().string(), tube.string(), std::string("/dev/zero")})
+        EXPECT_EQ(lancer("x", guillemets(chemin), false).statut, 2) << chemin;
+    fs::remove(tube);
+    // Standard input is read up to the stated limit only.
+    const std::string ligne = "head -c 20000000 /dev/zero | " + guillemets(commande().string()) + " --dossier " +
+                              guillemets(donnees().string()) + " 2>/dev/null";
+    const int s = std::system(ligne.c_str());
+    EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2);
 }
 
 TEST_F(Commande, EntreeStandard)

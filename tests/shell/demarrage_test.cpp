@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "checker/lexique.h"
+
 #include "shell/etat_partage.h"
 #include "support/dossier_temporaire.h"
 
@@ -10,14 +15,10 @@ using tavlin::essais::DossierTemporaire;
 
 namespace {
 
+// The shipped data files: the start-up checks their structure.
 void fichiersdonneescomplets(const DossierTemporaire& d)
 {
-    d.ecrire("mots.dic", "lexique");
-    d.ecrire("donnee.dic", "donnees");
-    d.ecrire("dic.dic", std::string(630, ' '));
-    d.ecrire("niveaux.ecr", "AAAA");
-    d.ecrire("messages.ecr", "enonces");
-    d.ecrire("r\xc3\xa8gles.txt", "titres");
+    ASSERT_GT(remplirdossier(d.chemin(), TAVLIN_DONNEES_SOURCE), 5);
 }
 
 } // namespace
@@ -192,4 +193,68 @@ TEST(Demarrage, LesFichiersLivresSeChargent)
     EXPECT_EQ(etat.lexique->agesregles().size(), static_cast<std::size_t>(nombreregles));
     EXPECT_FALSE(etat.lexique->lexique().empty());
     EXPECT_GT(etat.lexique->tailleindex(), 0);
+}
+
+TEST(Demarrage, UnFichierDeDonneesAbimeEstNommeSansPlanterNiAttendre)
+{
+    // What a damaged or hostile program folder can hold in place of a data
+    // file: a folder, a named pipe (never waited on), a file past its bound
+    // (sparse: no disk used), a file cut in half.
+    enum class Abime { dossier, tube, tropgros, coupe };
+    struct Cas {
+        const char* nom;
+        bool audepart;      // found in the first half of the start-up
+        const char* chemin; // as named in the message; "" for the folder + name, nullptr: no error
+    };
+    const Cas cas[] = {
+        {"niveaux.ecr", true, nullptr}, // the built-in ages, never an error
+        {"messages.ecr", true, ""},
+        {"r\xc3\xa8gles.txt", true, ""},
+        {"dic.dic", true, "dic.dic"},
+        {"mots.dic", false, ""},
+        {"donnee.dic", false, ""},
+    };
+    for (const Cas& c : cas) {
+        for (Abime abime : {Abime::dossier, Abime::tube, Abime::tropgros, Abime::coupe}) {
+            SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(static_cast<int>(abime)));
+            DossierTemporaire d;
+            fichiersdonneescomplets(d);
+            const std::filesystem::path f = d.chemin() / c.nom;
+            const auto taille = std::filesystem::file_size(f);
+            if (abime != Abime::coupe)
+                std::filesystem::remove(f);
+            switch (abime) {
+            case Abime::dossier: std::filesystem::create_directory(f); break;
+            case Abime::tube: ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); break;
+            case Abime::tropgros:
+                d.ecrire(c.nom, "");
+                ASSERT_EQ(::truncate(f.c_str(), 300 << 20), 0);
+                break;
+            case Abime::coupe: std::filesystem::resize_file(f, taille / 2); break;
+            }
+            // messages.ecr and règles.txt cut are read whole later, at a help
+            // request: only their presence is proven at start.
+            const bool erreur = c.chemin != nullptr &&
+                                !(abime == Abime::coupe && (std::string(c.nom) == "messages.ecr" ||
+                                                            std::string(c.nom) == "r\xc3\xa8gles.txt"));
+            EtatPartage etat;
+            etat.dossierlogiciel = d.texte();
+            const ChargeursDemarrage chargeurs = chargeurspardefaut();
+            const ResultatChargement depart = chargementdepart(etat, chargeurs);
+            const Texte attendu = !erreur ? Texte()
+                : (c.chemin[0] != '\0' ? Texte(c.chemin) : d.texte() + depuisutf8(c.nom));
+            if (erreur && c.audepart) {
+                EXPECT_FALSE(depart.reussi);
+                EXPECT_EQ(depart.chemin, attendu);
+                continue;
+            }
+            ASSERT_TRUE(depart.reussi);
+            const ResultatChargement donnees = chargementdonnees(etat, chargeurs);
+            EXPECT_EQ(donnees.reussi, !erreur);
+            EXPECT_EQ(donnees.chemin, attendu);
+            if (!erreur) {
+                EXPECT_EQ(etat.lexique->agesregles().size(), static_cast<std::size_t>(nombreregles));
+            }
+        }
+    }
 }

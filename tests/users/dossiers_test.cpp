@@ -114,10 +114,18 @@ TEST(DossiersDesGroupes, EffacerNeSuitJamaisUnLien)
     creerdossier(d.texte() + "tavlin#05/VRAI X-AAAAA/");
     fs::create_symlink(d.chemin() / "ailleurs/precieux.txt", d.chemin() / "tavlin#05/VRAI X-AAAAA/lien.txt");
 
-    EXPECT_EQ(effacerdossier(d.texte() + "tavlin#05/LIEN X-AAAAA/"), 1);
+    // A pupil's folder that is a link: the link goes, never what it leads to.
+    EXPECT_EQ(effacerdossier(d.texte() + "tavlin#05/LIEN X-AAAAA/"), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(d.chemin() / "tavlin#05/LIEN X-AAAAA")));
+    fs::create_directory_symlink(d.chemin() / "ailleurs", d.chemin() / "tavlin#05/LIEN X-AAAAA");
     EXPECT_EQ(effacerrepertoire(d.texte() + "tavlin#05/"), 0);
     EXPECT_FALSE(fs::exists(d.chemin() / "tavlin#05/VRAI X-AAAAA"));
-    EXPECT_TRUE(fs::is_symlink(d.chemin() / "tavlin#05/LIEN X-AAAAA"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(d.chemin() / "tavlin#05/LIEN X-AAAAA")));
+    EXPECT_EQ(essais::lire(d.chemin() / "ailleurs/precieux.txt"), "garder");
+    // A group folder that is a link: deleting the group removes the link.
+    fs::create_directory_symlink(d.chemin() / "ailleurs", d.chemin() / "tavlin#07");
+    EXPECT_EQ(effacerrepertoire(d.texte() + "tavlin#07/"), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(d.chemin() / "tavlin#07")));
     EXPECT_EQ(essais::lire(d.chemin() / "ailleurs/precieux.txt"), "garder");
 }
 

@@ -145,3 +145,28 @@ TEST(Identification, DossierCommunAuNiveauParDefaut)
     EXPECT_FALSE(preparerdossiercommun(vierge, nullptr));
     EXPECT_EQ(accepterfiche(vierge, "5", "JEAN", "DUPONT"), ResultatFiche::sansdossier);
 }
+
+TEST(Identification, UnDossierDeGroupeOuDEleveQuiEstUnLienNEstJamaisOuvert)
+{
+    for (bool groupe : {true, false}) {
+        SCOPED_TRACE(groupe ? "group" : "pupil");
+        Ecole e;
+        const fs::path ailleurs = e.racine.chemin() / "ailleurs";
+        fs::create_directories(ailleurs);
+        if (groupe) {
+            fs::create_directory_symlink(ailleurs, e.eleves() / "tavlin#07");
+        } else {
+            fs::create_directories(e.eleves() / "tavlin#07");
+            fs::create_directory_symlink(ailleurs, e.eleves() / "tavlin#07" / versutf8(nomdossiereleve("MARTIN", "JULIE")));
+        }
+        EXPECT_EQ(accepterfiche(e.etat, "7", "JULIE", "MARTIN"), ResultatFiche::disqueinaccessible);
+        // Even a registration asked straight away writes nothing through it.
+        e.etat.dossiergroupe = e.etat.dossiereleves + "tavlin#07/";
+        e.etat.dossierutilisateur = e.etat.dossiergroupe + nomdossiereleve("MARTIN", "JULIE") + "/";
+        e.etat.fichieroptions = e.etat.dossierutilisateur + "option.ind";
+        e.etat.prenom = "JULIE";
+        e.etat.nom = "MARTIN";
+        EXPECT_NE(inscrireeleve(e.etat, 7, nullptr), 0);
+        EXPECT_TRUE(fs::is_empty(ailleurs));
+    }
+}

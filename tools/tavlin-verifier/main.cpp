@@ -21,10 +21,15 @@
 // prints, before each paragraph's marks, every word of each sentence with
 // its class and code, on lines starting with "#".
 //
-// Exit status: 0 no mark, 1 marks, 2 usage error or unreadable file.
+// Only regular files and standard input are read, each of at most 16 MB
+// (taillemaxtexte): the whole text is held while it is checked.
+//
+// Exit status: 0 no mark, 1 marks, 2 usage error, unreadable file, a path
+// that is not a regular file, or a text over the size limit.
 #include "checker/correcteur.h"
 #include "checker/disposition.h"
 #include "checker/lexique.h"
+#include "commun/fichiers.h"
 #include "commun/texte.h"
 
 #include <algorithm>
@@ -55,17 +60,20 @@ void usage()
                  "  --details          affiche aussi chaque mot avec sa classe et son code\n";
 }
 
-bool lirefichier(const fs::path& chemin, std::string& contenu)
+// The largest text checked, from a file or standard input.
+constexpr std::size_t taillemaxtexte = 16u << 20;
+
+// Standard input read up to the limit; false when it is longer or fails.
+bool lireentree(std::string& contenu)
 {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return false;
-    std::ostringstream o;
-    o << f.rdbuf();
-    if (f.bad())
-        return false;
-    contenu = o.str();
-    return true;
+    contenu.clear();
+    char tampon[65536];
+    while (std::cin.read(tampon, sizeof tampon) || std::cin.gcount() > 0) {
+        contenu.append(tampon, static_cast<std::size_t>(std::cin.gcount()));
+        if (contenu.size() > taillemaxtexte)
+            return false;
+    }
+    return !std::cin.bad();
 }
 
 bool estutf8valide(std::string_view s)
@@ -256,7 +264,7 @@ int main(int argc, char** argv)
     fs::path noms = o.noms.empty() ? o.dossier / "propre.ecr" : o.noms;
     {
         std::string contenu;
-        if (lirefichier(noms, contenu)) {
+        if (lirefichierdisque(noms, contenu, 1u << 20)) {
             Texte t = texteentrant(contenu);
             size_t fin1 = t.find_first_of("\r\n");
             Texte l1 = t.substr(0, fin1);
@@ -282,9 +290,19 @@ int main(int argc, char** argv)
     for (const std::string& nom : o.fichiers) {
         std::string contenu;
         if (nom == "-") {
-            contenu.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        } else if (!lirefichier(fs::u8path(nom), contenu)) {
-            std::cerr << "tavlin-verifier : impossible de lire le fichier « " << nom << " ».\n";
+            if (!lireentree(contenu)) {
+                std::cerr << "tavlin-verifier : l'entrée standard ne peut être lue ou dépasse 16 Mo.\n";
+                return 2;
+            }
+        } else if (!lirefichierdisque(fs::u8path(nom), contenu, taillemaxtexte)) {
+            std::error_code e;
+            const fs::file_status etat = fs::status(fs::u8path(nom), e);
+            if (fs::exists(etat) && !fs::is_regular_file(etat))
+                std::cerr << "tavlin-verifier : « " << nom << " » n'est pas un fichier ordinaire.\n";
+            else if (fs::is_regular_file(etat) && fs::file_size(fs::u8path(nom), e) > taillemaxtexte)
+                std::cerr << "tavlin-verifier : le fichier « " << nom << " » dépasse 16 Mo.\n";
+            else
+                std::cerr << "tavlin-verifier : impossible de lire le fichier « " << nom << " ».\n";
             return 2;
         }
         textes.push_back(texteentrant(std::move(contenu)));

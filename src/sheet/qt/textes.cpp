@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -89,6 +90,38 @@ QString dossierpersonnel()
     return QDir::homePath();
 }
 
+// The folder last chosen for an import or an export, exactly as the system
+// names it. The state keeps folders as Windows-1252 text (they go into the
+// pupil's option file): a folder whose name that cannot hold (日本) is
+// remembered here for the run, and the state keeps its previous folder
+// rather than a name with "?" that leads elsewhere.
+struct DossierChoisi {
+    Texte tenu;    // the state's folder when it was chosen
+    QString exact; // the folder on disk
+};
+DossierChoisi& dossierchoisi(bool exportation)
+{
+    static DossierChoisi choisis[2];
+    return choisis[exportation ? 1 : 0];
+}
+
+QString dossierpourdialogue(const Texte& dossieretat, bool exportation)
+{
+    const DossierChoisi& c = dossierchoisi(exportation);
+    if (!c.exact.isEmpty() && c.tenu == dossieretat)
+        return c.exact;
+    return versqstring(dossieretat);
+}
+
+void retenirdossier(Texte& dossieretat, const QString& chemin, bool exportation)
+{
+    const QString exact = QFileInfo(chemin).absolutePath();
+    const Texte tenu = dossierde(chemin);
+    if (versqstring(tenu) == exact + QLatin1Char('/') || versqstring(tenu) == exact)
+        dossieretat = tenu; // Windows-1252 holds it whole
+    dossierchoisi(exportation) = {dossieretat, exact};
+}
+
 
 } // namespace
 
@@ -155,6 +188,7 @@ void nouveautexte(MDI1& mdi)
         sauvetexte(mdi);
     f->vider();
     etat.textemodifie = 0;
+    etat.originalpartiel.clear();
     f->activer(true);
     mdi.decharger(QStringLiteral("messages"));
     f->rafraichir();
@@ -205,11 +239,7 @@ bool ouvrirtexte(MDI1& mdi)
         Texte suite = debut == Texte::npos ? Texte() : lu.texte.substr(debut, lu.texte.find("\r\n", debut) - debut);
         if (suite.size() > 40)
             suite = suite.substr(0, 40) + "\x85";
-        Texte base = etat.nomtexte;
-        const size_t p = minuscules(base).rfind(".txt");
-        if (p != Texte::npos)
-            base.resize(p);
-        const Texte nouveau = base + " (d\xE9" "but)";
+        const Texte nouveau = nomdudebut(etat.nomtexte);
         afficherMessage(f->fenetre(),
                         QString::fromUtf8("Ce texte est trop long pour la feuille : seul son début est ouvert.") +
                             QStringLiteral("\r\n") + QString::fromUtf8("La fin, à partir de « ") + versqstring(suite) +
@@ -218,7 +248,12 @@ bool ouvrirtexte(MDI1& mdi)
                             QString::fromUtf8(" » reste entier ; le début ouvert s'appelle « ") +
                             versqstring(nouveau) + QString::fromUtf8(" »."),
                         IconeMessage::information);
+        // The fact goes with the text, not only in its name: whatever name
+        // a save is later given, it never goes over the whole file.
+        etat.originalpartiel = nomenregistrement(etat.nomtexte);
         etat.nomtexte = nouveau + ".txt";
+    } else {
+        etat.originalpartiel.clear();
     }
 
     mdi.decharger(QStringLiteral("messages"));
@@ -254,6 +289,18 @@ bool enregistrer(MDI1& mdi, const fs::path* exportation)
         } else {
             // Texts live in the pupil's folder and nowhere else.
             etat.nomtexte = nomenregistrement(etat.nomtexte);
+            if (!etat.originalpartiel.empty() &&
+                minuscules(etat.nomtexte) == minuscules(nomenregistrement(etat.originalpartiel))) {
+                // The sheet holds only the beginning of that file: it goes
+                // beside it under the beginning's name.
+                const Texte original = etat.nomtexte;
+                etat.nomtexte = nomdudebut(etat.originalpartiel);
+                afficherMessage(parent,
+                                QString::fromUtf8("La feuille ne tient que le début de « ") + versqstring(original) +
+                                    QString::fromUtf8(" » : il est enregistré sous « ") +
+                                    versqstring(etat.nomtexte) + QString::fromUtf8(" »."),
+                                IconeMessage::information);
+            }
             ecrit = !etat.nomtexte.empty() && !etat.dossierutilisateur.empty() &&
                     enregistrerfichiers(cheminfs(etat.dossierutilisateur), etat.nomtexte, contenu) !=
                         Enregistrement::echec;
@@ -321,7 +368,7 @@ void importer(MDI1& mdi)
         return;
     if (etat.dossierimport.empty())
         etat.dossierimport = avecseparateur(depuisqstring(dossierpersonnel()));
-    const QString chemin = choixouverture()(f->fenetre(), versqstring(etat.dossierimport), QString());
+    const QString chemin = choixouverture()(f->fenetre(), dossierpourdialogue(etat.dossierimport, false), QString());
     auto rendre = [&] {
         std::int16_t boite = std::max<std::int16_t>(1, f->boitecourante());
         while (boite > 1 && f->boitevide(boite))
@@ -335,7 +382,7 @@ void importer(MDI1& mdi)
         rendre();
         return;
     }
-    etat.dossierimport = dossierde(chemin);
+    retenirdossier(etat.dossierimport, chemin, false);
     if (etat.nomtexte.empty())
         etat.nomtexte = depuischeminfs(fs::path(chemin.toStdString()).filename());
     const TexteImporte importe = decoderimport(octets);
@@ -384,11 +431,11 @@ void exporter(MDI1& mdi)
         return;
     if (etat.dossierexport.empty())
         etat.dossierexport = etat.dossierutilisateur;
-    const QString chemin =
-        choixenregistrement()(f->fenetre(), versqstring(etat.dossierexport), versqstring(etat.nomtexte));
+    const QString chemin = choixenregistrement()(f->fenetre(), dossierpourdialogue(etat.dossierexport, true),
+                                                 versqstring(etat.nomtexte));
     if (chemin.isEmpty())
         return;
-    etat.dossierexport = dossierde(chemin);
+    retenirdossier(etat.dossierexport, chemin, true);
     enregistretexte(mdi, fs::path(chemin.toStdString()));
 }
 

@@ -334,3 +334,80 @@ TEST_F(PanneauFichiers, ATextLongerThanTheSheetSaysWhatIsLeftOutAndKeepsItsFile)
     EXPECT_EQ(vus[0].texte, QStringLiteral("Impossible de lire ce texte."));
     EXPECT_EQ(feuille->boites[0]->text(), QStringLiteral("Mon texte."));
 }
+
+TEST_F(PanneauFichiers, TheBeginningOfATooLongTextIsNeverSavedOverItWhateverItsName)
+{
+    std::string texte;
+    for (int i = 1; i <= 1100; ++i)
+        texte += "Paragraphe " + std::to_string(i) + ".\r\n";
+    // 50 characters: the save panel's field holds the name itself; 79 and 80:
+    // names an import can give, too long for " (début)" to be added whole.
+    for (size_t longueur : {size_t(10), size_t(50), size_t(79), size_t(80)}) {
+        const std::string nom = "Histoire " + std::string(longueur - 9, 'x');
+        SCOPED_TRACE(longueur);
+        ecrire(dossier() / (nom + ".txt"), texte);
+
+        // Through the panel, with the name its field proposes, then with the
+        // text's own name typed in.
+        for (bool tape : {false, true}) {
+            etat.nomtexte = nom + ".txt";
+            vus.clear();
+            ASSERT_TRUE(ouvrirtexte(*mdi));
+            ASSERT_EQ(vus.size(), 1u); // what is left out is said
+            etat.textemodifie = -1;
+            mdi->ecrans().messages(*mdi, ModeMessages::fichiers, {});
+            Messages* m = forme();
+            ASSERT_NE(m, nullptr);
+            relacher(enfant(m, "Image5(1)"));
+            auto* champ = enfant<QLineEdit>(m, "Text1");
+            ASSERT_NE(champ, nullptr);
+            if (tape) {
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromStdString(nom.substr(0, 50)));
+            }
+            QTest::mouseClick(enfant(m, "Command1(0)"), Qt::LeftButton);
+            ASSERT_TRUE(formepartie());
+            EXPECT_EQ(lire(dossier() / (nom + ".txt")), texte);
+        }
+        // Through the save itself, the name set back to the original's.
+        etat.nomtexte = nom + ".txt";
+        ASSERT_TRUE(enregistretexte(*mdi));
+        EXPECT_EQ(lire(dossier() / (nom + ".txt")), texte);
+        EXPECT_NE(nomenregistrement(etat.nomtexte), nomenregistrement(nom));
+        EXPECT_TRUE(std::filesystem::exists(dossier() / versutf8(etat.nomtexte + ".txt")));
+
+        // A whole text opened afterwards is saved over its file as usual.
+        ecrire(dossier() / "court.txt", "Court.\r\n");
+        etat.nomtexte = "court.txt";
+        vus.clear();
+        ASSERT_TRUE(ouvrirtexte(*mdi));
+        EXPECT_TRUE(vus.empty());
+        ASSERT_TRUE(enregistretexte(*mdi));
+        EXPECT_EQ(etat.nomtexte, "court");
+    }
+}
+
+TEST_F(PanneauFichiers, AnExportFolderNamedOutsideWindows1252IsKeptAsTheSystemNamesIt)
+{
+    feuille->ecrire("Les enfant jouent.\r\n");
+    etat.nomtexte = "conte";
+    const std::filesystem::path japon = racine / std::filesystem::path(u8"\u65E5\u672C");
+    std::filesystem::create_directories(japon);
+    etat.dossierexport = avecseparateur(depuischeminfs(racine));
+    const Texte avant = etat.dossierexport;
+    std::vector<QString> dossiersproposes;
+    remplacerchoixenregistrement([&](QWidget*, const QString& dossier, const QString&) {
+        dossiersproposes.push_back(dossier);
+        return QString::fromStdString((japon / "sortie.txt").string());
+    });
+    exporter(*mdi);
+    exporter(*mdi);
+    remplacerchoixenregistrement(nullptr);
+    EXPECT_EQ(lire(japon / "sortie.txt"), "Les enfant jouent.\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(racine / "??"));
+    // The second dialog opens in the folder itself, not in "??".
+    ASSERT_EQ(dossiersproposes.size(), 2u);
+    EXPECT_EQ(dossiersproposes[1], QString::fromStdString(japon.string()));
+    // The option file's folder never holds a "?" that would lead elsewhere.
+    EXPECT_EQ(etat.dossierexport, avant);
+}

@@ -1,4 +1,5 @@
 #include "shell/qt/depart.h"
+#include "shell/demarrage.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,14 +18,10 @@ using tavlin::essais::Interception;
 
 namespace {
 
+// The shipped data files: the start-up checks their structure.
 void fixturedonnees(const DossierTemporaire& d)
 {
-    d.ecrire("mots.dic", "lexique");
-    d.ecrire("donnee.dic", "donnees");
-    d.ecrire("dic.dic", std::string(630, ' '));
-    d.ecrire("niveaux.ecr", "AAAA");
-    d.ecrire("messages.ecr", "enonces");
-    d.ecrire("r\xc3\xa8gles.txt", "titres");
+    ASSERT_GT(remplirdossier(d.chemin(), TAVLIN_DONNEES_SOURCE), 5);
 }
 
 } // namespace
