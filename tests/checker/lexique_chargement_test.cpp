@@ -115,9 +115,12 @@ TEST_F(Dossier, FichiersAbimesNeFontRienTrouver)
         ch = static_cast<char>(alea());
     std::string modelezero = mots;
     modelezero[modelezero.size() / 2 + 1] = '\0';
+    // The index of six-letter keys starts after an empty line and a blank
+    // key; its second and third keys swapped put it out of order.
     std::string indexdesordre = expedie("donnee.dic");
-    const size_t index = indexdesordre.find("abaiss");
+    size_t index = indexdesordre.find("\r\n\r\n-     ");
     ASSERT_NE(index, std::string::npos);
+    index += 4 + 2 * 6;
     std::swap_ranges(indexdesordre.begin() + static_cast<long>(index), indexdesordre.begin() + static_cast<long>(index) + 6,
                      indexdesordre.begin() + static_cast<long>(index) + 6);
     struct Cas {

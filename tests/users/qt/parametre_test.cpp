@@ -216,9 +216,9 @@ TEST(PremierDemarrage, DeContinuerALIdentification)
 {
     Interception interception;
     DossierTemporaire d;
-    for (const char* nom : {"mots.dic", "donnee.dic", "niveaux.ecr", "messages.ecr", "r\xc3\xa8gles.txt"})
-        d.ecrire(nom, "x");
-    d.ecrire("dic.dic", std::string(630, ' '));
+    // A program folder of the shipped data, without settings: a first run.
+    for (const char* nom : {"mots.dic", "donnee.dic", "dic.dic", "niveaux.ecr", "messages.ecr", "r\xc3\xa8gles.txt"})
+        fs::copy_file(fs::path(TAVLIN_DONNEES_SOURCE) / nom, d.chemin() / nom);
     EtatPartage etat;
     etat.dossierlogiciel = d.texte();
     MDI1 mdi(etat);
