@@ -32,9 +32,10 @@ ReponseMessage boitereelle(QWidget* parent, const QString& titre, const QString&
         boite.setDefaultButton(ok);
         break;
     case BoutonsMessage::ouinon:
+    case BoutonsMessage::ouinonparnon:
         oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
         non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
-        boite.setDefaultButton(oui);
+        boite.setDefaultButton(boutons == BoutonsMessage::ouinon ? oui : non);
         boite.setEscapeButton(non);
         break;
     case BoutonsMessage::reessayerannuler:
@@ -51,7 +52,8 @@ ReponseMessage boitereelle(QWidget* parent, const QString& titre, const QString&
     if (choisi != nullptr && choisi == oui) return ReponseMessage::oui;
     if (choisi != nullptr && choisi == non) return ReponseMessage::non;
     if (choisi != nullptr && choisi == reessayer) return ReponseMessage::reessayer;
-    if (boutons == BoutonsMessage::ouinon) return ReponseMessage::non;
+    if (boutons == BoutonsMessage::ouinon || boutons == BoutonsMessage::ouinonparnon)
+        return ReponseMessage::non;
     if (boutons == BoutonsMessage::reessayerannuler) return ReponseMessage::annuler;
     return ReponseMessage::ok;
 }

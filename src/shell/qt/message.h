@@ -11,7 +11,9 @@ class QWidget;
 namespace tavlin {
 
 enum class IconeMessage { aucune, exclamation, question, information };
-enum class BoutonsMessage { ok, ouinon, reessayerannuler };
+// The buttons of a message; `ouinonparnon` is "Oui"/"Non" with "Non" the
+// default, for a question whose "Oui" loses something.
+enum class BoutonsMessage { ok, ouinon, ouinonparnon, reessayerannuler };
 enum class ReponseMessage { ok, oui, non, reessayer, annuler };
 
 using FonctionMessage = std::function<ReponseMessage(

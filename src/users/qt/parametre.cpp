@@ -292,7 +292,7 @@ void Parametre::enregistrer()
                 + QStringLiteral("ne pourront plus être utilisées.") + fin + fin
                 + QStringLiteral("Voulez-vous toujours modifier le dossier") + fin
                 + QStringLiteral("des fichiers des élèves?"),
-            IconeMessage::question, BoutonsMessage::ouinon);
+            IconeMessage::question, BoutonsMessage::ouinonparnon);
         changerdossier = reponse == ReponseMessage::oui;
     }
     if (changerdossier) {

@@ -61,7 +61,7 @@ protected:
                 reponses.pop_front();
                 return r;
             }
-            return b == BoutonsMessage::ouinon             ? ReponseMessage::non
+            return b == BoutonsMessage::ouinon || b == BoutonsMessage::ouinonparnon ? ReponseMessage::non
                    : b == BoutonsMessage::reessayerannuler ? ReponseMessage::annuler
                                                            : ReponseMessage::ok;
         });

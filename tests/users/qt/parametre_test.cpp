@@ -180,7 +180,7 @@ TEST_F(EcranParametre, DossierChangeEtQuestion)
     cliquer("Commande1(0)");
     ASSERT_EQ(interception.messages.size(), 1u);
     EXPECT_EQ(interception.messages[0].icone, IconeMessage::question);
-    EXPECT_EQ(interception.messages[0].boutons, BoutonsMessage::ouinon);
+    EXPECT_EQ(interception.messages[0].boutons, BoutonsMessage::ouinonparnon);
     EXPECT_TRUE(interception.messages[0].texte.startsWith(QStringLiteral("Le nom du dossier où les fichiers des élèves")));
     EXPECT_EQ(etat.dossiereleves, d.texte() + "eleves/");
     EXPECT_EQ(etat.niveaudefaut, 4);
