@@ -83,10 +83,12 @@ echouer() {
   exit 1
 }
 
-# A virtual screen on a free display (the server picks it and tells us).
+# A virtual screen on a free display (the server picks it and tells us),
+# without key auto-repeat: on a loaded machine xdotool can hold a key down
+# longer than the repeat delay, and a letter would come twice.
 demarrer_ecran() {
   local fd_fichier="$SCRATCH/affichage"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_fichier" >"$SCRATCH/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -r 3>"$fd_fichier" >"$SCRATCH/xvfb.log" 2>&1 &
   PID_XVFB=$!
   local fin=$((SECONDS + LIMITE))
   while [ ! -s "$fd_fichier" ] || ! grep -q '^[0-9]' "$fd_fichier"; do
@@ -100,6 +102,9 @@ demarrer_ecran() {
     n=$((n + 1)); [ $n -lt 100 ] || echouer "the display $DISPLAY does not answer"
     sleep 0.1
   done
+  if command -v xset >/dev/null 2>&1; then
+    xset r off
+  fi
 }
 
 # A scratch program folder filled from the shipped data, as a new
