@@ -221,6 +221,10 @@ ecran_feuille() {
 # The panel of the file name, or of the list of texts (light yellow).
 ecran_panneau_jaune() { [ "$(compter "$1" '#FFFFC0' 1024x700+0+20)" -gt 20000 ]; }
 
+# The help panel over the sheet (a rule's statement, teal).
+ecran_aide() { [ "$(compter "$1" '#00C0C0' 1024x740+0+20)" -gt 30000 ]; }
+sans_aide() { feuille_soulignee "$1" && [ "$(compter "$1" '#00C0C0' 1024x740+0+20)" -eq 0 ]; }
+
 # The underlines on the sheet's writing area (above the band): red for a
 # broken rule, yellow for an unknown word.
 ROUGE_MIN=60

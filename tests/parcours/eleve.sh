@@ -2,7 +2,7 @@
 # Journey: a pupil. In a program folder set up through its first start, a new
 # pupil registers on the identification card, writes a short text with
 # mistakes on the writing sheet (the checker underlines them in red and
-# yellow), saves it under a name and quits. Started again, the same pupil
+# yellow), asks help on the red word, saves the text under a name and quits. Started again, the same pupil
 # identifies, opens the text, and its underlines come back.
 . "$(dirname "$0")/commun.sh"
 
@@ -45,6 +45,14 @@ taper "$TEXTE"
 attendre_ecran "red and yellow underlines under the words" feuille_soulignee soulignes
 image=$(capture soulignes)
 echo "      underline pixels: red $(rouges "$image"), yellow $(jaunes "$image")"
+
+etape "help on the red word: a right click on 'chien'"
+# "chien" is the second word of the first line (the sheet's default
+# settings: help with the right button).
+xdotool mousemove --sync 125 42 click 3
+attendre_ecran "the help panel" ecran_aide aide
+touche Escape
+attendre_ecran "the sheet without the help panel" sans_aide sans-aide
 
 etape "Fichier › Enregistrer under a name"
 ouvrir_fichier
