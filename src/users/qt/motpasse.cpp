@@ -247,6 +247,7 @@ void EcranDroits::enregistrer()
     enseignant_->clear();
     gestionnaire_->clear();
     MDI1& mdi = mdi_;
+    mdi.setWindowTitle(QStringLiteral("TAVLIN")); // the screen's own title goes with it
     mdi.ecrans().identification(mdi);
     mdi.decharger(QStringLiteral("motpasse"));
 }

@@ -321,6 +321,7 @@ void Parametre::enregistrer()
     if (QAction* nouveau = mdi_.article(Tableau::quitter, 0))
         nouveau->setEnabled(true);
     etat.menudemande = 0;
+    mdi_.setWindowTitle(QStringLiteral("TAVLIN")); // the screen's own title goes with it
     mdi_.ecrans().identification(mdi_);
     mdi_.decharger(objectName());
 }

@@ -243,6 +243,7 @@ TEST(PremierDemarrage, DeContinuerALIdentification)
     EXPECT_TRUE(fs::exists(d.chemin() / "defaut1"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mdi.ecran(QStringLiteral("parametre")) == nullptr; }, 2000));
     EXPECT_NE(mdi.ecran(QStringLiteral("Feuille1")), nullptr);
+    EXPECT_EQ(mdi.windowTitle(), QStringLiteral("TAVLIN")); // not the settings screen's title
     EXPECT_TRUE(interception.messages.empty());
 
     // The next start is not a first run.
