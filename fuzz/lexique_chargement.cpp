@@ -7,24 +7,19 @@
 #include <string_view>
 
 #include "checker/lexique.h"
+#include "trois_fichiers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tavlin;
-    std::string_view in(reinterpret_cast<const char*>(data), size);
-    if (in.size() < 4)
+    const auto fichiers = fuzz::troisfichiers(data, size);
+    if (!fichiers)
         return 0;
-    size_t a = static_cast<uint8_t>(in[0]) | (static_cast<size_t>(static_cast<uint8_t>(in[1])) << 8);
-    size_t b = static_cast<uint8_t>(in[2]) | (static_cast<size_t>(static_cast<uint8_t>(in[3])) << 8);
-    in.remove_prefix(4);
-    std::string_view donnee = in.substr(0, a);
-    in.remove_prefix(donnee.size());
-    std::string_view mots = in.substr(0, b);
-    in.remove_prefix(mots.size());
+    const std::string_view donnee = fichiers->donnee, mots = fichiers->mots, dic = fichiers->dic;
     Lexique lx;
     lx.liredonnees(donnee);
     lx.lirelexique(std::string(mots));
-    lx.liremotscourts(in);
+    lx.liremotscourts(dic);
     lx.lireagesregles(donnee.substr(0, 105));
     static const char* const essais[] = {"aient", "es", "ces", "mange", "borde", "rouge", "chat", "vole", "le",
                                          "a\xC8", "les", "t-il", "\xEAtre", "x", "zz", "\x9Cuf", "-", "--"};

@@ -8,28 +8,23 @@
 #include <string_view>
 
 #include "checker/lexique.h"
+#include "trois_fichiers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace tavlin;
-    std::string_view in(reinterpret_cast<const char*>(data), size);
-    if (in.size() < 4)
+    const auto fichiers = fuzz::troisfichiers(data, size);
+    if (!fichiers)
         return 0;
-    size_t a = static_cast<uint8_t>(in[0]) | (static_cast<size_t>(static_cast<uint8_t>(in[1])) << 8);
-    size_t b = static_cast<uint8_t>(in[2]) | (static_cast<size_t>(static_cast<uint8_t>(in[3])) << 8);
-    in.remove_prefix(4);
-    std::string_view donnee = in.substr(0, a);
-    in.remove_prefix(donnee.size());
-    std::string_view mots = in.substr(0, b);
-    in.remove_prefix(mots.size());
-    const bool courts = motscourtssains(in);
+    const std::string_view donnee = fichiers->donnee, mots = fichiers->mots, dic = fichiers->dic;
+    const bool courts = motscourtssains(dic);
     if (!donneessaines(donnee))
         return 0;
     Lexique lx;
     lx.liredonnees(donnee);
     lx.lirelexique(std::string(mots));
     if (courts)
-        lx.liremotscourts(in);
+        lx.liremotscourts(dic);
     if (!lx.lexiquecoherent())
         return 0;
     static const char* const essais[] = {"aient", "es", "ces", "mange", "chat", "le", "les", "t-il", "\xEAtre", "zz"};
