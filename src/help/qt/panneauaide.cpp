@@ -38,14 +38,7 @@ PanneauAide::PanneauAide(Messages& cadre, ModeMessages mode, const DemandeAide& 
     // The level table takes no click: the screen that shows it keeps the focus.
     if (mode_ == ModeMessages::niveaux)
         cadre_.setEnabled(false);
-    continuer_ = new QPushButton(QStringLiteral("Continuer"), &cadre_);
-    continuer_->setObjectName(QStringLiteral("Command1(0)"));
-    continuer_->setAccessibleName(QStringLiteral("Continuer"));
-    continuer_->setFont(cadre_.policearial(12, true));
-    continuer_->resize(cadre_.px(1435), cadre_.px(375));
-    continuer_->hide();
-    cadre_.definirdefaut(continuer_);
-    QObject::connect(continuer_, &QPushButton::clicked, &cadre_, [this] { cadre_.continuer(); });
+    continuer_ = cadre_.creercontinuer();
 }
 
 bool PanneauAide::enonce() const

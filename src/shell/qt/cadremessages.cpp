@@ -64,6 +64,19 @@ int Messages::px(double twips) const
     return echelle(twips, mdi_.etat());
 }
 
+QPushButton* Messages::creercontinuer()
+{
+    auto* bouton = new QPushButton(QStringLiteral("Continuer"), this);
+    bouton->setObjectName(QStringLiteral("Command1(0)"));
+    bouton->setAccessibleName(QStringLiteral("Continuer"));
+    bouton->setFont(policearial(12, true));
+    bouton->resize(px(1435), px(375));
+    bouton->hide();
+    definirdefaut(bouton);
+    connect(bouton, &QPushButton::clicked, this, [this] { continuer(); });
+    return bouton;
+}
+
 QFont Messages::policearial(double points, bool gras) const
 {
     QFont f(QStringLiteral("Arial"));

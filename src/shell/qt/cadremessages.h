@@ -83,6 +83,9 @@ public:
     void cacher();
     // The button Enter presses while it is shown.
     void definirdefaut(QPushButton* bouton) { defaut_ = bouton; }
+    // The hidden "Continuer" button of the help panels (`Command1(0)`): it
+    // ends the dialog and is the default button.
+    QPushButton* creercontinuer();
     // Design twips in pixels; the fonts of the form, scaled.
     int px(double twips) const;
     QFont policearial(double points, bool gras) const;
