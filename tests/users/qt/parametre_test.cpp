@@ -212,6 +212,25 @@ TEST_F(EcranParametre, DossierChangeEtQuestion)
     EXPECT_TRUE(fs::is_directory(d.chemin() / "nouveau"));
 }
 
+TEST_F(EcranParametre, LesLettresSouligneesDesBoutonsAgissentSurLEcran)
+{
+    // Alt+A and Alt+E name the screen's two buttons and also the menus
+    // "&Affichage", "&Aide" and "&Edition": on this screen the buttons win.
+    etat.dossiereleves = d.texte() + "eleves/";
+    etat.niveaudefaut = 9;
+    ouvrir();
+    remplacertexte(niveau(), QStringLiteral("4"));
+    QTest::keyClick(niveau(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return niveau()->text() == QStringLiteral("9"); }, 2000));
+    EXPECT_FALSE(fs::exists(d.chemin() / "programme/defaut"));
+
+    remplacertexte(niveau(), QStringLiteral("4"));
+    QTest::keyClick(niveau(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(d.chemin() / "programme/defaut"); }, 2000));
+    EXPECT_EQ(etat.niveaudefaut, 4);
+    EXPECT_TRUE(interception.messages.empty());
+}
+
 TEST(PremierDemarrage, DeContinuerALIdentification)
 {
     Interception interception;
