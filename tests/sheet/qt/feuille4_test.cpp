@@ -9,6 +9,7 @@
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/menus.h"
+#include "support/qt/noms_accessibles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -112,6 +113,7 @@ TEST_F(FeuilleEcran, TypingShowsTheLineAndUnderlinesFaultyWords)
     // The line box never kept the text itself: the model holds it.
     EXPECT_EQ(feuille->texte().ligne(1), "les enfant jouent.");
     EXPECT_EQ(feuille->texte().marques(1).size(), feuille->texte().ligne(1).size());
+    EXPECT_EQ(tavlin::essai::controlessansnom(feuille), "");
 }
 
 TEST_F(FeuilleEcran, LongTextWrapsAcrossBoxesAndEnterMakesParagraphs)

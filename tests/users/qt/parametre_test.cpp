@@ -20,6 +20,7 @@
 #include "shell/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "users/qt/installation_users.h"
+#include "support/qt/noms_accessibles.h"
 
 using namespace tavlin;
 using tavlin::essais::DossierTemporaire;
@@ -109,6 +110,7 @@ TEST_F(EcranParametre, PremierDemarrageEnregistreEtOuvreLIdentification)
     EXPECT_EQ(dossier()->text(), QString::fromStdString(etat.dossierlogiciel + "eleves/"));
     EXPECT_EQ(niveau()->text(), QStringLiteral("18"));
     EXPECT_TRUE(niveau()->hasFocus());
+    EXPECT_EQ(tavlin::essai::controlessansnom(ecran()), "");
     // The defaults: registration open, help on the right button, import and
     // export allowed.
     for (int i : {8, 2, 11, 0})
