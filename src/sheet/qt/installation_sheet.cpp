@@ -1,9 +1,11 @@
 #include "sheet/qt/installation_sheet.h"
 
+#include "sheet/qt/copiercoller.h"
 #include "sheet/qt/feuille4.h"
+#include "sheet/qt/panneaucompte.h"
+#include "sheet/qt/panneauimpression.h"
 #include "sheet/qt/panneaufichiers.h"
 #include "sheet/qt/textes.h"
-#include "shell/qt/ecrannonconstruit.h"
 #include "shell/qt/mdi1.h"
 
 namespace tavlin {
@@ -20,15 +22,10 @@ void installersheet(MDI1& mdi)
         if (Feuille4* f = Feuille4::trouver(m))
             f->cacherprogression();
     };
-    // Until the clipboard's actions are installed, the Edition items say
-    // they are not there yet and the sheet keeps the keyboard.
-    if (!e.copiercoller.installee()) {
-        e.copiercoller = [](MDI1& m, std::int16_t) {
-            ecrannonconstruit(m, QStringLiteral("Couper, copier, coller"));
-            if (Feuille4* f = Feuille4::trouver(m))
-                f->rendreclavier();
-        };
-    }
+    e.copiercoller = [](MDI1& m, std::int16_t article) {
+        if (Feuille4* f = Feuille4::trouver(m))
+            copier_coller(*f, article);
+    };
     e.activerfeuille = [](MDI1& m, bool actif) {
         if (Feuille4* f = Feuille4::trouver(m))
             f->setEnabled(actif);
@@ -57,6 +54,14 @@ void installersheet(MDI1& mdi)
     };
     e.panneaux[ModeMessages::fichiers] = fichiers;
     e.panneaux[ModeMessages::actionfichier] = fichiers;
+    e.panneaux[ModeMessages::impression] = [](Messages& cadre, ModeMessages, const ParametresMessages&) {
+        return std::make_unique<PanneauImpression>(cadre);
+    };
+    const FabriquePanneau compte = [](Messages& cadre, ModeMessages mode, const ParametresMessages&) {
+        return std::make_unique<PanneauCompte>(cadre, mode);
+    };
+    e.panneaux[ModeMessages::nouveauoucompte] = compte;
+    e.panneaux[ModeMessages::comptage] = compte;
 }
 
 } // namespace tavlin
