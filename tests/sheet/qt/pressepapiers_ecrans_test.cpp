@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -133,6 +134,16 @@ struct PressePapiersEcran : ::testing::Test {
         ASSERT_NE(image, nullptr);
         QTest::mousePress(image, Qt::LeftButton);
         QTest::mouseRelease(image, Qt::LeftButton);
+    }
+    // Keeps a copy of a printed file when TAVLIN_CAPTURES names a folder.
+    static void garderpdf(const std::filesystem::path& pdf, const char* nom)
+    {
+        const QByteArray dossier = qgetenv("TAVLIN_CAPTURES");
+        if (dossier.isEmpty())
+            return;
+        std::error_code ec;
+        std::filesystem::copy_file(pdf, std::filesystem::path(dossier.toStdString()) / nom,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
     }
     std::vector<Texte> texte() const
     {
@@ -275,6 +286,7 @@ TEST_F(PressePapiersEcran, PrintingPagesTwoToTwoOfThirtyLinesWithoutAPrinterGive
 
     const std::filesystem::path pdf = dossiertemporaire.chemin() / "conte.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    garderpdf(pdf, "impression-page2.pdf");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].contains(QString::fromStdString(pdf.string()))) << messages[0].toStdString();
     QProcess lecture;
@@ -290,6 +302,59 @@ TEST_F(PressePapiersEcran, PrintingPagesTwoToTwoOfThirtyLinesWithoutAPrinterGive
                                    QStringLiteral("Ligne 30."), QStringLiteral("2")}))
         << imprime.toStdString();
     EXPECT_EQ(imprime.count(QLatin1Char('\f')), 1); // one page
+
+    // A printer that fails (here a folder that is not there): nothing is
+    // printed, the pupil is told, and the sheet comes back.
+    etat.dossierutilisateur = avecseparateur(depuischeminfs(dossiertemporaire.chemin() / "absent"));
+    messages.clear();
+    mdi->article(Tableau::quitter, 8)->trigger(); // Fichier › "Imprimer"
+    m = forme();
+    ASSERT_NE(m, nullptr);
+    relacher(m->findChild<QWidget*>(QStringLiteral("Image5(0)")));
+    ASSERT_TRUE(formepartie());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], QStringLiteral("L'impression n'a pas pu se faire."));
+    EXPECT_FALSE(std::filesystem::exists(dossiertemporaire.chemin() / "absent"));
+    EXPECT_TRUE(feuille->isEnabled());
+    EXPECT_FALSE(feuille->progressionvisible());
+    EXPECT_EQ(QApplication::focusWidget(), boitecourante());
+}
+
+TEST_F(PressePapiersEcran, PicturesShownArePrintedUnderTheirWordsByThePicturesPainter)
+{
+    // Each picture place on paper is handed to the pictures' painter, which
+    // here draws a frame and notes the picture.
+    std::vector<std::pair<QRectF, int>> peintes;
+    definirpeintreimageimprimee([&peintes](QPainter& p, const QRectF& cadre, int numero) {
+        p.drawRect(cadre);
+        peintes.emplace_back(cadre, numero);
+    });
+    taper(QStringLiteral("Le chat mange une pomme.\nIl dort."));
+    Texte& marques = feuille->texte().marqueslignes[1];
+    ecriremarque(marques, 4, marqueimage(12));
+    ecriremarque(marques, 8, marqueimage(13)); // too close to the first one: left out
+    ecriremarque(marques, 20, marqueimage(205));
+    QTest::mouseClick(feuille->findChild<QWidget*>(QStringLiteral("Image5(6)")), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(etat.dessinsvisibles, -1);
+    ASSERT_EQ(feuille->miseenpagecourante().lignesparfeuille, 8);
+    etat.nomtexte = "dessins.txt";
+    QTest::mouseClick(feuille->findChild<QWidget*>(QStringLiteral("Image5(1)")), Qt::LeftButton);
+    Messages* m = forme();
+    ASSERT_NE(m, nullptr);
+    relacher(m->findChild<QWidget*>(QStringLiteral("Image5(0)")));
+    ASSERT_TRUE(formepartie());
+    definirpeintreimageimprimee({});
+    const std::filesystem::path pdf = dossiertemporaire.chemin() / "dessins.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    garderpdf(pdf, "impression-dessins.pdf");
+    ASSERT_EQ(peintes.size(), 2u);
+    EXPECT_EQ(peintes[0].second, 12);
+    EXPECT_EQ(peintes[1].second, 205);
+    // Side by side under the first line, 1000 x 920 twips each.
+    EXPECT_EQ(peintes[0].first.top(), peintes[1].first.top());
+    EXPECT_LT(peintes[0].first.right(), peintes[1].first.left());
+    EXPECT_NEAR(peintes[0].first.width() / peintes[0].first.height(), 1000.0 / 920.0, 0.01);
 }
 
 TEST_F(PressePapiersEcran, CountingWordsAtOnceAndFromTheToolButton)
