@@ -81,7 +81,7 @@ bool imprimerpages(QPrinter& imprimante, const PageTexte& texte, const std::vect
                    const QFont& police)
 {
     QPainter p;
-    if (!p.begin(&imprimante))
+    if (texte.lignes == nullptr || !p.begin(&imprimante))
         return false;
     const double resolution = imprimante.resolution();
     auto unites = [resolution](double twips) { return twips * resolution / 1440.0; };
@@ -114,7 +114,7 @@ bool imprimerpages(QPrinter& imprimante, const PageTexte& texte, const std::vect
             const Texte ligne = ligneimprimee((*texte.lignes)[o]);
             if (!ligne.empty())
                 p.drawText(QPointF(unites(xtexteimprime), unites(y) + mesure.ascent()), versqstring(ligne));
-            if (!texte.dessins || o >= texte.marques->size())
+            if (!texte.dessins || texte.marques == nullptr || o >= texte.marques->size())
                 continue;
             // The pictures under the words of this line, at their places.
             for (const ImageImprimee& image : imagesimprimees(ligne, (*texte.marques)[o], largeur)) {

@@ -1,11 +1,16 @@
 #include "sheet/qt/installation_sheet.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+
 #include "sheet/qt/copiercoller.h"
 #include "sheet/qt/feuille4.h"
 #include "sheet/qt/panneaucompte.h"
 #include "sheet/qt/panneauimpression.h"
 #include "sheet/qt/panneaufichiers.h"
 #include "sheet/qt/textes.h"
+#include "shell/menus.h"
 #include "shell/qt/mdi1.h"
 
 namespace tavlin {
@@ -26,6 +31,15 @@ void installersheet(MDI1& mdi)
         if (Feuille4* f = Feuille4::trouver(m))
             copier_coller(*f, article);
     };
+    // While the sheet is in front, "Coller" follows the clipboard: text
+    // copied in another program can be pasted at once.
+    if (QClipboard* presse = QApplication::clipboard()) {
+        QObject::connect(presse, &QClipboard::dataChanged, &mdi, [&mdi, presse] {
+            QAction* coller = mdi.article(Tableau::edition, 6);
+            if (coller != nullptr && mdi.etat().ecrancourant == 4 && Feuille4::trouver(mdi) != nullptr)
+                coller->setEnabled(!presse->text().isEmpty());
+        });
+    }
     e.activerfeuille = [](MDI1& m, bool actif) {
         if (Feuille4* f = Feuille4::trouver(m))
             f->setEnabled(actif);
