@@ -31,7 +31,12 @@ QPixmap imagecompte(const Messages& cadre, int cote)
     p.setPen(QPen(Qt::black, 2 * u));
     p.setBrush(QColor(255, 245, 210));
     p.drawRoundedRect(QRectF(8 * u, 8 * u, 84 * u, 84 * u), 6 * u, 6 * u);
-    const QFont police = cadre.policeecriture(12);
+    // 12 points, smaller when the writing font is too wide for the card.
+    QFont police = cadre.policeecriture(12);
+    const double place = 90 * u - cadre.px(100);
+    const double large = QFontMetricsF(police).horizontalAdvance(QStringLiteral(" 3 mots"));
+    if (large > place && large > 0)
+        police.setPointSizeF(police.pointSizeF() * place / large);
     p.setFont(police);
     p.setPen(Qt::black);
     const QFontMetricsF mesure(police);

@@ -45,8 +45,10 @@ PanneauImpression::PanneauImpression(Messages& cadre) : cadre_(cadre)
         f->effacerindication();
     filtre_ = new Filtre(&cadre_, [this](QObject* o, QEvent* e) { return filtrer(o, e); });
     const QFont police = cadre_.policearial(10.5, true);
-    const QString textes[2] = {QStringLiteral("Imprimer TOUT le texte."),
-                               QStringLiteral("Imprimer les pages            à            .")};
+    // "Imprimer les pages … à …." : the "à" and the full stop are printed
+    // on the form between and after the page boxes, so that they stay in
+    // place whatever the size of the option's round button.
+    const QString textes[2] = {QStringLiteral("Imprimer TOUT le texte."), QStringLiteral("Imprimer les pages")};
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(textes[i], &cadre_);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
@@ -72,6 +74,7 @@ PanneauImpression::PanneauImpression(Messages& cadre) : cadre_(cadre)
         QObject::connect(images_[i], &BoutonImage::relache, &cadre_, [this](int n) { relacherimage(n); });
     }
     options_[1]->setAccessibleName(QStringLiteral("Imprimer les pages choisies."));
+    options_[1]->setAccessibleDescription(QStringLiteral("Imprimer les pages            à            ."));
 }
 
 void PanneauImpression::commencer()
@@ -90,6 +93,13 @@ void PanneauImpression::commencer()
         pages_[i]->show();
         pages_[i]->raise();
     }
+    const QFont policeoptions = cadre_.policearial(10.5, true);
+    const QFontMetricsF mesureoptions(policeoptions);
+    const double yoptions = cadre_.px(720) + (cadre_.px(375) - mesureoptions.height()) / 2;
+    const QString a = QStringLiteral("à");
+    cadre_.imprimerpixels((cadre_.px(3375) + cadre_.px(3780) - mesureoptions.horizontalAdvance(a)) / 2, yoptions, a,
+                          Qt::white, policeoptions);
+    cadre_.imprimerpixels(cadre_.px(4275) + cadre_.px(40), yoptions, QStringLiteral("."), Qt::white, policeoptions);
     const QFont police = cadre_.policearial(10, true);
     const QFontMetricsF mesure(police);
     const int cote = cadre_.px(975);
