@@ -1,7 +1,6 @@
 #include "sheet/qt/imprimante.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
