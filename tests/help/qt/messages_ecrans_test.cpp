@@ -219,7 +219,8 @@ TEST_F(PanneauAide, APanelNotOfferedYetGivesTheSheetBackAtOnce)
 {
     feuille->ecrire("Un xyz.\r\n");
     feuille->setEnabled(false);
-    mdi->ecrans().messages(*mdi, ModeMessages::impression, {}); // no panel installed here
+    mdi->ecrans().panneaux.erase(ModeMessages::impression);
+    mdi->ecrans().messages(*mdi, ModeMessages::impression, {}); // no panel installed now
     ASSERT_TRUE(formepartie());
     EXPECT_TRUE(feuille->isEnabled());
     EXPECT_TRUE(feuille->boites[0]->hasFocus());

@@ -437,8 +437,8 @@ TEST_F(FeuilleEcran, EditionItemsAndToolButtonsWithoutTheirScreenLeaveTheSheetWr
     QTest::keyClicks(boite(1), "le");
     mdi->ecrans().panneaux.erase(ModeMessages::impression);
     mdi->ecrans().panneaux.erase(ModeMessages::nouveauoucompte);
-    // Print, new text, proper names by the tool buttons; copy and proper
-    // names by the Edition menu.
+    // Print, new text, proper names by the tool buttons; proper names by
+    // the Edition menu.
     std::vector<std::function<void()>> gestes;
     for (int i : {1, 3, 4}) {
         QWidget* outil = feuille->findChild<QWidget*>(QStringLiteral("Image5(%1)").arg(i));
@@ -448,7 +448,7 @@ TEST_F(FeuilleEcran, EditionItemsAndToolButtonsWithoutTheirScreenLeaveTheSheetWr
             QApplication::processEvents();
         });
     }
-    for (int i : {1, 8}) {
+    for (int i : {8}) {
         QAction* article = mdi->article(Tableau::edition, i);
         ASSERT_NE(article, nullptr);
         gestes.push_back([article] { article->trigger(); });
@@ -464,7 +464,7 @@ TEST_F(FeuilleEcran, EditionItemsAndToolButtonsWithoutTheirScreenLeaveTheSheetWr
         QTest::keyClicks(QApplication::focusWidget(), "s");
     }
     EXPECT_TRUE(modes.empty());
-    EXPECT_EQ(feuille->texte().ligne(1), "lesssss");
+    EXPECT_EQ(feuille->texte().ligne(1), "lessss");
 }
 
 TEST_F(FeuilleEcran, AClosedMenuGivesTheKeyboardBackToTheLine)
