@@ -168,7 +168,8 @@ OuvertureGroupe Inscriptions::ouvrirgroupe(std::string_view groupetape, int mode
     numerogroupe_ = static_cast<int>(valeurtexte(groupe));
     dossiergroupe_ = dossierdugroupe(dossiereleves_, groupe);
     eleves_.clear();
-    if (dossiereleves_.empty())
+    // Only a group number names a group folder; nothing else is ever made.
+    if (dossiereleves_.empty() || !dansarbre(dossiereleves_, dossiergroupe_, 1))
         return mode == 0 ? OuvertureGroupe::inaccessible : OuvertureGroupe::illisible;
     if (mode == 0 || mode == 4) {
         // A link in the place of the group folder is never made a group.

@@ -330,6 +330,15 @@ TEST_F(Arbre, FichiersIllisiblesOuAbimesRestentEnPlace)
     EXPECT_FALSE(fs::exists(groupe(8)));
     EXPECT_EQ(g.ouvrirgroupe("9", 1), OuvertureGroupe::illisible);
     EXPECT_FALSE(fs::exists(groupe(9)));
+    // Only digits name a group: anything else makes and opens nothing.
+    for (const char* groupe : {"..", "/", "a/", ""}) {
+        EXPECT_EQ(g.ouvrirgroupe(groupe, 0), OuvertureGroupe::inaccessible) << groupe;
+        EXPECT_EQ(g.ouvrirgroupe(groupe, 4), OuvertureGroupe::illisible) << groupe;
+    }
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(d.chemin() / "eleves"))
+        noms.insert(e.path().filename().string());
+    EXPECT_EQ(noms, std::set<std::string>{"tavlin#06"});
 }
 
 TEST(DansArbre, SeulsLesGroupesEtLeursDossiers)
