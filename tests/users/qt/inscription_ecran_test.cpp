@@ -298,9 +298,19 @@ TEST_F(EcranInscription, ChangerUnNomRenommeLeDossier)
     // "Choisir" with nobody chosen explains how to choose.
     cliquer("Commande4(0)");
     EXPECT_TRUE(dernier().startsWith(QStringLiteral("Pour choisir un nom, le pointer avec la souris")));
+    // "Annuler" goes back to the group; the group again.
+    cliquer("Commande4(1)");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return champ(0)->hasFocus() && liste(2)->count() == 0; }, 2000));
+    choisirgroupe(QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste(2)->hasFocus(); }, 2000));
     cocherligne(liste(2), 0);
     cliquer("Commande4(0)");
     ASSERT_EQ(champ(1)->text(), QStringLiteral("PAUL"));
+    // The arrows walk the card.
+    QTest::keyClick(champ(1), Qt::Key_Down);
+    EXPECT_TRUE(champ(2)->hasFocus());
+    QTest::keyClick(champ(2), Qt::Key_Up);
+    EXPECT_TRUE(champ(1)->hasFocus());
     capture("mode1-fiche");
     EXPECT_EQ(champ(2)->text(), QStringLiteral("BERNARD"));
     EXPECT_EQ(champ(3)->text(), QStringLiteral("5"));
