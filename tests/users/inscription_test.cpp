@@ -160,7 +160,7 @@ TEST_F(Arbre, ToutUnGroupeChangeNiveauEtGraphieSeulement)
     ASSERT_EQ(g.ouvrirgroupe("4", 0), OuvertureGroupe::ouvert);
     OptionsEleve session;
     session.petitscaracteres = -1;
-    session.dossierimport = "/tmp/import";
+    session.dossierimport = "textes de la classe";
     g.inscrire("ANNE", "LEROY", 3, 0, session, {});
     session.petitscaracteres = 0;
     session.dessinsvisibles = -1;

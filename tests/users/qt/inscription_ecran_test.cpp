@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 
+#include "shell/motpasse.h"
 #include "shell/qt/interception.h"
 #include "shell/qt/mdi1.h"
 #include "support/dossier_temporaire.h"
@@ -513,6 +514,34 @@ TEST_F(EcranInscription, UnGroupeQuiNExistePasEstSignale)
     QTest::keyClick(champ(0), Qt::Key_Return);
     EXPECT_EQ(dernier(), QStringLiteral("Écrire le numéro du groupe."));
     dehorsintact();
+    cliquer("Commande2");
+    ASSERT_TRUE(revenu());
+}
+
+TEST_F(EcranInscription, UnMenuReserveDemandeLeMotDePasse)
+{
+    // Deleting registrations kept for the manager: the teacher's password
+    // leaves the identification screen as it was, the manager's opens it.
+    etat.droitsmenus = "020000000000000";
+    etat.motpasseenseignant = empreintemotpasse("PROF");
+    etat.motpassegestionnaire = empreintemotpasse("CHEF");
+    for (const char* motpasse : {"PROF", "CHEF"}) {
+        mdi->cliquergestion(1);
+        QWidget* invite = mdi->ecran(QStringLiteral("motpasrep"));
+        ASSERT_NE(invite, nullptr) << motpasse;
+        auto* champinvite = invite->findChild<QLineEdit*>(QStringLiteral("Texte1"));
+        ASSERT_NE(champinvite, nullptr);
+        taper(champinvite, QString::fromUtf8(motpasse));
+        QTest::keyClick(champinvite, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(interception.messages.front().texte, QStringLiteral("Mot de passe inexact"));
+    ASSERT_NE(ecran(), nullptr);
+    EXPECT_EQ(mdi->windowTitle(), QStringLiteral("TAVLIN -- Supprimer des inscriptions"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return champ(0)->hasFocus(); }, 2000));
+    // With no group, "Supprimer tous les groupes" stays off even so.
+    EXPECT_FALSE(bouton("Commande4(0)")->isEnabled());
+    EXPECT_FALSE(bouton("Commande1")->isEnabled());
     cliquer("Commande2");
     ASSERT_TRUE(revenu());
 }
