@@ -104,6 +104,9 @@ struct Ecrans {
     // The management screen of a Gestionnaire item: `menudemande` (99 for
     // the guide) and the item's index.
     Entree<std::int16_t, std::int16_t> gestion{"Gestionnaire"};
+    // The registration manager `inscription` in a mode: 0 register, 1 change
+    // one registration, 2 delete, 4 change a whole group.
+    Entree<std::int16_t> inscription{"Inscription"};
     // Saves the current user's options into the state's `fichieroptions`.
     Entree<> ecrireoptions;
 

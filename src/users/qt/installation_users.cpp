@@ -4,6 +4,7 @@
 #include "shell/qt/mdi1.h"
 #include "users/identification.h"
 #include "users/qt/feuille1.h"
+#include "users/qt/inscription.h"
 #include "users/qt/motpasrep.h"
 #include "users/qt/parametre.h"
 #include <QMdiSubWindow>
@@ -33,6 +34,11 @@ void installerusers(MDI1& mdi)
             place += feuille->parentWidget()->pos();
         cadre->move(place);
         invite->champ()->setFocus();
+    };
+    e.inscription = [](MDI1& m, std::int16_t mode) {
+        m.decharger(QStringLiteral("inscription"));
+        auto* ecran = new Inscription(m, mode);
+        m.afficherenfant(ecran, Inscription::largeurtwips, Inscription::hauteurtwips);
     };
     e.gestion = [](MDI1& m, std::int16_t demande, std::int16_t) { ouvrirgestion(m, demande); };
     e.ecrireoptions = [](MDI1& m) {

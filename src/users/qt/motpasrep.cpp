@@ -145,11 +145,14 @@ void ouvrirgestion(MDI1& mdi, std::int16_t menudemande)
     case 0:
     case 1:
     case 2:
-    case 3:
-        // The registration manager is not part of this version.
-        ecrannonconstruit(mdi, QStringLiteral("Inscription"));
-        ouvert = false;
+    case 3: {
+        // The items in menu order: register, delete, change one, change a group.
+        static constexpr std::int16_t modes[4] = {0, 2, 1, 4};
+        etat.menudemande = modes[menudemande];
+        e.inscription(mdi, etat.menudemande);
+        ouvert = e.inscription.installee();
         break;
+    }
     case 5:
         e.parametre(mdi);
         ouvert = e.parametre.installee();
