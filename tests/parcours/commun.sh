@@ -117,10 +117,13 @@ preparer_dossier() {
 }
 
 # Starts the program in the program folder, on the virtual screen, with a
-# home of its own (the user's data folder must not be the one it uses).
+# home of its own (the user's data folder must not be the one it uses) and
+# no print server (a journey that prints must never reach a real printer:
+# the program then prints into a PDF).
 lancer() {
   (cd "$PROGRAMME" && exec env -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb HOME="$SCRATCH/home" \
      XDG_RUNTIME_DIR="$SCRATCH/runtime" XDG_DATA_HOME="$SCRATCH/home/.local/share" \
+     CUPS_SERVER="$SCRATCH/sans-imprimante" \
      "$TAVLIN" >>"$SCRATCH/tavlin.log" 2>&1) &
   PID_TAVLIN=$!
 }

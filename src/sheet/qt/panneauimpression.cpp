@@ -126,6 +126,13 @@ bool PanneauImpression::touche(QKeyEvent* e)
         retour();
         return true;
     }
+    // The picture "Imprimer" takes no focus: Enter on a choice of pages
+    // prints, as the picture does (in a page box Enter goes to the other
+    // box and never gets here).
+    if (entree(e->key())) {
+        relacherimage(0);
+        return true;
+    }
     return false;
 }
 

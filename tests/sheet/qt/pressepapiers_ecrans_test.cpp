@@ -14,6 +14,7 @@
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "support/dossier_temporaire.h"
+#include "support/qt/noms_accessibles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,6 +268,7 @@ TEST_F(PressePapiersEcran, PrintingPagesTwoToTwoOfThirtyLinesWithoutAPrinterGive
     EXPECT_TRUE(tout->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), tout);
     capture("panneau-impression");
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     // Space on the first option goes to the first page box, which chooses
     // the pages; only digits are typed; Enter goes to the other box.
     QTest::keyClick(tout, Qt::Key_Space);
@@ -302,6 +304,28 @@ TEST_F(PressePapiersEcran, PrintingPagesTwoToTwoOfThirtyLinesWithoutAPrinterGive
                                    QStringLiteral("Ligne 30."), QStringLiteral("2")}))
         << imprime.toStdString();
     EXPECT_EQ(imprime.count(QLatin1Char('\f')), 1); // one page
+
+    // By the keyboard: Fichier › "Imprimer", then Enter on the first choice
+    // prints the whole text, beside the first file, never over it.
+    messages.clear();
+    mdi->article(Tableau::quitter, 8)->trigger();
+    m = forme();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), m->findChild<QRadioButton*>(QStringLiteral("Option1(0)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(formepartie());
+    const std::filesystem::path pdftout = dossiertemporaire.chemin() / "conte (2).pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdftout));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(QString::fromStdString(pdftout.string()))) << messages[0].toStdString();
+    QProcess lecturetout;
+    lecturetout.start(pdftotext, {QStringLiteral("-layout"), QString::fromStdString(pdftout.string()), QStringLiteral("-")});
+    ASSERT_TRUE(lecturetout.waitForFinished(20000));
+    const QString imprimetout = QString::fromUtf8(lecturetout.readAllStandardOutput());
+    EXPECT_TRUE(imprimetout.contains(QStringLiteral("Ligne 1.")) && imprimetout.contains(QStringLiteral("Ligne 30.")))
+        << imprimetout.toStdString();
+    EXPECT_EQ(imprimetout.count(QLatin1Char('\f')), 2); // two pages
+    EXPECT_EQ(QApplication::focusWidget(), boitecourante());
 
     // A printer that fails (here a folder that is not there): nothing is
     // printed, the pupil is told, and the sheet comes back.
@@ -366,6 +390,7 @@ TEST_F(PressePapiersEcran, CountingWordsAtOnceAndFromTheToolButton)
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->textesimprimes().contains(QStringLiteral(" 3 mots"))) << m->textesimprimes().join('|').toStdString();
     capture("compte-trois");
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     relacher(m->findChild<QWidget*>(QStringLiteral("Image5(2)")));
     ASSERT_TRUE(formepartie());
     EXPECT_TRUE(feuille->isEnabled());
@@ -389,6 +414,7 @@ TEST_F(PressePapiersEcran, CountingWordsAtOnceAndFromTheToolButton)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->mode(), ModeMessages::nouveauoucompte);
     capture("panneau-compte");
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     relacher(m->findChild<QWidget*>(QStringLiteral("Image5(1)")));
     EXPECT_TRUE(m->textesimprimes().contains(QStringLiteral(" 12 345 mots")))
         << m->textesimprimes().join('|').toStdString();

@@ -21,6 +21,7 @@
 #include "shell/qt/interception.h"
 #include "shell/qt/mdi1.h"
 #include "support/dossier_temporaire.h"
+#include "support/qt/noms_accessibles.h"
 #include "users/dossiers.h"
 #include "users/inscription.h"
 #include "users/qt/installation_users.h"
@@ -210,6 +211,7 @@ TEST_F(EcranInscription, InscrireTroisElevesPuisUnDoubleRefuse)
     ASSERT_TRUE(QTest::qWaitFor([&] { return champ(1)->hasFocus(); }, 2000));
     EXPECT_EQ(controle<QLabel>(QStringLiteral("Etiquette1(1)"))->text(), QStringLiteral("Fiche d'inscription #1"));
     EXPECT_TRUE(fs::is_directory(groupe(3)));
+    EXPECT_EQ(tavlin::essai::controlessansnom(ecran()), "");
 
     // Lower case becomes capitals; a comma never gets in.
     CARTE_AU_CLAVIER("jean-luc,", "martin", "5");
@@ -313,6 +315,7 @@ TEST_F(EcranInscription, ChangerUnNomRenommeLeDossier)
     QTest::keyClick(champ(2), Qt::Key_Up);
     EXPECT_TRUE(champ(1)->hasFocus());
     capture("mode1-fiche");
+    EXPECT_EQ(tavlin::essai::controlessansnom(ecran()), "");
     EXPECT_EQ(champ(2)->text(), QStringLiteral("BERNARD"));
     EXPECT_EQ(champ(3)->text(), QStringLiteral("5"));
     EXPECT_TRUE(champ(1)->hasFocus());
@@ -353,6 +356,7 @@ TEST_F(EcranInscription, ToutUnGroupeChangeNiveauEtGraphie)
     taper(champ(3), QStringLiteral("15"));
     QTest::mouseClick(controle<QRadioButton>(QStringLiteral("Option1(4)")), Qt::LeftButton, {}, QPoint(6, 10));
     capture("mode4-groupe");
+    EXPECT_EQ(tavlin::essai::controlessansnom(ecran()), "");
     cliquer("Commande3(0)");
     ASSERT_TRUE(QTest::qWaitFor([&] { return champ(0)->hasFocus(); }, 2000));
     for (const auto& [chemin, contenu] : avant) {
@@ -403,6 +407,7 @@ TEST_F(EcranInscription, LesTroisSuppressions)
     cocherligne(liste(3), 1);
     cocherligne(liste(3), 3);
     capture("mode2-liste");
+    EXPECT_EQ(tavlin::essai::controlessansnom(ecran()), "");
     // "Non" deletes nothing.
     interception.reponse = ReponseMessage::non;
     cliquer("Commande3(0)");
@@ -437,6 +442,7 @@ TEST_F(EcranInscription, LesTroisSuppressions)
     ouvrir(1);
     ASSERT_TRUE(bouton("Commande4(0)")->isEnabled());
     capture("mode2-groupes");
+    EXPECT_EQ(tavlin::essai::controlessansnom(ecran()), "");
     interception.reponse = ReponseMessage::non;
     cliquer("Commande4(0)");
     EXPECT_TRUE(fs::exists(groupe(7)));
