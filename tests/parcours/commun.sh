@@ -155,6 +155,23 @@ clavier() {
   timeout 5 xdotool windowfocus --sync "$FENETRE" 2>/dev/null || xdotool windowfocus "$FENETRE"
 }
 
+# Answers the program's message box (titled "Message") by a key: the box is
+# given the keyboard, shown on the step's screenshot, answered, and waited
+# for until it is gone.
+repondre_message() {
+  local touche=$1 nom=$2 boite
+  attendre_fenetre '^Message$'
+  boite=$FENETRE
+  timeout 5 xdotool windowfocus --sync "$boite" 2>/dev/null || xdotool windowfocus "$boite"
+  capture "$nom" >/dev/null
+  xdotool key --delay 80 "$touche"
+  local fin=$((SECONDS + LIMITE))
+  while xdotool search --onlyvisible --name '^Message$' 2>/dev/null | grep -qx "$boite"; do
+    [ $SECONDS -lt $fin ] || echouer "the message box stayed after $touche"
+    sleep 0.1
+  done
+}
+
 taper() {
   xdotool type --delay 80 "$1"
 }

@@ -77,8 +77,8 @@ clavier
 touche alt+g
 touche i
 repondre_invite "FAUX"
-attendre_fenetre '^Message$'
-touche Return
+# "Mot de passe inexact": OK.
+repondre_message Return inexact
 attendre_ecran "the identification screen after the wrong password" ecran_identification refus
 [ -z "$(xdotool search --onlyvisible --name 'Inscrire des utilisateurs' 2>/dev/null)" ] \
   || echouer "the registration manager opened on a wrong password"
@@ -134,16 +134,18 @@ etape "Imprimer: no printer, the text goes into a PDF in the pupil's folder"
 # "Imprimer TOUT le texte." is chosen and has the keyboard: Enter prints.
 touche Return
 attendre_fenetre '^Message$'
+capture message >/dev/null
 fin=$((SECONDS + LIMITE))
 until pdf=$(find "$dossier" -maxdepth 1 -name '*.pdf' | head -n1) && [ -n "$pdf" ]; do
   [ $SECONDS -lt $fin ] || echouer "no PDF in the pupil's folder"
   sleep 0.1
 done
-capture message >/dev/null
 echo "      the PDF: ${pdf#"$PROGRAMME"/}"
 imprime=$(pdftotext -layout "$pdf" - 2>/dev/null | tr -s ' ' | sed 's/^ //; s/ $//')
 grep -qxF "$TEXTE" <<<"$imprime" || echouer "the PDF does not hold the text: $imprime"
-touche Return
+# "Il n'y a pas d'imprimante sur cet ordinateur. Le texte est imprimé dans
+# ce fichier, …": OK.
+repondre_message Return pdf
 attendre_ecran "the sheet back after printing" feuille_soulignee imprime
 
 etape "the pupil quits, without saving the text"
@@ -151,9 +153,7 @@ clavier
 ouvrir_fichier
 touche q
 # "Désires-tu enregistrer le texte que tu viens de modifier?": Non.
-attendre_fenetre '^Message$'
-capture enregistrer >/dev/null
-touche n
+repondre_message n enregistrer
 attendre_fin_programme
 [ -z "$(find "$dossier" -name '*.txt')" ] || echouer "a text was saved after Non"
 
@@ -172,9 +172,8 @@ touche Return
 attendre_ecran "the list of the group's registrations and its hint" ecran_liste liste
 # The list has the keyboard: Space chooses its first name, Enter asks.
 touche space Return
-attendre_fenetre '^Message$'
-capture question >/dev/null
-touche o
+# "Désirez-vous supprimer les inscriptions sélectionnées …?": Oui.
+repondre_message o question
 fin=$((SECONDS + LIMITE))
 while [ -e "$dossier" ]; do
   [ $SECONDS -lt $fin ] || echouer "the pupil's folder is still on the disk"
