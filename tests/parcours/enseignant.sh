@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Journey: a teacher and a pupil, from a fresh program folder. After the
-# first start, the teacher keeps the registration items for the teacher on
+# first start, the teacher keeps every management item for the teacher on
 # the rights screen and sets the teacher's password (stored hashed); the
 # registration manager then asks for it (a wrong one is refused); the
-# teacher registers a pupil. The pupil identifies, writes a short text with
+# teacher registers a pupil with the keyboard. The pupil identifies, writes a short text with
 # three mistakes (red and yellow underlines), prints it (with no printer, into
 # a PDF in the pupil's folder, which holds the text) and quits. Started
 # again, the teacher deletes the pupil through "Supprimer des inscriptions"
