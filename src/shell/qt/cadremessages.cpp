@@ -1,5 +1,6 @@
 #include "shell/qt/cadremessages.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -198,6 +199,24 @@ void Messages::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape)
         return;
     QWidget::keyPressEvent(e);
+}
+
+bool Messages::focusNextPrevChild(bool suivant)
+{
+    QWidget* depart = QApplication::focusWidget();
+    if (depart == nullptr || (depart != this && !isAncestorOf(depart)))
+        return QWidget::focusNextPrevChild(suivant);
+    // The window's focus chain, walked from the control that has the focus,
+    // to the next control of the form that takes Tab.
+    for (QWidget* w = suivant ? depart->nextInFocusChain() : depart->previousInFocusChain(); w != depart;
+         w = suivant ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true; // the only control of the form keeps the focus
 }
 
 void Messages::mousePressEvent(QMouseEvent* e)

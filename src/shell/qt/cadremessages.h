@@ -99,6 +99,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    // Tab and Shift+Tab go round the form's own controls: the form lies over
+    // the sheet, and the keyboard must not leave it for the sheet behind.
+    bool focusNextPrevChild(bool suivant) override;
 
 private:
     struct Impression {

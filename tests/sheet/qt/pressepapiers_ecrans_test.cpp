@@ -327,6 +327,37 @@ TEST_F(PressePapiersEcran, PrintingPagesTwoToTwoOfThirtyLinesWithoutAPrinterGive
     EXPECT_EQ(imprimetout.count(QLatin1Char('\f')), 2); // two pages
     EXPECT_EQ(QApplication::focusWidget(), boitecourante());
 
+    // A range by the keyboard alone: Space, the first page, Enter, the last
+    // page, Tab back to a choice, Enter.
+    messages.clear();
+    mdi->article(Tableau::quitter, 8)->trigger();
+    m = forme();
+    ASSERT_NE(m, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Tab stays on the form: the sheet behind it never gets the keyboard.
+    ASSERT_NE(qobject_cast<QRadioButton*>(QApplication::focusWidget()), nullptr);
+    EXPECT_TRUE(m->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(m->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(qobject_cast<QRadioButton*>(QApplication::focusWidget()), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(formepartie());
+    const std::filesystem::path pdfpage1 = dossiertemporaire.chemin() / "conte (3).pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdfpage1));
+    QProcess lecturepage1;
+    lecturepage1.start(pdftotext,
+                       {QStringLiteral("-layout"), QString::fromStdString(pdfpage1.string()), QStringLiteral("-")});
+    ASSERT_TRUE(lecturepage1.waitForFinished(20000));
+    const QString imprimepage1 = QString::fromUtf8(lecturepage1.readAllStandardOutput());
+    EXPECT_TRUE(imprimepage1.contains(QStringLiteral("Ligne 27.")) && !imprimepage1.contains(QStringLiteral("Ligne 28.")))
+        << imprimepage1.toStdString();
+    EXPECT_EQ(imprimepage1.count(QLatin1Char('\f')), 1); // one page
+
     // A printer that fails (here a folder that is not there): nothing is
     // printed, the pupil is told, and the sheet comes back.
     etat.dossierutilisateur = avecseparateur(depuischeminfs(dossiertemporaire.chemin() / "absent"));
