@@ -15,25 +15,38 @@ std::size_t sequenceutf8(std::string_view s, std::size_t i)
     return n;
 }
 
+// The five bytes Windows-1252 leaves undefined.
+bool estindefini(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
+}
+
 } // namespace
 
 std::string cheminutf8(std::string_view chemin)
 {
     std::string utf8;
     utf8.reserve(chemin.size());
-    std::size_t debut = 0; // start of the stretch of plain Windows-1252 bytes
     for (std::size_t i = 0; i < chemin.size(); ++i) {
-        if (chemin[i] != echappementchemin || i + 1 >= chemin.size())
-            continue;
-        const std::size_t n = sequenceutf8(chemin, i + 1);
-        if (n == 0)
-            continue;
-        utf8 += versutf8(chemin.substr(debut, i - debut));
-        utf8.append(chemin.substr(i + 1, n));
-        i += n;
-        debut = i + 1;
+        const char c = chemin[i];
+        if (c == echappementchemin && i + 1 < chemin.size()) {
+            if (chemin[i + 1] == echappementchemin) { // the byte 0x81 itself
+                utf8 += c;
+                ++i;
+                continue;
+            }
+            if (const std::size_t n = sequenceutf8(chemin, i + 1)) {
+                utf8.append(chemin.substr(i + 1, n));
+                i += n;
+                continue;
+            }
+        }
+        if (estindefini(c))
+            utf8 += c; // kept as it came, not as U+FFFD
+        else
+            utf8 += versutf8(chemin.substr(i, 1));
     }
-    utf8 += versutf8(chemin.substr(debut));
     return utf8;
 }
 
@@ -44,6 +57,8 @@ Texte depuischeminutf8(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t n = static_cast<unsigned char>(utf8[i]) < 0x80 ? 0 : sequenceutf8(utf8, i);
         if (n == 0) { // ASCII, or a byte that is not UTF-8: as it stands
+            if (utf8[i] == echappementchemin)
+                chemin += echappementchemin;
             chemin += utf8[i];
             ++i;
             continue;

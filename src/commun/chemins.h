@@ -5,7 +5,10 @@
 // A character of a file name that Windows-1252 cannot hold (日本) is kept in
 // the program path as the byte 0x81, which Windows-1252 leaves undefined (no
 // character of a path can give it), followed by the character's UTF-8 bytes:
-// the path goes back to the disk exactly as the system named it.
+// the path goes back to the disk exactly as the system named it. A byte 0x81
+// that is no character (a name that is not UTF-8) is kept as 0x81 twice, and
+// the other undefined bytes as they stand, so that a path read from a file,
+// written back and read again is the same.
 #pragma once
 
 #include <filesystem>

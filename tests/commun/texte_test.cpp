@@ -96,4 +96,11 @@ TEST(Texte, CheminsSansPerte)
     // Windows-1252 bytes that are not UTF-8, as older files hold them.
     EXPECT_EQ(depuischeminutf8("/home/\xE9l\xE8ve/"), "/home/\xE9l\xE8ve/");
     EXPECT_EQ(cheminutf8("/home/\xE9l\xE8ve/"), "/home/\xC3\xA9l\xC3\xA8ve/");
+    // Whatever bytes a file held, read, written back and read again: the same.
+    const std::string octets[] = {"\x81\xC3\xA9", "\x81\xE6\x97\xA5", "\x8D/\x9D", "\x81", "\xE9\x81\x81",
+                                  "\x81\xC3\x83\xC2\xA9", "a\xE6\x97", "\xF0\x9F\x98"};
+    for (const std::string& o : octets) {
+        const Texte lu = depuischeminutf8(o);
+        EXPECT_EQ(depuischeminutf8(cheminutf8(lu)), lu) << o;
+    }
 }
