@@ -644,6 +644,12 @@ void Feuille1::accepterfiche()
     case ResultatFiche::disqueinaccessible:
         eleve_[0]->setFocus(Qt::OtherFocusReason);
         break;
+    case ResultatFiche::groupelien:
+    case ResultatFiche::elevelien:
+        afficherMessage(this, q(textedossierlien(resultat == ResultatFiche::groupelien, etat.numerogroupe)),
+                        IconeMessage::exclamation);
+        eleve_[0]->setFocus(Qt::OtherFocusReason);
+        break;
     case ResultatFiche::sansdossier:
         afficherMessage(this, QStringLiteral("Impossible d'écrire sur le disque."), IconeMessage::exclamation);
         eleve_[0]->setFocus(Qt::OtherFocusReason);
