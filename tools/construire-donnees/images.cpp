@@ -109,6 +109,13 @@ bool formesdunom(const std::vector<std::string>& formes, const std::string& nom)
 
 bool estnom(const Paire& p) { return p.first == 4 || p.first == 7; }
 
+// A reading that may show the picture of its word: a noun, a participle,
+// an adjective or a verb; not a function word.
+bool lectureillustrable(const Paire& p)
+{
+    return estnom(p) || p.first == 9 || p.first == 10 || p.first == 12 || p.first == 13;
+}
+
 } // namespace
 
 std::vector<Emoji> lireannotations(const std::filesystem::path& chemin)
@@ -280,6 +287,14 @@ void illustrerentrees(std::vector<Entree>& entrees, const ChoixImages& choix,
         for (const auto& [paire, forme] : it->second)
             if (e.paires.count(paire))
                 siennes.push_back(forme);
+        // A form that is also a function word ("dans", the plural of "dan")
+        // never shows a picture: the lookup gives the picture to every
+        // reading of the word.
+        if (std::any_of(siennes.begin(), siennes.end(), [&](const std::string& f) {
+                const std::set<Paire>& l = tenues.at(f);
+                return std::any_of(l.begin(), l.end(), [](const Paire& p) { return !lectureillustrable(p); });
+            }))
+            continue;
         // The illustrated forms that are not the plural of another form of
         // the entry ("poissons" names another emoji than "poisson"): one
         // emoji among them, else the entry stands for several nouns ("port"
