@@ -159,7 +159,7 @@ std::vector<Emoji> lireannotations(const std::filesystem::path& chemin)
 }
 
 std::string meilleuremoji(const std::string& nom, const std::vector<Emoji>& emojis,
-                          const std::map<std::string, int>& partagemotcle)
+                          const std::map<std::string, int>& partagemotcle, bool aussiadjectif)
 {
     // A keyword that many emoji share ("animal", "visage") names none of them.
     constexpr int partagemaximal = 3;
@@ -167,11 +167,13 @@ std::string meilleuremoji(const std::string& nom, const std::vector<Emoji>& emoj
     std::optional<Rang> meilleur;
     for (const Emoji& e : emojis) {
         int sorte = -1;
-        if (e.nom == nom)
+        if (e.nom == nom) {
             sorte = 0;
-        else if (e.nom.size() > nom.size() && e.nom.compare(0, nom.size(), nom) == 0 && e.nom[nom.size()] == ' ')
+        } else if (aussiadjectif) {
+            continue; // "grand" is not "grand magasin"
+        } else if (e.nom.size() > nom.size() && e.nom.compare(0, nom.size(), nom) == 0 && e.nom[nom.size()] == ' ') {
             sorte = 1;
-        else if (std::find(e.motscles.begin(), e.motscles.end(), nom) != e.motscles.end()) {
+        } else if (std::find(e.motscles.begin(), e.motscles.end(), nom) != e.motscles.end()) {
             const auto it = partagemotcle.find(nom);
             if (it != partagemotcle.end() && it->second <= partagemaximal)
                 sorte = 2;
@@ -198,7 +200,9 @@ ChoixImages choisirimages(const std::vector<Emoji>& emojis, const std::filesyste
         if (std::none_of(lectures.begin(), lectures.end(), estnom))
             continue;
         ++noms;
-        const std::string e = meilleuremoji(forme, emojis, partage);
+        const bool adjectif =
+            std::any_of(lectures.begin(), lectures.end(), [](const Paire& p) { return p.first == 9 || p.first == 10; });
+        const std::string e = meilleuremoji(forme, emojis, partage, adjectif);
         if (!e.empty())
             c.parnom[forme] = e;
     }
@@ -227,8 +231,10 @@ ChoixImages choisirimages(const std::vector<Emoji>& emojis, const std::filesyste
             rapport << "dessins: emoji inconnu des annotations pour « " << utf8(mot) << " »\n";
         else if (!tenues.count(mot))
             rapport << "dessins: mot absent du lexique: " << utf8(mot) << "\n";
-        else
+        else {
             c.parnom[mot] = emoji;
+            c.main.insert(mot);
+        }
     }
     // Numbers: the emoji in the order of their characters; beyond the banks,
     // the emoji that the fewest nouns use are left out.
@@ -289,10 +295,15 @@ void illustrerentrees(std::vector<Entree>& entrees, const ChoixImages& choix,
                 siennes.push_back(forme);
         // A form that is also a function word ("dans", the plural of "dan")
         // never shows a picture: the lookup gives the picture to every
-        // reading of the word.
+        // reading of the word. An adverb reading is let through for the
+        // nouns of the hand list ("piano").
+        const bool main = std::any_of(siennes.begin(), siennes.end(),
+                                      [&](const std::string& f) { return choix.main.count(f) > 0; });
         if (std::any_of(siennes.begin(), siennes.end(), [&](const std::string& f) {
                 const std::set<Paire>& l = tenues.at(f);
-                return std::any_of(l.begin(), l.end(), [](const Paire& p) { return !lectureillustrable(p); });
+                return std::any_of(l.begin(), l.end(), [&](const Paire& p) {
+                    return !lectureillustrable(p) && !(main && p.first == 3);
+                });
             }))
             continue;
         // The illustrated forms that are not the plural of another form of

@@ -38,14 +38,16 @@ struct ChoixImages {
     std::vector<std::string> emojis;            // picture p is emojis[p - 1]
     std::map<std::string, int> numeros;         // emoji -> picture number
     std::map<std::string, std::string> noms;    // emoji -> the nouns it illustrates, for the table
+    std::set<std::string> main;                 // the nouns chosen by the hand list
 };
 
 // The emoji that best names `nom` among `emojis`, empty when none: the
 // spoken name equal to the noun first, then a name that starts with it
-// ("pomme rouge"), then a keyword only a few emoji share; ties go to the
+// ("pomme rouge"), then a keyword only a few emoji share; a noun that is
+// also an adjective ("grand") takes only an equal name. Ties go to the
 // shorter name, then to the smaller code points.
 std::string meilleuremoji(const std::string& nom, const std::vector<Emoji>& emojis,
-                          const std::map<std::string, int>& partagemotcle);
+                          const std::map<std::string, int>& partagemotcle, bool aussiadjectif);
 
 // Chooses the emoji of every noun form of `tenues` (readings of class 4 or
 // 7), then applies the hand list (`mot<TAB>emoji`, or `mot<TAB>-` for no
