@@ -257,9 +257,10 @@ premier_demarrage() {
   attendre_ecran "the settings screen" ecran_parametres parametres
 
   etape "save the settings: the identification screen"
-  # The button "Enregistrer ces paramètres" (its Alt+E is also the Edition
-  # menu's, so a click).
-  cliquer 339 621
+  # The button "&Enregistrer ces paramètres" by its underlined letter: Alt+E
+  # is also the Edition menu's, and the screen's button comes first.
+  clavier
+  touche alt+e
   attendre_fichier "$PROGRAMME/defaut"
   attendre_fichier "$PROGRAMME/defaut1"
   attendre_ecran "the identification screen after saving" ecran_identification identification

@@ -34,6 +34,7 @@ Document::Document(MDI1& mdi) : mdi_(mdi)
     const EtatPartage& e = mdi.etat();
     texte1_ = new QPlainTextEdit(this);
     texte1_->setObjectName(QStringLiteral("Texte1"));
+    texte1_->setAccessibleName(QStringLiteral("Guide"));
     texte1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     texte1_->setTabStopDistance(QFontMetricsF(texte1_->font()).horizontalAdvance(QLatin1Char(' ')) * 8);
     // Arial at 11, or the free face that stands for it; Times New Roman at

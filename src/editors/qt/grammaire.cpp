@@ -37,6 +37,7 @@ Grammaire::Grammaire(MDI1& mdi) : mdi_(mdi)
     placer(etiquette6_, e, 120, 120, 4400, 300);
     saisie_ = new QLineEdit(this);
     saisie_->setObjectName(QStringLiteral("Liste1"));
+    etiquette6_->setBuddy(saisie_);
     saisie_->setFont(police);
     saisie_->installEventFilter(this);
     placer(saisie_, e, 120, 480, 4400, 330);
@@ -64,6 +65,7 @@ Grammaire::Grammaire(MDI1& mdi) : mdi_(mdi)
     for (int i = 0; i < 4; ++i) {
         auto* b = new QLineEdit(this);
         b->setObjectName(QStringLiteral("Texte2(%1)").arg(i));
+        b->setAccessibleName(QStringLiteral("Énoncé, ligne %1").arg(i + 1));
         b->setMaxLength(longueurligneenonce);
         b->setFont(policeechelle(e, QStringLiteral("Courier New"), 10));
         b->installEventFilter(this);

@@ -148,6 +148,9 @@ void Niveau::afficherrangees()
         const bool present = n < titres_.size();
         titres_etiquettes_[static_cast<size_t>(i)]->setText(present ? versqstring(titres_[n]) : QString());
         ages_boites_[static_cast<size_t>(i)]->setText(present ? versqstring(ages_[n]) : QString());
+        // A screen reader says which rule the age box beside it belongs to.
+        ages_boites_[static_cast<size_t>(i)]->setAccessibleName(
+            present ? QStringLiteral("Âge de la règle : %1").arg(versqstring(titres_[n])) : QString());
         titres_etiquettes_[static_cast<size_t>(i)]->setVisible(present);
         ages_boites_[static_cast<size_t>(i)]->setVisible(present);
     }

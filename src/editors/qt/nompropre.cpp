@@ -56,6 +56,7 @@ NomPropre::NomPropre(MDI1& mdi, const Texte& chemin)
         placer(titre, e, i == 0 ? 1000 : 5940, 120, 3600, 360);
         auto* l = new QPlainTextEdit(this);
         l->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        l->setAccessibleName(titres[i]);
         l->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         l->setAcceptDrops(false);

@@ -19,6 +19,7 @@
 #include "sheet/qt/dessins_feuille.h"
 #include "sheet/qt/textes.h"
 #include "shell/qt/ecrans.h"
+#include "sheet/pressepapiers.h"
 #include "sheet/texte_feuille.h"
 
 class QScrollBar;
@@ -160,6 +161,13 @@ public:
     void actionoutil(int i, bool menu = false);
     // Writes the two Affichage captions.
     void libellesmenus();
+    // The layout in use (lines per printed page, line spacing on paper) and
+    // the line boxes' font, for printing.
+    const MiseEnPage& miseenpagecourante() const { return page_; }
+    const QFont& policelignes() const { return police_; }
+    // The text this sheet last put on the clipboard, with its marks (empty
+    // when the sheet loads).
+    TexteCopie& dernierecopie() { return dernierecopie_; }
 
     // ---- Looking at the screen (tests) --------------------------------
     BoiteLigne* boite(int i) const; // 1..16
@@ -240,6 +248,7 @@ private:
     int16_t xclic_ = 0; // the last help click, twips from the start of its line
     bool defilementencours_ = false;
     ClicAide derniereaide_;
+    TexteCopie dernierecopie_;
     mutable Correcteur correcteur_;
     bool correctionposee_ = false; // the real checking pass was given to the text model
 };

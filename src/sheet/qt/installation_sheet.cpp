@@ -1,9 +1,16 @@
 #include "sheet/qt/installation_sheet.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+
+#include "sheet/qt/copiercoller.h"
 #include "sheet/qt/feuille4.h"
+#include "sheet/qt/panneaucompte.h"
+#include "sheet/qt/panneauimpression.h"
 #include "sheet/qt/panneaufichiers.h"
 #include "sheet/qt/textes.h"
-#include "shell/qt/ecrannonconstruit.h"
+#include "shell/menus.h"
 #include "shell/qt/mdi1.h"
 
 namespace tavlin {
@@ -20,14 +27,18 @@ void installersheet(MDI1& mdi)
         if (Feuille4* f = Feuille4::trouver(m))
             f->cacherprogression();
     };
-    // Until the clipboard's actions are installed, the Edition items say
-    // they are not there yet and the sheet keeps the keyboard.
-    if (!e.copiercoller.installee()) {
-        e.copiercoller = [](MDI1& m, std::int16_t) {
-            ecrannonconstruit(m, QStringLiteral("Couper, copier, coller"));
-            if (Feuille4* f = Feuille4::trouver(m))
-                f->rendreclavier();
-        };
+    e.copiercoller = [](MDI1& m, std::int16_t article) {
+        if (Feuille4* f = Feuille4::trouver(m))
+            copier_coller(*f, article);
+    };
+    // While the sheet is in front, "Coller" follows the clipboard: text
+    // copied in another program can be pasted at once.
+    if (QClipboard* presse = QApplication::clipboard()) {
+        QObject::connect(presse, &QClipboard::dataChanged, &mdi, [&mdi, presse] {
+            QAction* coller = mdi.article(Tableau::edition, 6);
+            if (coller != nullptr && mdi.etat().ecrancourant == 4 && Feuille4::trouver(mdi) != nullptr)
+                coller->setEnabled(!presse->text().isEmpty());
+        });
     }
     e.activerfeuille = [](MDI1& m, bool actif) {
         if (Feuille4* f = Feuille4::trouver(m))
@@ -57,6 +68,14 @@ void installersheet(MDI1& mdi)
     };
     e.panneaux[ModeMessages::fichiers] = fichiers;
     e.panneaux[ModeMessages::actionfichier] = fichiers;
+    e.panneaux[ModeMessages::impression] = [](Messages& cadre, ModeMessages, const ParametresMessages&) {
+        return std::make_unique<PanneauImpression>(cadre);
+    };
+    const FabriquePanneau compte = [](Messages& cadre, ModeMessages mode, const ParametresMessages&) {
+        return std::make_unique<PanneauCompte>(cadre, mode);
+    };
+    e.panneaux[ModeMessages::nouveauoucompte] = compte;
+    e.panneaux[ModeMessages::comptage] = compte;
 }
 
 } // namespace tavlin

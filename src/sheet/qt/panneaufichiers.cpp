@@ -101,18 +101,21 @@ PanneauFichiers::PanneauFichiers(Messages& cadre, ModeMessages mode, ActionFichi
 
     file1_ = new QListWidget(&cadre_);
     file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setAccessibleName(QStringLiteral("Textes à ouvrir"));
     file1_->setSelectionMode(QAbstractItemView::SingleSelection);
     file1_->setFont(cadre_.policearial(10.5, true));
     file1_->hide();
     QObject::connect(file1_, &QListWidget::itemDoubleClicked, &cadre_, [this] { ouvrirchoisi(); });
     file2_ = new QListWidget(&cadre_);
     file2_->setObjectName(QStringLiteral("File2"));
+    file2_->setAccessibleName(QStringLiteral("Textes à supprimer"));
     file2_->setSelectionMode(QAbstractItemView::MultiSelection);
     file2_->setFont(cadre_.policearial(10.5, true));
     file2_->hide();
 
     text1_ = new QLineEdit(&cadre_);
     text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setAccessibleName(QStringLiteral("Nom du texte"));
     text1_->setMaxLength(50);
     text1_->setFont(cadre_.policearial(10.5, true));
     text1_->hide();
@@ -202,6 +205,9 @@ void PanneauFichiers::relacherimage(int k)
     cadre_.definirfond(Messages::jauneclair);
     cadre_.effacer();
     const QFont police = cadre_.policeecriture(12);
+    // The frame is named after the picture the pupil chose.
+    if (k >= 0 && k < static_cast<int>(std::size(legendes)))
+        cadre_.setAccessibleName(QString::fromUtf8(legendes[k]));
     switch (action_) {
     case ActionFichier::ouvrir: {
         cadre_.placer(6375, 6255, 120);

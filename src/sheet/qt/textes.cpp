@@ -1,7 +1,6 @@
 #include "sheet/qt/textes.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "sheet/fichierstexte.h"
 #include "sheet/qt/panneaufichiers.h"
 #include "shell/qt/cadremessages.h"
+#include "shell/qt/dialoguefichier.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/qt/qtexte.h"
@@ -37,15 +37,14 @@ QString filtre()
 
 QString ouverturesysteme(QWidget* parent, const QString& dossier, const QString&)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("TAVLIN"), dossier, filtre(), nullptr,
-                                        QFileDialog::ReadOnly);
+    return choisirfichier(parent, SensFichier::ouvrir, dossier, filtre(), QFileDialog::ReadOnly);
 }
 
 QString enregistrementsysteme(QWidget* parent, const QString& dossier, const QString& nom)
 {
     // No question before an existing file is replaced: the pupil chose it.
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("TAVLIN"), QDir(dossier).filePath(nom), filtre(),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return choisirfichier(parent, SensFichier::enregistrer, QDir(dossier).filePath(nom), filtre(),
+                          QFileDialog::DontConfirmOverwrite);
 }
 
 ChoixFichier& choixouverture()

@@ -214,9 +214,8 @@ void Messages::premiertic()
     if (panneau_ != nullptr)
         panneau_->commencer();
     else if (mode_ != ModeMessages::avis)
-        // A panel this program does not offer yet (printing, word count,
-        // dictionary search): the sheet is given back at once. The save
-        // notice is drawn by whoever saves.
+        // A mode whose panel no part installed: the sheet is given back at
+        // once. The save notice is drawn by whoever saves.
         continuer();
 }
 

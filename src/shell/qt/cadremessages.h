@@ -4,7 +4,7 @@
 // paints its background and the texts its panel prints, gives Enter to the
 // panel's default button and closes; what each mode shows is a panel that
 // the part providing it installs in the table (`Ecrans::panneaux`): the help
-// in src/help/qt, the file panel in src/sheet/qt.
+// in src/help/qt, the file, print and word-count panels in src/sheet/qt.
 //
 // The panel is built on the frame's first tick, once the form exists. A mode
 // without a panel gives the sheet back at once.

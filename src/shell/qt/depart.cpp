@@ -71,7 +71,7 @@ Depart::Depart(EtatPartage& etat, MDI1& mdi, QWidget* parent)
     etiquette1_->hide();
     commande1_ = new QPushButton(QStringLiteral("&Continuer"), this);
     commande1_->setObjectName(QStringLiteral("Commande1"));
-    commande1_->setAccessibleName(QStringLiteral("&Continuer"));
+    commande1_->setAccessibleName(QStringLiteral("Continuer"));
     commande1_->hide();
     connect(commande1_, &QPushButton::clicked, this, [this] { continuer(); });
 

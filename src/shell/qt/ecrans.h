@@ -141,8 +141,8 @@ struct Ecrans {
     // takes the mode's panel from `panneaux`.
     Entree<ModeMessages, const ParametresMessages&> messages{"Messages"};
     // The panel of each mode, installed by the part that provides it: the
-    // help (src/help/qt) and the file panel (src/sheet/qt). A mode without a
-    // panel gives the sheet back at once.
+    // help (src/help/qt), the file, print and word-count panels
+    // (src/sheet/qt). A mode without a panel gives the sheet back at once.
     std::map<ModeMessages, FabriquePanneau> panneaux;
 
     // --- Content editors (src/editors/qt).

@@ -18,6 +18,7 @@
 #include "shell/qt/cadremessages.h"
 #include "shell/qt/icones.h"
 #include "shell/qt/message.h"
+#include "shell/qt/mnemoniques.h"
 #include "shell/qt/quitter.h"
 #include "shell/session.h"
 
@@ -71,6 +72,7 @@ MDI1::MDI1(EtatPartage& etat, QWidget* parent) : QMainWindow(parent), etat_(etat
     zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(zone_);
+    new PrioriteMnemoniques(zone_);
 
     construiremenus();
     ecrans_.messages = [](MDI1& mdi, ModeMessages mode, const ParametresMessages& parametres) {

@@ -88,6 +88,7 @@ Motpasrep::Motpasrep(MDI1& mdi, QWidget* parent) : QWidget(parent), mdi_(mdi)
     placer(libelle, etat, 240, 1000, 1800, 330);
     champ_ = new ChampMotPasse(this);
     champ_->setObjectName(QStringLiteral("Texte1"));
+    libelle->setBuddy(champ_);
     champ_->setFont(policeechelle(etat, arial, 9.75, true));
     placer(champ_, etat, 2040, 960, 2400, 360);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);

@@ -111,6 +111,7 @@ EcranDroits::EcranDroits(MDI1& mdi, QWidget* parent) : QWidget(parent), mdi_(mdi
         placer(l, etat, 240, 4440 + i * 480, 3600, 360);
         auto* champ = new ChampMotPasse(this);
         champ->setObjectName(QStringLiteral("Texte1(%1)").arg(i));
+        l->setBuddy(champ);
         champ->setFont(gras);
         placer(champ, etat, 3960, 4410 + i * 480, 2400, 390);
         champ->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "commun/texte.h"
 #include "shell/qt/echelle_qt.h"
 #include "support/qt/ecran_essai.h"
+#include "support/qt/noms_accessibles.h"
 
 #include <QPrinter>
 #include <QRegularExpression>
@@ -47,6 +48,7 @@ TEST_F(GuideEcran, TheGuidePrintsWithItsPageBreaksAndNumbers)
     EXPECT_TRUE(d->texte()->toPlainText().startsWith(QStringLiteral("Première page du guide.")));
     EXPECT_TRUE(d->texte()->hasFocus());
     capture("document");
+    EXPECT_EQ(tavlin::essai::controlessansnom(d), "");
     // Text typed before printing is printed as shown.
     d->texte()->moveCursor(QTextCursor::Start);
     QTest::keyClicks(d->texte(), QStringLiteral("Ajout. "));

@@ -11,6 +11,7 @@
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "support/dossier_temporaire.h"
+#include "support/qt/noms_accessibles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -136,6 +137,7 @@ TEST_F(NomPropreEcran, APupilsNewNameLosesItsMarkAndTheSheetComesBackEveryWay)
     EXPECT_FALSE(f->isEnabled());
     EXPECT_FALSE(mdi->titre(Menu::aide)->isEnabled());
     EXPECT_EQ(n->liste(1)->toPlainText(), QStringLiteral("Lise "));
+    EXPECT_EQ(tavlin::essai::controlessansnom(n), "");
     // "brunhilde" typed after the last name becomes a capitalised name;
     // Enter goes to the other list, and digits are refused.
     n->liste(1)->setFocus();

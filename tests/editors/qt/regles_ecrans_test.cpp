@@ -7,6 +7,7 @@
 #include "editors/qt/niveau.h"
 #include "sheet/qt/feuille4.h"
 #include "support/qt/ecran_essai.h"
+#include "support/qt/noms_accessibles.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,7 @@ TEST_F(EditeursRegles, AStatementSavedShowsAtOnceInTheHelp)
     auto* choisir = g->findChild<QPushButton*>(QStringLiteral("Commande1"));
     ASSERT_TRUE(liste && choisir);
     EXPECT_TRUE(liste->text().startsWith(QStringLiteral("1. ")));
+    EXPECT_EQ(tavlin::essai::controlessansnom(g), "");
 
     // Out of range, then "3" typed and Choisir.
     liste->setText(QStringLiteral("999"));
@@ -184,6 +186,7 @@ TEST_F(EditeursRegles, ANewAgeMakesAMarkAppearOrGoOnTheSheet)
         mdi->ecrans().niveau(*mdi);
         Niveau* n = ecran<Niveau>("niveau");
         ASSERT_NE(n, nullptr);
+    EXPECT_EQ(tavlin::essai::controlessansnom(n), "");
         // Down to the rule's row by the keyboard.
         for (int i = 0; i < index; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

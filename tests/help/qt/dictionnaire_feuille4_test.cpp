@@ -12,6 +12,7 @@
 #include "help/qt/panneaudictionnaire.h"
 #include "sheet/qt/feuille4.h"
 #include "support/qt/ecran_essai.h"
+#include "support/qt/noms_accessibles.h"
 
 using namespace tavlin;
 using namespace tavlin::essai;
@@ -85,6 +86,7 @@ TEST_F(DictionnaireFeuille4, ARightClickOnAYellowWordOpensTheDictionaryAndACandi
     EXPECT_EQ(lignes[0], QStringLiteral("Dictionnaire"));
     EXPECT_EQ(lignes[1], QStringLiteral("un camion"));
     capture("dictionnaire-feuille4");
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     // The click was on the left part of the line: the panel stands on the
     // right of the sheet.
     EXPECT_GT(m->x(), mdi->width() / 2);

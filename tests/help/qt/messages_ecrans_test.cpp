@@ -5,6 +5,7 @@
 
 #include "help/enonce.h"
 #include "support/qt/ecran_essai.h"
+#include "support/qt/noms_accessibles.h"
 
 using namespace tavlin;
 using namespace tavlin::essai;
@@ -73,6 +74,7 @@ TEST_F(PanneauAide, ARightClickOnARedWordShowsTheRuleWithThePupilsWords)
     auto* continuer = m->findChild<QPushButton*>(QStringLiteral("Command1(0)"));
     ASSERT_NE(continuer, nullptr);
     EXPECT_TRUE(continuer->isVisible());
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     EXPECT_EQ(continuer->text(), QStringLiteral("Continuer"));
     capture("aide-regle");
 
@@ -217,7 +219,8 @@ TEST_F(PanneauAide, APanelNotOfferedYetGivesTheSheetBackAtOnce)
 {
     feuille->ecrire("Un xyz.\r\n");
     feuille->setEnabled(false);
-    mdi->ecrans().messages(*mdi, ModeMessages::impression, {}); // no panel installed here
+    mdi->ecrans().panneaux.erase(ModeMessages::impression);
+    mdi->ecrans().messages(*mdi, ModeMessages::impression, {}); // no panel installed now
     ASSERT_TRUE(formepartie());
     EXPECT_TRUE(feuille->isEnabled());
     EXPECT_TRUE(feuille->boites[0]->hasFocus());

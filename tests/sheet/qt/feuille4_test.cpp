@@ -9,6 +9,7 @@
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 #include "shell/menus.h"
+#include "support/qt/noms_accessibles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -112,6 +113,7 @@ TEST_F(FeuilleEcran, TypingShowsTheLineAndUnderlinesFaultyWords)
     // The line box never kept the text itself: the model holds it.
     EXPECT_EQ(feuille->texte().ligne(1), "les enfant jouent.");
     EXPECT_EQ(feuille->texte().marques(1).size(), feuille->texte().ligne(1).size());
+    EXPECT_EQ(tavlin::essai::controlessansnom(feuille), "");
 }
 
 TEST_F(FeuilleEcran, LongTextWrapsAcrossBoxesAndEnterMakesParagraphs)
@@ -435,8 +437,8 @@ TEST_F(FeuilleEcran, EditionItemsAndToolButtonsWithoutTheirScreenLeaveTheSheetWr
     QTest::keyClicks(boite(1), "le");
     mdi->ecrans().panneaux.erase(ModeMessages::impression);
     mdi->ecrans().panneaux.erase(ModeMessages::nouveauoucompte);
-    // Print, new text, proper names by the tool buttons; copy and proper
-    // names by the Edition menu.
+    // Print, new text, proper names by the tool buttons; proper names by
+    // the Edition menu.
     std::vector<std::function<void()>> gestes;
     for (int i : {1, 3, 4}) {
         QWidget* outil = feuille->findChild<QWidget*>(QStringLiteral("Image5(%1)").arg(i));
@@ -446,7 +448,7 @@ TEST_F(FeuilleEcran, EditionItemsAndToolButtonsWithoutTheirScreenLeaveTheSheetWr
             QApplication::processEvents();
         });
     }
-    for (int i : {1, 8}) {
+    for (int i : {8}) {
         QAction* article = mdi->article(Tableau::edition, i);
         ASSERT_NE(article, nullptr);
         gestes.push_back([article] { article->trigger(); });
@@ -462,7 +464,7 @@ TEST_F(FeuilleEcran, EditionItemsAndToolButtonsWithoutTheirScreenLeaveTheSheetWr
         QTest::keyClicks(QApplication::focusWidget(), "s");
     }
     EXPECT_TRUE(modes.empty());
-    EXPECT_EQ(feuille->texte().ligne(1), "lesssss");
+    EXPECT_EQ(feuille->texte().ligne(1), "lessss");
 }
 
 TEST_F(FeuilleEcran, AClosedMenuGivesTheKeyboardBackToTheLine)

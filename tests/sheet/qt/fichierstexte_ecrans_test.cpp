@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "support/qt/ecran_essai.h"
+#include "support/qt/noms_accessibles.h"
 
 using namespace tavlin;
 using namespace tavlin::essai;
@@ -43,6 +44,7 @@ TEST_F(PanneauFichiers, SaveReopenAndDeleteThroughThePanel)
     EXPECT_TRUE(nom->isVisible());
     EXPECT_EQ(nom->text(), QStringLiteral("Les enfant jouent dans la cour"));
     capture("panneau-enregistrer");
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     nom->selectAll();
     QTest::keyClicks(nom, QStringLiteral("mon/con.te?"));
     EXPECT_EQ(nom->text(), QStringLiteral("monconte")); // refused characters are swallowed
@@ -71,6 +73,7 @@ TEST_F(PanneauFichiers, SaveReopenAndDeleteThroughThePanel)
     EXPECT_EQ(liste->item(0)->text(), QStringLiteral("monconte.txt"));
     EXPECT_TRUE(liste->item(0)->isSelected());
     capture("panneau-ouvrir");
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     QTest::keyClick(liste, Qt::Key_Return); // "&Ouvrir" is the default button
     ASSERT_TRUE(formepartie());
     EXPECT_EQ(feuille->verifications, 0);
@@ -99,6 +102,7 @@ TEST_F(PanneauFichiers, SaveReopenAndDeleteThroughThePanel)
     cliquerligne(liste2, 1);
     EXPECT_EQ(liste2->selectedItems().size(), 1);
     capture("panneau-supprimer");
+    EXPECT_EQ(tavlin::essai::controlessansnom(m), "");
     reponses = {ReponseMessage::oui};
     QTest::mouseClick(enfant(m, "Command1(0)"), Qt::LeftButton);
     ASSERT_EQ(vus.size(), 1u);

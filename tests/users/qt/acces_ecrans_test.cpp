@@ -15,6 +15,7 @@
 #include "support/dossier_temporaire.h"
 #include "users/acces.h"
 #include "users/qt/installation_users.h"
+#include "support/qt/noms_accessibles.h"
 
 using namespace tavlin;
 using tavlin::essais::DossierTemporaire;
@@ -64,6 +65,7 @@ protected:
     {
         QLineEdit* champ = champinvite();
         ASSERT_NE(champ, nullptr);
+        EXPECT_EQ(tavlin::essai::controlessansnom(ecran("motpasrep")), "");
         QTest::keyClicks(champ, motpasse);
         if (ok)
             QTest::keyClick(champ, Qt::Key_Return);
@@ -164,6 +166,7 @@ TEST_F(EcranAcces, EcranDesDroits)
     repondre(QStringLiteral("PROF"));
     QWidget* droits = ecran("motpasse");
     ASSERT_NE(droits, nullptr);
+    EXPECT_EQ(tavlin::essai::controlessansnom(droits), "");
     EXPECT_EQ(mdi->windowTitle(), QStringLiteral("TAVLIN  -- Modifier le mot de passe"));
     auto* enseignant = droits->findChild<QLineEdit*>(QStringLiteral("Texte1(0)"));
     auto* gestionnaire = droits->findChild<QLineEdit*>(QStringLiteral("Texte1(1)"));

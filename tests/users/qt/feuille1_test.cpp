@@ -9,6 +9,7 @@
 #include "users/identification.h"
 #include "users/qt/feuille1.h"
 #include "users/qt/installation_users.h"
+#include "support/qt/noms_accessibles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,6 +185,7 @@ TEST_F(EcranIdentification, TroisImagesAuDepartPuisLaFiche)
     EXPECT_TRUE(controle<QWidget>("Image5(12)")->isVisible());
     EXPECT_TRUE(champ(0)->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), champ(0));
+    EXPECT_EQ(tavlin::essai::controlessansnom(feuille()), "");
 }
 
 TEST_F(EcranIdentification, FiltreDeFrappeEtCollage)

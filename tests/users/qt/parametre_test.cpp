@@ -20,6 +20,7 @@
 #include "shell/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "users/qt/installation_users.h"
+#include "support/qt/noms_accessibles.h"
 
 using namespace tavlin;
 using tavlin::essais::DossierTemporaire;
@@ -109,6 +110,7 @@ TEST_F(EcranParametre, PremierDemarrageEnregistreEtOuvreLIdentification)
     EXPECT_EQ(dossier()->text(), QString::fromStdString(etat.dossierlogiciel + "eleves/"));
     EXPECT_EQ(niveau()->text(), QStringLiteral("18"));
     EXPECT_TRUE(niveau()->hasFocus());
+    EXPECT_EQ(tavlin::essai::controlessansnom(ecran()), "");
     // The defaults: registration open, help on the right button, import and
     // export allowed.
     for (int i : {8, 2, 11, 0})
@@ -210,6 +212,25 @@ TEST_F(EcranParametre, DossierChangeEtQuestion)
     cliquer("Commande1(0)");
     EXPECT_EQ(etat.dossiereleves, d.texte() + "nouveau/");
     EXPECT_TRUE(fs::is_directory(d.chemin() / "nouveau"));
+}
+
+TEST_F(EcranParametre, LesLettresSouligneesDesBoutonsAgissentSurLEcran)
+{
+    // Alt+A and Alt+E name the screen's two buttons and also the menus
+    // "&Affichage", "&Aide" and "&Edition": on this screen the buttons win.
+    etat.dossiereleves = d.texte() + "eleves/";
+    etat.niveaudefaut = 9;
+    ouvrir();
+    remplacertexte(niveau(), QStringLiteral("4"));
+    QTest::keyClick(niveau(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return niveau()->text() == QStringLiteral("9"); }, 2000));
+    EXPECT_FALSE(fs::exists(d.chemin() / "programme/defaut"));
+
+    remplacertexte(niveau(), QStringLiteral("4"));
+    QTest::keyClick(niveau(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(d.chemin() / "programme/defaut"); }, 2000));
+    EXPECT_EQ(etat.niveaudefaut, 4);
+    EXPECT_TRUE(interception.messages.empty());
 }
 
 TEST(PremierDemarrage, DeContinuerALIdentification)
