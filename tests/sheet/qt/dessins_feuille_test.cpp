@@ -5,12 +5,18 @@
 #include "checker/marques.h"
 #include "sheet/dessins.h"
 #include "sheet/qt/feuille4.h"
+#include "sheet/qt/imprimante.h"
+#include "sheet/qt/installation_sheet.h"
+#include "support/dossier_temporaire.h"
 #include "shell/etat_partage.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -173,6 +179,95 @@ TEST_F(DessinsFeuille, AClickOnAPictureActsOnTheWordAboveIt)
     EXPECT_GE(etat.positionretour, colonne - 1);
     EXPECT_LE(etat.positionretour, colonne);
     EXPECT_EQ(etat.boiteretour, 1);
+}
+
+} // namespace
+} // namespace tavlin
+
+namespace tavlin {
+namespace {
+
+TEST(DessinsPapier, APrintedLineHasItsPicturesFramedOnWhite)
+{
+    TableDessins table;
+    ASSERT_TRUE(table.charger(donnees));
+    definirtabledessins(table);
+    // Three pictures 2000 twips apart and one only 500 twips after the
+    // third (left out), at 144 dots an inch (a twip is 1/1440 inch).
+    const double echelle = 0.1;
+    const Texte ligne(80, 'a');
+    Texte marques(80, ' ');
+    for (const auto& [c, p] : {std::pair{1, 1}, {21, 2}, {41, 3}, {46, 4}})
+        ecriremarque(marques, c, marqueimage(p));
+    const FonctionLargeur largeur = [](std::string_view s) { return 10.0 * static_cast<double>(s.size()); };
+    QImage page(1000, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    const auto d = peindredessins(p, ligne, marques, largeur, misedessinspapier(QPointF(140, 20), echelle));
+    p.end();
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[1].image, 2);
+    EXPECT_DOUBLE_EQ(d[1].boite.left(), 140 + 200);
+    EXPECT_DOUBLE_EQ(d[1].boite.width(), 100);
+    EXPECT_DOUBLE_EQ(d[1].boite.height(), 92);
+    // On paper the box stays white around the emoji, inside a black frame.
+    const QRect b = d[0].boite.toRect();
+    EXPECT_EQ(QColor(page.pixel(b.left() + 3, b.center().y())), QColor(Qt::white));
+    int noirs = 0, couleurs = 0;
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x) {
+            const QColor c(page.pixel(x, y));
+            noirs += c == QColor(Qt::black) ? 1 : 0;
+            couleurs += c.saturation() > 60 ? 1 : 0;
+        }
+    EXPECT_GT(noirs, 100);
+    EXPECT_GT(couleurs, 50);
+}
+
+} // namespace
+} // namespace tavlin
+
+namespace tavlin {
+namespace {
+
+TEST(DessinsPapier, PrintingWithPicturesPutsTheirImagesInThePdf)
+{
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfimages.isEmpty())
+        GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
+    TableDessins table;
+    ASSERT_TRUE(table.charger(donnees));
+    definirtabledessins(table);
+    // The sheet's installation gives the printing its picture painter.
+    EtatPartage etat;
+    MDI1 mdi(etat);
+    installersheet(mdi);
+    std::vector<Texte> lignes(3);
+    std::vector<Texte> marques(3);
+    lignes[1] = "Le chat mange une pomme dans la maison.\x7f";
+    marques[1] = Texte(lignes[1].size(), ' ');
+    ecriremarque(marques[1], 4, marqueimage(lexiquecharge()->chercherlectureslexique("chat").imagemot));
+    ecriremarque(marques[1], 19, marqueimage(lexiquecharge()->chercherlectureslexique("pomme").imagemot));
+    ecriremarque(marques[1], 33, marqueimage(lexiquecharge()->chercherlectureslexique("maison").imagemot));
+    PageTexte texte;
+    texte.lignes = &lignes;
+    texte.marques = &marques;
+    texte.lignesparfeuille = 8;
+    texte.interligneimprime = 1434;
+    texte.dessins = true;
+    essais::DossierTemporaire dossier;
+    const std::filesystem::path pdf = dossier.chemin() / "dessins.pdf";
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(imprimerpages(imprimante, texte, {PageImprimee{1, 1, 1, false}}, QFont(QStringLiteral("DejaVu Sans"), 14)));
+    QProcess liste;
+    liste.start(pdfimages, {QStringLiteral("-list"), QString::fromStdString(pdf.string())});
+    ASSERT_TRUE(liste.waitForFinished(20000));
+    // A header of two lines, then one line an image (with its mask, some
+    // tools list two): at least three pictures.
+    const QStringList l = QString::fromUtf8(liste.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_GE(l.size() - 2, 3) << l.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
