@@ -100,6 +100,9 @@ void DessinsMontrerEtDessinerLaFeuille(benchmark::State& state)
     mdi.reset();
 }
 BENCHMARK(DessinsMontrerEtDessinerLaFeuille)->Unit(benchmark::kMillisecond);
+// The very first time in a run (the emoji font opened, each picture drawn
+// once): run alone, --benchmark_filter=DessinsMontrer.*/iterations:1$
+BENCHMARK(DessinsMontrerEtDessinerLaFeuille)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void DessinsPageImprimee(benchmark::State& state)
 {
