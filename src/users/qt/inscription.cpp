@@ -9,6 +9,7 @@
 #include "users/dossiers.h"
 #include "users/fiche.h"
 #include "users/qt/feuille1.h"
+#include "users/qt/filtres.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QValidator>
 
 namespace tavlin {
 
@@ -35,48 +35,6 @@ QString q(std::string_view texte)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
-
-// What reaches a name field at once (a paste, a drop, an input method) goes
-// through the card's filter; typed keys are filtered one by one before.
-class FiltreNom : public QValidator {
-public:
-    FiltreNom(int champ, QObject* parent) : QValidator(parent), champ_(champ) {}
-    State validate(QString& entree, int& position) const override
-    {
-        const QString filtre = filtrer(entree);
-        if (filtre != entree) {
-            position = std::min<int>(filtrer(entree.left(position)).size(), filtre.size());
-            entree = filtre;
-        }
-        return Acceptable;
-    }
-
-private:
-    QString filtrer(const QString& texte) const
-    {
-        return versqstring(gauche(textefiche(champ_, normaliserentree(texte.toStdString(), 0)), longueurnom));
-    }
-    int champ_;
-};
-
-// Digits only, two at most.
-class FiltreChiffres : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& entree, int& position) const override
-    {
-        QString chiffres;
-        for (QChar c : entree)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                chiffres += c;
-        chiffres.truncate(2);
-        if (chiffres != entree) {
-            entree = chiffres;
-            position = std::min<int>(position, chiffres.size());
-        }
-        return Acceptable;
-    }
-};
 
 // A grey panel with a dark edge.
 QFrame* fond(QWidget* parent, const QString& nom)
@@ -107,7 +65,7 @@ ChampInscription::ChampInscription(int champ, Inscription& ecran, QWidget* paren
     const bool nom = champ == 1 || champ == 2;
     setMaxLength(nom ? longueurnom : 2);
     if (nom)
-        setValidator(new FiltreNom(champ, this));
+        setValidator(new FiltreFiche(champ, longueurnom, this));
     else
         setValidator(new FiltreChiffres(this));
     setContextMenuPolicy(Qt::NoContextMenu);

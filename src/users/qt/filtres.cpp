@@ -1,0 +1,40 @@
+#include "users/qt/filtres.h"
+
+#include <algorithm>
+
+#include "commun/texte.h"
+#include "shell/qt/qtexte.h"
+#include "users/fiche.h"
+
+namespace tavlin {
+
+QValidator::State FiltreFiche::validate(QString& entree, int& position) const
+{
+    const QString filtre = filtrer(entree);
+    if (filtre != entree) {
+        position = std::min<int>(filtrer(entree.left(position)).size(), filtre.size());
+        entree = filtre;
+    }
+    return Acceptable;
+}
+
+QString FiltreFiche::filtrer(const QString& texte) const
+{
+    return versqstring(gauche(textefiche(champ_, normaliserentree(texte.toStdString(), 0)), longueur_));
+}
+
+QValidator::State FiltreChiffres::validate(QString& entree, int& position) const
+{
+    QString chiffres;
+    for (QChar c : entree)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            chiffres += c;
+    chiffres.truncate(2);
+    if (chiffres != entree) {
+        entree = chiffres;
+        position = std::min<int>(position, chiffres.size());
+    }
+    return Acceptable;
+}
+
+} // namespace tavlin
