@@ -167,16 +167,10 @@ void ChampEleve::keyPressEvent(QKeyEvent* evenement)
             insert(versqstring(garde));
         return;
     }
-    const QString texte = evenement->text();
-    const bool commande = evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!texte.isEmpty() && texte.front() >= QLatin1Char(' ') && texte.front() != QChar(0x7F) && !commande) {
-        Texte garde = textefiche(champ_, depuisentree(texte));
-        // A name does not begin with a space.
-        if (champ_ != champgroupe && cursorPosition() == 0 && !garde.empty() && garde.front() == ' ')
-            garde.erase(0, 1);
+    if (const std::optional<Texte> garde = frappefiche(*evenement, champ_, cursorPosition() == 0)) {
         evenement->accept();
-        if (!garde.empty())
-            insert(versqstring(garde));
+        if (!garde->empty())
+            insert(versqstring(*garde));
         return;
     }
     QLineEdit::keyPressEvent(evenement);

@@ -1,5 +1,6 @@
 #include "users/qt/filtres.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "commun/texte.h"
@@ -35,6 +36,18 @@ QValidator::State FiltreChiffres::validate(QString& entree, int& position) const
         position = std::min<int>(position, chiffres.size());
     }
     return Acceptable;
+}
+
+std::optional<Texte> frappefiche(const QKeyEvent& touche, int champ, bool audebut)
+{
+    const QString texte = touche.text();
+    const bool commande = touche.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (texte.isEmpty() || texte.front() < QLatin1Char(' ') || texte.front() == QChar(0x7F) || commande)
+        return std::nullopt;
+    Texte garde = textefiche(champ, normaliserentree(texte.toStdString(), 0));
+    if (champ != champgroupe && audebut && !garde.empty() && garde.front() == ' ')
+        garde.erase(0, 1);
+    return garde;
 }
 
 } // namespace tavlin

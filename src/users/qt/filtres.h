@@ -5,6 +5,11 @@
 #pragma once
 
 #include <QValidator>
+#include <optional>
+
+#include "commun/texte.h"
+
+class QKeyEvent;
 
 namespace tavlin {
 
@@ -27,5 +32,12 @@ public:
     using QValidator::QValidator;
     State validate(QString& entree, int& position) const override;
 };
+
+// What a key press types into a card field of the kind `champ` (group and
+// level fields take the group's digits): the characters the field takes, a
+// name never starting with a space; std::nullopt when the key types no text
+// (a command with Ctrl, Alt or Meta, a control key), which the field then
+// handles as usual.
+std::optional<Texte> frappefiche(const QKeyEvent& touche, int champ, bool audebut);
 
 } // namespace tavlin

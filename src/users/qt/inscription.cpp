@@ -97,22 +97,12 @@ void ChampInscription::keyPressEvent(QKeyEvent* evenement)
     default:
         break;
     }
-    const QString texte = evenement->text();
-    const bool commande = evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!texte.isEmpty() && texte.front() >= QLatin1Char(' ') && texte.front() != QChar(0x7F) && !commande) {
+    // The level field takes digits, as the group's does.
+    const int sorte = champ_ == 1 || champ_ == 2 ? champ_ : static_cast<int>(champgroupe);
+    if (const std::optional<Texte> garde = frappefiche(*evenement, sorte, cursorPosition() == 0)) {
         evenement->accept();
-        Texte garde;
-        if (champ_ == 1 || champ_ == 2) {
-            garde = textefiche(champ_, normaliserentree(texte.toStdString(), 0));
-            if (cursorPosition() == 0 && !garde.empty() && garde.front() == ' ')
-                garde.erase(0, 1); // a name does not begin with a space
-        } else {
-            for (QChar c : texte)
-                if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                    garde += static_cast<char>(c.toLatin1());
-        }
-        if (!garde.empty())
-            insert(versqstring(garde));
+        if (!garde->empty())
+            insert(versqstring(*garde));
         return;
     }
     QLineEdit::keyPressEvent(evenement);
