@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Rebuilds the manual-page part of the correct-French corpus from the French
+manual pages of the machine: running prose only (no option lists, commands,
+paths or markup), each paragraph once. A page goes whole to the tuned part
+(reglage) or to the held-out part (reserve), by a hash of its name, so that
+the held-out part is never seen while tuning.
+
+    scripts/extraire-pages-de-manuel.py
+"""
+import glob, gzip, os, re, subprocess, hashlib, sys
+RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MOT = re.compile(r"[A-Za-zÀ-ÖØ-öø-ÿŒœ]+")
+def francais(t):
+    m = MOT.findall(t.lower())
+    fr = sum(x in ("le","la","les","de","des","est","et","un","une","pour","que") for x in m)
+    en = sum(x in ("the","of","and","is","to","for","with","this","that","be") for x in m)
+    return fr >= 3 and fr > 3*en
+pages = sorted(glob.glob("/usr/share/man/fr/man*/*.gz"))
+vus = set(); sorties = {"reglage": [], "reserve": []}
+for p in pages:
+    r = subprocess.run(["groff","-k","-Kutf8","-man","-Tutf8","-rHY=0","-rLL=3000n","-P","-cbou"], input=gzip.open(p).read(), capture_output=True)
+    t = r.stdout.decode("utf-8","replace")
+    paras = []
+    for par in re.split(r"\n\s*\n", t):
+        s = " ".join(l.strip() for l in par.splitlines())
+        s = re.sub(r"\s+", " ", s).strip()
+        if len(s) < 80 or not s.endswith(".") : continue
+        if re.search(r"[=/<>{}\[\]_$|\\@#*~`^%+]|::|--|\s-\w|\w\(\d|\.\w|\"|'\w+'", s): continue
+        s = re.sub(r"\b([lLdDjJnNsScCmMtT]|[Qq]u)' ", r"\1'", s)
+        s = re.sub(r" ([,.])", r"\1", s)
+        if len(re.findall(r"\b[A-Z]{2,}\b", s)) > 1: continue
+        if "traduction" in s and ("Veuillez" in s or "française" in s): continue
+        if not francais(s): continue
+        if s in vus: continue
+        vus.add(s); paras.append(s)
+    if not paras: continue
+    nom = os.path.basename(p)
+    partie = "reserve" if int(hashlib.md5(nom.encode()).hexdigest(),16) % 5 < 2 else "reglage"
+    sorties[partie].extend(paras)
+for k,v in sorties.items():
+    txt = "\n\n".join(v)+"\n"
+    open(os.path.join(RACINE, "tests/checker/corpus/francais-correct", k, "pages-de-manuel.txt"), "w").write(txt)
+    print(k, len(MOT.findall(txt)), len(v))
