@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Rebuilds the manual-page part of the correct-French corpus from the French
-manual pages of the machine: running prose only (no option lists, commands,
+"""Rebuilds the machine's part of the correct-French corpus from the French
+manual pages and the French message catalogues of the programs installed
+here: running prose only (no option lists, commands,
 paths or markup), each paragraph once. A page goes whole to the tuned part
 (reglage) or to the held-out part (reserve), by a hash of its name, so that
 the held-out part is never seen while tuning.
 
-    scripts/extraire-pages-de-manuel.py
+    scripts/extraire-francais-machine.py
 """
-import glob, gzip, os, re, subprocess, hashlib, sys
+import gettext, glob, gzip, os, re, subprocess, hashlib, sys
 RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MOT = re.compile(r"[A-Za-zÀ-ÖØ-öø-ÿŒœ]+")
 def francais(t):
@@ -30,6 +31,8 @@ for p in pages:
         s = re.sub(r" ([,.])", r"\1", s)
         if len(re.findall(r"\b[A-Z]{2,}\b", s)) > 1: continue
         if "traduction" in s and ("Veuillez" in s or "française" in s): continue
+        # A definition list's entry (a term, then its text) or a bullet is not running prose.
+        if not re.match(r"[A-ZÀ-ÖØ-Þ]", s) or re.match(r"\S+:", s): continue
         if not francais(s): continue
         if s in vus: continue
         vus.add(s); paras.append(s)
@@ -37,7 +40,31 @@ for p in pages:
     nom = os.path.basename(p)
     partie = "reserve" if int(hashlib.md5(nom.encode()).hexdigest(),16) % 5 < 2 else "reglage"
     sorties[partie].extend(paras)
-for k,v in sorties.items():
-    txt = "\n\n".join(v)+"\n"
-    open(os.path.join(RACINE, "tests/checker/corpus/francais-correct", k, "pages-de-manuel.txt"), "w").write(txt)
-    print(k, len(MOT.findall(txt)), len(v))
+def ecrire(sorties, nom):
+    for k, v in sorties.items():
+        txt = "\n\n".join(v) + "\n"
+        open(os.path.join(RACINE, "tests/checker/corpus/francais-correct", k, nom), "w").write(txt)
+        print(nom, k, len(MOT.findall(txt)), len(v))
+ecrire(sorties, "pages-de-manuel.txt")
+
+# The French message catalogues of the programs: whole sentences only, without
+# placeholders or markup, a catalogue going whole to one part.
+sorties = {"reglage": [], "reserve": []}
+for mo in sorted(glob.glob("/usr/share/locale/fr/LC_MESSAGES/*.mo")):
+    nom = os.path.basename(mo)
+    if nom.startswith("iso_"):
+        continue
+    try:
+        catalogue = gettext.GNUTranslations(open(mo, "rb"))._catalog
+    except Exception:
+        continue
+    partie = "reserve" if int(hashlib.md5(nom.encode()).hexdigest(), 16) % 5 < 2 else "reglage"
+    for v in sorted(x for x in catalogue.values() if isinstance(x, str)):
+        s = re.sub(r"\s+", " ", v).strip()
+        if len(s) < 60 or not s.endswith(".") or not re.match(r"[A-ZÀ-ÖØ-Þ]", s):
+            continue
+        if re.search(r"[=/<>{}\[\]_$|\\@#*~`^%+&]|::|--|\s-\w|\w\(\d|\.\w|\"|'\w+'", s) or s in vus:
+            continue
+        vus.add(s)
+        sorties[partie].append(s)
+ecrire(sorties, "messages-des-programmes.txt")
