@@ -103,6 +103,15 @@ private:
     int code(int k) { return a_.codemot(k); }
     bool adverbe(int k) { return classe(k) == classe::invariable && code(k) <= code::de; }
     bool offre(int k, int x) { return a_.offre(k, x); }
+    // True when one of the word's readings is an infinitive.
+    bool lectureinfinitive()
+    {
+        const Texte& l = a_.lecturesessai(i_);
+        for (size_t k = 0; k + 1 < l.size(); k += 2)
+            if (estverbe(static_cast<unsigned char>(l[k])) && estinfinitif(static_cast<unsigned char>(l[k + 1])))
+                return true;
+        return false;
+    }
     // The word after may be a verb.
     bool verbeapres() { return offre(i_ + 1, classe::verbe) || offre(i_ + 1, classe::etre); }
 
@@ -732,6 +741,16 @@ void Departage::verbesansparticipe()
     }
     if (codenom == 0)
         return verbeparmotavant();
+    // After a preposition a verb stands only as an infinitive: a word that
+    // may be a noun and has no infinitive reading is the noun ("pas de
+    // palette", "la salle de classe"), also past an adjective that follows
+    // "de" ("de nouveaux types").
+    if ((classeavant == classe::preposition || codeavant == code::de ||
+         (estadjectival(classeavant) && i_ >= 3 && code(i_ - 2) == code::de)) &&
+        !lectureinfinitive()) {
+        lecturesmodifiees = true;
+        return nom();
+    }
     if (codeavant == code::ouvreproposition && classeapres != classe::pronom && codeapres != code::traitdunion &&
         a_.lecturesessai(i_).find(static_cast<char>(code::verbetu)) != Texte::npos)
         return reglerclasse(classeverbe);

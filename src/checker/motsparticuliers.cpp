@@ -640,9 +640,26 @@ void ouououu(Analyse& a)
                                || nc == code::ellesaverifier);
         // First in the sentence, before a conjugated verb even one that may
         // be a noun, it is "où" ("Ou est mon stylo ?").
-        faute = nC == classe::aucune || (conjugue(a, m + 1) && (!alecturenominale(a, m + 1) || m == 1))
+        // "ou" joins two words of one kind: two participles or adjectives
+        // ("vide ou omis", "analysés ou lus"), two imperatives ("glissez un
+        // échantillon ou faites un clic": an imperative without its hyphen
+        // never follows "où"). After a participle, an adjective or a noun,
+        // "ou" before a determiner joins two noun groups ("une différence
+        // soit trouvée ou la fin", "la phrase secrète ou le code"). A word
+        // without readings after it is no verb ("Source ou Binary"); only
+        // the end of the sentence is.
+        const bool deuxparticipes = alectureparticipe(a, m + 1) && (estadjectival(pC) || alectureparticipe(a, avant));
+        const bool imperatif = alecture(a, m + 1, classe::verbe, classe::etre, code::imperatifpluriel,
+                                        code::imperatifsingulier)
+                               && W(a, m + 2) != "-" && C(a, m + 2) != classe::pronom && m > 1;
+        const bool verbeavant = verbe(a, avant) && W(a, m - 1) != "," && !alectureparticipe(a, avant)
+                                && !entre(C(a, avant - 1), classe::nom, classe::adjectif);
+        const Texte apres = m + 1 > a.nombremots ? Texte() : Texte(W(a, m + 1));
+        const bool finphrase = apres.empty() || !estlettre(static_cast<unsigned char>(apres[0]));
+        faute = (nC == classe::aucune && finphrase)
+                || (conjugue(a, m + 1) && (!alecturenominale(a, m + 1) || m == 1) && !deuxparticipes && !imperatif)
                 || (pC == classe::invariable && sujet)
-                || (verbe(a, avant) && (nC == classe::determinant || nC == classe::nompropre));
+                || (verbeavant && (nC == classe::determinant || nC == classe::nompropre));
     } else {
         faute = nC == classe::invariable || (estadjectival(pC) && estadjectival(nC));
         if (!faute && a.phraseterminee) {
