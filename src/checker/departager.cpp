@@ -103,6 +103,17 @@ private:
     int code(int k) { return a_.codemot(k); }
     bool adverbe(int k) { return classe(k) == classe::invariable && code(k) <= code::de; }
     bool offre(int k, int x) { return a_.offre(k, x); }
+    // True when word k is an adjective or has an adjective reading.
+    bool lectureadjectivale(int k)
+    {
+        if (estadjectival(classe(k)))
+            return true;
+        const Texte& l = a_.lecturesessai(k);
+        for (size_t q = 0; q + 1 < l.size(); q += 2)
+            if (estadjectival(static_cast<unsigned char>(l[q])))
+                return true;
+        return false;
+    }
     // True when one of the word's readings is an infinitive.
     bool lectureinfinitive()
     {
@@ -746,7 +757,7 @@ void Departage::verbesansparticipe()
     // palette", "la salle de classe"), also past an adjective that follows
     // "de" ("de nouveaux types").
     if ((classeavant == classe::preposition || codeavant == code::de ||
-         (estadjectival(classeavant) && i_ >= 3 && code(i_ - 2) == code::de)) &&
+         (i_ >= 3 && code(i_ - 2) == code::de && lectureadjectivale(i_ - 1))) &&
         !lectureinfinitive()) {
         lecturesmodifiees = true;
         return nom();
