@@ -203,7 +203,20 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
         r = dernieroctet(a, n);
     const int NC = C(a, n), NK = K(a, n);
     enum { aucun, determinant, verbe } verdict = aucun;
-    if (!(NK == code::ete || (NC == classe::determinant && C(a, m + 2) == classe::invariable))) {
+    // The subject pronoun of the elided verb's person just before: "tu m'es
+    // cher", "tu l'es vraiment", "il m'est cher" hold the pronoun and verb.
+    bool sujetdelelision = false;
+    if (code >= code::elideai && pC == classe::pronom) {
+        switch (code) {
+        case code::elideai: sujetdelelision = pc == code::je; break;
+        case code::elidees: case code::elideas: sujetdelelision = pc == code::tu; break;
+        case code::elideest: case code::elidea:
+            sujetdelelision = pc == code::il || pc == code::elle || pc == code::on || pc == code::elleaverifier;
+            break;
+        default: sujetdelelision = pc == code::ils || pc == code::elles || pc == code::ellesaverifier; break;
+        }
+    }
+    if (!sujetdelelision && !(NK == code::ete || (NC == classe::determinant && C(a, m + 2) == classe::invariable))) {
         if (code == code::les && pc == code::ouvreproposition)
             verdict = determinant;
         else if (((entre(NC, classe::determinant, classe::pronomnominal) || nominal(a, n))
@@ -225,7 +238,8 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             if ((NC >= classe::verbe && NK > code::participepresent
                  && !entre(NK, code::imperatifpluriel, code::infinitif))
                 || n > a.nombremots
-                || (NC == classe::pronom && (entre(NK, code::je, code::elles) || NK == code::on))) {
+                || (NC == classe::pronom && (entre(NK, code::je, code::elles) || NK == code::on))
+                || sujetdelelision) {
                 // The verb of each code from elideai to elideont: ai, es, as, est, a, ont.
                 static constexpr int verbes[][2] = {{classe::verbe, code::avoirje}, {classe::etre, code::etretu},
                                                     {classe::verbe, code::avoirtu}, {classe::etre, code::etreil},
