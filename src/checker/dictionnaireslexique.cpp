@@ -17,20 +17,36 @@ Recherche depuis(bool trouve, const LecturesMot& m)
     return r;
 }
 
+template <typename T>
+void borner(std::unordered_map<std::string, T>& cache)
+{
+    if (cache.size() > 50000)
+        cache.clear();
+}
+
 } // namespace
 
 Recherche DictionnairesLexique::chercherlecturescourtes(std::string_view mot, int n) const
 {
+    std::string cle(mot);
+    cle += static_cast<char>('0' + n);
+    if (auto it = courts_cache_.find(cle); it != courts_cache_.end())
+        return it->second;
     LecturesMot m;
     bool trouve = lexique_.chercherlecturescourtes(mot, n, m);
-    return depuis(trouve && !m.lecturesessai.empty(), m);
+    borner(courts_cache_);
+    return courts_cache_.emplace(std::move(cle), depuis(trouve && !m.lecturesessai.empty(), m)).first->second;
 }
 
 Recherche DictionnairesLexique::chercherlectureslexique(std::string_view mot) const
 {
+    std::string cle(mot);
+    if (auto it = lexique_cache_.find(cle); it != lexique_cache_.end())
+        return it->second;
     LecturesMot m;
     bool trouve = lexique_.chercherlectureslexique(mot, m);
-    return depuis(trouve && !m.lecturesessai.empty(), m);
+    borner(lexique_cache_);
+    return lexique_cache_.emplace(std::move(cle), depuis(trouve && !m.lecturesessai.empty(), m)).first->second;
 }
 
 // A name of the pupil's lists matches only whole: "ai" is not the end of
@@ -39,12 +55,18 @@ int DictionnairesLexique::cherchernompropre(std::string_view mot) const
 {
     if (mot.empty())
         return 0;
+    std::string memo(mot);
+    if (auto it = noms_cache_.find(memo); it != noms_cache_.end())
+        return it->second;
     const Texte cle = " " + minuscules(mot) + " ";
+    int r = 0;
     if ((" " + lexique_.nomspropres(0)).find(cle) != Texte::npos)
-        return 93;
-    if ((" " + lexique_.nomspropres(1)).find(cle) != Texte::npos)
-        return 94;
-    return 0;
+        r = 93;
+    else if ((" " + lexique_.nomspropres(1)).find(cle) != Texte::npos)
+        r = 94;
+    borner(noms_cache_);
+    noms_cache_.emplace(std::move(memo), r);
+    return r;
 }
 
 Accent DictionnairesLexique::accent(unsigned char c) const
