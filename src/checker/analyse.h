@@ -135,7 +135,7 @@ public:
     // nombremots grows); false when the tables are full.
     bool inserermot(int i);
     // Lower-case text of word i ("" outside the tables).
-    Texte motmin(int i);
+    const Texte& motmin(int i);
     // True when the readings of word i hold the byte x anywhere (class or
     // code position): "word i offers x".
     bool offre(int i, int x);
@@ -198,6 +198,19 @@ public:
     static constexpr std::string_view separateurs = " ,:;!.?\x7F\"";
     static constexpr std::string_view ponctuations = ".,?;:!\x7F\"";
     static constexpr std::string_view terminaisonsseules = " ez ts ais ion ons ent iez aits ions ents onts ";
+    // True when w is one of terminaisonsseules.
+    static bool terminaisonseule(std::string_view w)
+    {
+        if (w.empty() || w.size() > 4)
+            return false;
+        for (size_t debut = 1; debut < terminaisonsseules.size();) {
+            const size_t fin = terminaisonsseules.find(' ', debut);
+            if (terminaisonsseules.substr(debut, fin - debut) == w)
+                return true;
+            debut = fin + 1;
+        }
+        return false;
+    }
     static constexpr std::string_view motstrait =
         "je tu il ils elle elles nous vous ci l\xE0 m\xEAme m\xEAmes toi moi leur le la les on t-il t-elle t-on t t'  ";
     static constexpr std::string_view auxiliaireetre = "\xEAtre";
@@ -223,6 +236,10 @@ private:
         return i;
     }
     std::array<Texte, taillemots> motslignes_;
+    // motmin's answers: each word as it was lowered, and its lower case
+    // (lowered again when the word has changed since).
+    std::array<Texte, taillemots> motsabaisses_;
+    std::array<Texte, taillemots> motsmin_;
     std::array<int, taillemots> classes_{};
     std::array<int, taillemots> codes_{};
     std::array<Texte, taillemots> lecturesmots_;

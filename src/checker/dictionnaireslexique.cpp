@@ -17,36 +17,20 @@ Recherche depuis(bool trouve, const LecturesMot& m)
     return r;
 }
 
-template <typename T>
-void borner(std::unordered_map<std::string, T>& cache)
-{
-    if (cache.size() > 50000)
-        cache.clear();
-}
-
 } // namespace
 
+// The look-ups go through the lexicon's kept answers (a text asks for the
+// same words again and again).
 Recherche DictionnairesLexique::chercherlecturescourtes(std::string_view mot, int n) const
 {
-    std::string cle(mot);
-    cle += static_cast<char>('0' + n);
-    if (auto it = courts_cache_.find(cle); it != courts_cache_.end())
-        return it->second;
-    LecturesMot m;
-    bool trouve = lexique_.chercherlecturescourtes(mot, n, m);
-    borner(courts_cache_);
-    return courts_cache_.emplace(std::move(cle), depuis(trouve && !m.lecturesessai.empty(), m)).first->second;
+    const Lexique::Trouvaille& t = lexique_.lecturescourtesgardees(mot, n);
+    return depuis(t.trouve && !t.mot.lecturesessai.empty(), t.mot);
 }
 
 Recherche DictionnairesLexique::chercherlectureslexique(std::string_view mot) const
 {
-    std::string cle(mot);
-    if (auto it = lexique_cache_.find(cle); it != lexique_cache_.end())
-        return it->second;
-    LecturesMot m;
-    bool trouve = lexique_.chercherlectureslexique(mot, m);
-    borner(lexique_cache_);
-    return lexique_cache_.emplace(std::move(cle), depuis(trouve && !m.lecturesessai.empty(), m)).first->second;
+    const Lexique::Trouvaille& t = lexique_.lectureslexiquegardees(mot);
+    return depuis(t.trouve && !t.mot.lecturesessai.empty(), t.mot);
 }
 
 // A name of the pupil's lists matches only whole: "ai" is not the end of
@@ -55,18 +39,7 @@ int DictionnairesLexique::cherchernompropre(std::string_view mot) const
 {
     if (mot.empty())
         return 0;
-    std::string memo(mot);
-    if (auto it = noms_cache_.find(memo); it != noms_cache_.end())
-        return it->second;
-    const Texte cle = " " + minuscules(mot) + " ";
-    int r = 0;
-    if ((" " + lexique_.nomspropres(0)).find(cle) != Texte::npos)
-        r = 93;
-    else if ((" " + lexique_.nomspropres(1)).find(cle) != Texte::npos)
-        r = 94;
-    borner(noms_cache_);
-    noms_cache_.emplace(std::move(memo), r);
-    return r;
+    return lexique_.nompropregarde(mot);
 }
 
 Accent DictionnairesLexique::accent(unsigned char c) const

@@ -5,9 +5,6 @@
 #include "checker/dictionnaires.h"
 #include "checker/lexique.h"
 
-#include <string>
-#include <unordered_map>
-
 namespace tavlin {
 
 class DictionnairesLexique : public Dictionnaires {
@@ -23,13 +20,6 @@ public:
 
 private:
     const Lexique& lexique_;
-    // The answers already given, by word: a text asks for the same words
-    // again and again, and a lookup is a search through the lexicon's
-    // entries. The lexicon never changes under them; the cache is emptied
-    // when it grows past a bound.
-    mutable std::unordered_map<std::string, Recherche> lexique_cache_;
-    mutable std::unordered_map<std::string, Recherche> courts_cache_;
-    mutable std::unordered_map<std::string, int> noms_cache_;
 };
 
 } // namespace tavlin
