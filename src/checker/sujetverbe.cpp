@@ -536,7 +536,10 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
     // Walking left for a noun. A subject found past a preposition, a
     // determiner, a comma or another clause is an uncertain one: a verb that
-    // does not agree with it is not marked.
+    // does not agree with it is not marked. (Measured: marking it too finds
+    // one more pupil's fault in 210 and raises the rule marks on edited
+    // prose from 3.7 to 4.9 per 1,000 words on bench/horla.txt, 9.4 to 11.6
+    // and 10.7 to 12.9 on the two parts of the correct-French corpus.)
     bool passe = false;
     bool& incertain = a.etatverbe.sujetincertain;
     for (int j = i - 1; j >= 1; --j) {
@@ -1175,7 +1178,10 @@ int testaccord(Analyse& a, int i, int p)
     if (sujetaccorde(p, a.sujettrouve))
         return accepterverbe(a, p, a.sujettrouve);
     // A subject already marked ("Les chat dorment"): the pupil is told once,
-    // on the noun, and the verb is left alone.
+    // on the noun, and the verb is left alone. (Measured: marking the verb
+    // too finds no more faults, puts a second mark in 17 faulty sentences of
+    // the agreement corpus, and raises the rule marks on correct prose from
+    // 9.4 to 10.0 and 10.7 to 11.2 per 1,000 words.)
     if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
     if (p == 2 && imperatifvoulu(a, i))
