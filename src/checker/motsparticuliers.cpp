@@ -429,7 +429,17 @@ void leur(Analyse& a)
     const int pc = K(a, m - 1);
     const int nC = C(a, m + 1);
     a.numeroregle = regle::leurverbe;
-    if (entre(nC, classe::pronom, classe::avecimage) || pc == code::traitdunion
+    // After a subject pronoun ("je leur donne", "ils ne leur parlent"),
+    // "leur" is the object pronoun before its verb, whatever the next word
+    // may also be ("donne" is also a noun).
+    int s = m - 1;
+    if (K(a, s) == code::ne)
+        --s;
+    const int ks = K(a, s);
+    const bool apressujet = s >= 1 && C(a, s) == classe::pronom
+                            && (entre(ks, code::je, code::elle) || ks == code::on || ks == code::ils
+                                || ks == code::elles);
+    if (apressujet || entre(nC, classe::pronom, classe::avecimage) || pc == code::traitdunion
         || (nC < classe::invariable && m < a.nombremots)
         || (nC < classe::invariable && estimperatif(pc))) {
         // Before a verb "leur" is the pronoun, which never takes an "s".

@@ -633,8 +633,10 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             return Trouve::rien;
         }
         if (k == classe::pronom && K(a, j - 1) == classe::preposition) {
-            // "mon œil à moi ne peut": a pronoun after a preposition.
-            passe = true;
+            // "mon œil à moi ne peut", "les cadeaux pour moi sont": a pronoun
+            // after a preposition completes the noun before it, which stays
+            // a certain subject (the preposition is passed with it).
+            --j;
             continue;
         }
         if (k == classe::pronom) {
