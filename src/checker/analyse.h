@@ -197,18 +197,16 @@ public:
     // ---- Constants set when the sheet loads -------------------------------
     static constexpr std::string_view separateurs = " ,:;!.?\x7F\"";
     static constexpr std::string_view ponctuations = ".,?;:!\x7F\"";
-    static constexpr std::string_view terminaisonsseules = " ez ts ais ion ons ent iez aits ions ents onts ";
-    // True when w is one of terminaisonsseules.
+    // True when w is a bare ending, which alone is no word.
     static bool terminaisonseule(std::string_view w)
     {
-        if (w.empty() || w.size() > 4)
+        static constexpr std::string_view liste[] = {"ez",  "ts",   "ais",  "ion",  "ons", "ent",
+                                                     "iez", "aits", "ions", "ents", "onts"};
+        if (w.size() < 2 || w.size() > 4)
             return false;
-        for (size_t debut = 1; debut < terminaisonsseules.size();) {
-            const size_t fin = terminaisonsseules.find(' ', debut);
-            if (terminaisonsseules.substr(debut, fin - debut) == w)
+        for (std::string_view t : liste)
+            if (t == w)
                 return true;
-            debut = fin + 1;
-        }
         return false;
     }
     static constexpr std::string_view motstrait =

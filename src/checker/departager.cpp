@@ -62,7 +62,9 @@ private:
     int classeavant = 0, codeavant = 0;
     int classeapres = 0, codeapres = 0;
     int indexavant = 0;
-    Texte motmin, motavantmin, motapresmin;
+    // The words in lower case (views of the sentence's own, which settling
+    // never changes).
+    std::string_view motmin, motavantmin, motapresmin;
     // The class of the word two before (-1 before the second word), set when
     // the noun-or-verb choice starts and used by the tests that follow it.
     int classedeuxavant = 0;
@@ -985,7 +987,7 @@ void Departage::participepresent()
 // determiner, an invariable word) other than "de" and "ne".
 bool Departage::determinantconfirme()
 {
-    const Texte& t = motavantmin;
+    const std::string_view t = motavantmin;
     int x = -1;
     if (t == "le" || t == "l'")
         x = codeavant - code::decalageobjet;
