@@ -777,8 +777,8 @@ std::vector<EntreeLexique> Lexique::decodercellule(int cellule) const
 
 namespace {
 
-template <typename T>
-void borner(std::unordered_map<std::string, T>& m)
+template <typename M>
+void borner(M& m)
 {
     if (m.size() > 50000)
         m.clear();
@@ -789,33 +789,33 @@ void borner(std::unordered_map<std::string, T>& m)
 const Lexique::Trouvaille& Lexique::lectureslexiquegardees(std::string_view motmin) const
 {
     auto& m = memoire_->lexique;
-    std::string cle(motmin);
-    if (auto it = m.find(cle); it != m.end())
+    if (auto it = m.find(motmin); it != m.end())
         return it->second;
     Trouvaille t;
     t.trouve = chercherlectureslexique(motmin, t.mot);
     borner(m);
-    return m.emplace(std::move(cle), std::move(t)).first->second;
+    return m.emplace(std::string(motmin), std::move(t)).first->second;
 }
 
 const Lexique::Trouvaille& Lexique::lecturescourtesgardees(std::string_view motmin, int n) const
 {
-    auto& m = memoire_->courts;
-    std::string cle(motmin);
-    cle += static_cast<char>('0' + n);
-    if (auto it = m.find(cle); it != m.end())
+    if (n < 1 || n > 3) {
+        static const Trouvaille rien;
+        return rien;
+    }
+    auto& m = memoire_->courts[n];
+    if (auto it = m.find(motmin); it != m.end())
         return it->second;
     Trouvaille t;
     t.trouve = chercherlecturescourtes(motmin, n, t.mot);
     borner(m);
-    return m.emplace(std::move(cle), std::move(t)).first->second;
+    return m.emplace(std::string(motmin), std::move(t)).first->second;
 }
 
 int Lexique::nompropregarde(std::string_view mot) const
 {
     auto& m = memoire_->noms;
-    std::string cle(mot);
-    if (auto it = m.find(cle); it != m.end())
+    if (auto it = m.find(mot); it != m.end())
         return it->second;
     const Texte cherche = " " + minuscules(mot) + " ";
     int r = 0;
@@ -824,7 +824,7 @@ int Lexique::nompropregarde(std::string_view mot) const
     else if ((" " + nomspropres(1)).find(cherche) != Texte::npos)
         r = 94;
     borner(m);
-    m.emplace(std::move(cle), r);
+    m.emplace(std::string(mot), r);
     return r;
 }
 

@@ -241,9 +241,17 @@ public:
     int nompropregarde(std::string_view motmin) const;
 
 private:
+    // Looked up by string_view, with no key made for the search.
+    struct Hachage {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <typename T>
+    using ParMot = std::unordered_map<std::string, T, Hachage, std::equal_to<>>;
     struct Memoire {
-        std::unordered_map<std::string, Trouvaille> lexique, courts;
-        std::unordered_map<std::string, int> noms;
+        ParMot<Trouvaille> lexique;
+        ParMot<Trouvaille> courts[4]; // by the record asked for, 1 to 3
+        ParMot<int> noms;
     };
     // Shared by the copies of one loaded lexicon (their contents are the
     // same); a loader gives the lexicon a fresh one.
