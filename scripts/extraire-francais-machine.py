@@ -28,6 +28,9 @@ for p in pages:
         if len(s) < 80 or not s.endswith(".") : continue
         if re.search(r"[=/<>{}\[\]_$|\\@#*~`^%+]|::|--|\s-\w|\w\(\d|\.\w|\"|'\w+'", s): continue
         s = re.sub(r"\b([lLdDjJnNsScCmMtT]|[Qq]u)' ", r"\1'", s)
+        # A section heading run into its first paragraph ("DESCRIPTION Ce
+        # programme...") is not prose.
+        s = re.sub(r"^[A-ZÀ-Þ]{3,} (?=[A-ZÀ-Þ])", "", s)
         s = re.sub(r" ([,.])", r"\1", s)
         if len(re.findall(r"\b[A-Z]{2,}\b", s)) > 1: continue
         if "traduction" in s and ("Veuillez" in s or "française" in s): continue
