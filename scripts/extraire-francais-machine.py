@@ -16,7 +16,9 @@ def francais(t):
     fr = sum(x in ("le","la","les","de","des","est","et","un","une","pour","que") for x in m)
     en = sum(x in ("the","of","and","is","to","for","with","this","that","be") for x in m)
     return fr >= 3 and fr > 3*en
-pages = sorted(glob.glob("/usr/share/man/fr/man*/*.gz"))
+# The French pages of every folder of the manual search path.
+chemins = subprocess.run(["manpath"], capture_output=True, text=True).stdout.strip().split(":")
+pages = sorted(p for c in chemins if c for p in glob.glob(os.path.join(c, "fr", "man*", "*.gz")))
 vus = set(); sorties = {"reglage": [], "reserve": []}
 for p in pages:
     r = subprocess.run(["groff","-k","-Kutf8","-man","-Tutf8","-rHY=0","-rLL=3000n","-P","-cbou"], input=gzip.open(p).read(), capture_output=True)
@@ -53,7 +55,9 @@ ecrire(sorties, "pages-de-manuel.txt")
 # The French message catalogues of the programs: whole sentences only, without
 # placeholders or markup, a catalogue going whole to one part.
 sorties = {"reglage": [], "reserve": []}
-for mo in sorted(glob.glob("/usr/share/locale/fr/LC_MESSAGES/*.mo")):
+# The system's data folders, as the XDG base directories name them.
+dossiers = [d for d in os.environ.get("XDG_DATA_DIRS", "/usr/local/share:/usr/share").split(":") if d]
+for mo in sorted(p for d in dossiers for p in glob.glob(os.path.join(d, "locale", "fr", "LC_MESSAGES", "*.mo"))):
     nom = os.path.basename(mo)
     if nom.startswith("iso_"):
         continue
