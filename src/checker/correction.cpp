@@ -627,7 +627,7 @@ void Lecteur::finmot(int i)
     for (int tour = 0; tour < 2 && !decide; ++tour) {
         const int n = static_cast<int>(w_.size());
         // A bare ending alone is no word.
-        nu = n < 5 && Analyse::terminaisonsseules.find(" " + simple_ + " ") != std::string_view::npos;
+        nu = n < 5 && Analyse::terminaisonseule(simple_);
         if (nu) {
             trouve = false;
         } else if (n == 1) {
@@ -1017,9 +1017,14 @@ void chargermot(Analyse& a)
         int classe = a.classemot(i), code = a.codemot(i);
         int classep = a.classemot(i - 1), codep = a.codemot(i - 1);
         int classes = a.classemot(i + 1), codes = a.codemot(i + 1);
-        Texte m = minuscules(a.motsligne(i));
-        Texte mp = minuscules(a.motsligne(i - 1));
-        Texte ms = minuscules(a.motsligne(i + 1));
+        // (motsligne stops a look outside the tables; motmin keeps each
+        // word's lower case once made.)
+        a.motsligne(i);
+        a.motsligne(i - 1);
+        a.motsligne(i + 1);
+        Texte m = a.motmin(i);
+        Texte mp = a.motmin(i - 1);
+        Texte ms = a.motmin(i + 1);
         a.classecourante = classe;
         a.codecourant = code;
         a.classeprecedente = classep;
