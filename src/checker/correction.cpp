@@ -813,11 +813,9 @@ void marqueimagecourante(Analyse& a, int derniermarque)
     int i = a.motcourant;
     if (i < 1 || i > a.nombremots || i == derniermarque)
         return;
-    int image = 0;
-    if (a.imagemot(i) != 0 && (a.imageverbe(i) == 0 || a.classemot(i) < classe::verbe))
-        image = a.imagemot(i);
-    else if (a.imageverbe(i) != 0)
-        image = a.imageverbe(i);
+    // The picture of the reading the word was settled on: a word read as a
+    // verb never shows the drawing of its noun ("il lit" is no bed).
+    const int image = a.classemot(i) < classe::verbe ? a.imagemot(i) : a.imageverbe(i);
     if (image <= 0 || image > 1999)
         return;
     Texte* m = a.marques(a.lignemot(i));
