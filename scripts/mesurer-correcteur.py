@@ -10,7 +10,9 @@ BUILD is the build folder (default: build). Prints, one line per corpus:
 - the texts of correct French (bench/horla.txt, tests/checker/corpus/
   francais-correct/reglage and reserve, and the French manual pages of the
   machine when there are any): rule marks and unknown-word marks per 1,000
-  words. The part "reserve" is only measured, never tuned on.
+  words, and among the unknown words those that hunspell's French dictionary
+  accepts ("admis", when hunspell is installed). The part "reserve" is only
+  measured, never tuned on.
 --details also lists every miss and every false alarm.
 """
 import collections
@@ -114,6 +116,15 @@ def mesurercorpus(chemin):
 MOT = re.compile(r"[A-Za-zÀ-ÖØ-öø-ÿŒœ]+")
 
 
+def admis(mots):
+    """The words among `mots` that hunspell's French dictionary accepts (empty without hunspell)."""
+    try:
+        r = subprocess.run(["hunspell", "-d", "fr", "-G"], input="\n".join(mots), capture_output=True, text=True)
+    except OSError:
+        return set()
+    return set(r.stdout.split())
+
+
 def mesurertexte(nom, chemins):
     mots = regles = inconnus = 0
     compte = collections.Counter()
@@ -130,11 +141,13 @@ def mesurertexte(nom, chemins):
                     inconnusvus[mot] += 1
     if not mots:
         return
+    bons = admis(list(inconnusvus))
+    nbons = sum(n for m, n in inconnusvus.items() if m in bons)
     print(f"{nom:28} {mots:6} mots  {1000 * regles / mots:6.2f} règles /1000  "
-          f"{1000 * inconnus / mots:6.2f} inconnus /1000   règles: "
+          f"{1000 * inconnus / mots:6.2f} inconnus /1000 ({1000 * nbons / mots:5.2f} admis)   règles: "
           + " ".join(f"{r}×{n}" for r, n in compte.most_common(8)))
     if DETAILS:
-        print("   inconnus: " + " ".join(f"{m}×{n}" for m, n in inconnusvus.most_common(60)))
+        print("   inconnus admis: " + " ".join(f"{m}×{n}" for m, n in inconnusvus.most_common() if m in bons))
 
 
 def francais(texte):

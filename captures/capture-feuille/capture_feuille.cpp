@@ -11,6 +11,7 @@
 
 #include "checker/lexique.h"
 #include "checker/marques.h"
+#include "sheet/dessins.h"
 #include "sheet/qt/feuille4.h"
 #include "shell/etat_partage.h"
 #include "shell/qt/mdi1.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
     auto lexique = std::make_shared<Lexique>();
     if (lexique->charger(std::filesystem::path(TAVLIN_DONNEES_SOURCE)))
         etat.lexique = lexique;
+    TableDessins dessins;
+    if (dessins.charger(std::filesystem::path(TAVLIN_DONNEES_SOURCE)))
+        definirtabledessins(dessins);
     QTimer::singleShot(300, &mdi, [&] {
         Feuille4* f = Feuille4::ouvrir(mdi);
         std::vector<Texte> p = {

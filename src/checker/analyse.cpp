@@ -74,11 +74,17 @@ bool Analyse::inserermot(int i)
     return true;
 }
 
-Texte Analyse::motmin(int i)
+const Texte& Analyse::motmin(int i)
 {
+    static const Texte vide;
     if (i < 0 || i >= taillemots)
-        return {};
-    return minuscules(motslignes_[i]);
+        return vide;
+    const size_t k = static_cast<size_t>(i);
+    if (motsabaisses_[k] != motslignes_[k] || (motslignes_[k].empty() && !motsmin_[k].empty())) {
+        motsabaisses_[k] = motslignes_[k];
+        motsmin_[k] = minuscules(motslignes_[k]);
+    }
+    return motsmin_[k];
 }
 
 bool Analyse::offre(int i, int x)

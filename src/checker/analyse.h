@@ -135,7 +135,7 @@ public:
     // nombremots grows); false when the tables are full.
     bool inserermot(int i);
     // Lower-case text of word i ("" outside the tables).
-    Texte motmin(int i);
+    const Texte& motmin(int i);
     // True when the readings of word i hold the byte x anywhere (class or
     // code position): "word i offers x".
     bool offre(int i, int x);
@@ -197,7 +197,18 @@ public:
     // ---- Constants set when the sheet loads -------------------------------
     static constexpr std::string_view separateurs = " ,:;!.?\x7F\"";
     static constexpr std::string_view ponctuations = ".,?;:!\x7F\"";
-    static constexpr std::string_view terminaisonsseules = " ez ts ais ion ons ent iez aits ions ents onts ";
+    // True when w is a bare ending, which alone is no word.
+    static bool terminaisonseule(std::string_view w)
+    {
+        static constexpr std::string_view liste[] = {"ez",  "ts",   "ais",  "ion",  "ons", "ent",
+                                                     "iez", "aits", "ions", "ents", "onts"};
+        if (w.size() < 2 || w.size() > 4)
+            return false;
+        for (std::string_view t : liste)
+            if (t == w)
+                return true;
+        return false;
+    }
     static constexpr std::string_view motstrait =
         "je tu il ils elle elles nous vous ci l\xE0 m\xEAme m\xEAmes toi moi leur le la les on t-il t-elle t-on t t'  ";
     static constexpr std::string_view auxiliaireetre = "\xEAtre";
@@ -223,6 +234,10 @@ private:
         return i;
     }
     std::array<Texte, taillemots> motslignes_;
+    // motmin's answers: each word as it was lowered, and its lower case
+    // (lowered again when the word has changed since).
+    std::array<Texte, taillemots> motsabaisses_;
+    std::array<Texte, taillemots> motsmin_;
     std::array<int, taillemots> classes_{};
     std::array<int, taillemots> codes_{};
     std::array<Texte, taillemots> lecturesmots_;

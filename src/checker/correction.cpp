@@ -627,7 +627,7 @@ void Lecteur::finmot(int i)
     for (int tour = 0; tour < 2 && !decide; ++tour) {
         const int n = static_cast<int>(w_.size());
         // A bare ending alone is no word.
-        nu = n < 5 && Analyse::terminaisonsseules.find(" " + simple_ + " ") != std::string_view::npos;
+        nu = n < 5 && Analyse::terminaisonseule(simple_);
         if (nu) {
             trouve = false;
         } else if (n == 1) {
@@ -813,11 +813,9 @@ void marqueimagecourante(Analyse& a, int derniermarque)
     int i = a.motcourant;
     if (i < 1 || i > a.nombremots || i == derniermarque)
         return;
-    int image = 0;
-    if (a.imagemot(i) != 0 && (a.imageverbe(i) == 0 || a.classemot(i) < classe::verbe))
-        image = a.imagemot(i);
-    else if (a.imageverbe(i) != 0)
-        image = a.imageverbe(i);
+    // The picture of the reading the word was settled on: a word read as a
+    // verb never shows the drawing of its noun ("il lit" is no bed).
+    const int image = a.classemot(i) < classe::verbe ? a.imagemot(i) : a.imageverbe(i);
     if (image <= 0 || image > 1999)
         return;
     Texte* m = a.marques(a.lignemot(i));
@@ -1017,9 +1015,14 @@ void chargermot(Analyse& a)
         int classe = a.classemot(i), code = a.codemot(i);
         int classep = a.classemot(i - 1), codep = a.codemot(i - 1);
         int classes = a.classemot(i + 1), codes = a.codemot(i + 1);
-        Texte m = minuscules(a.motsligne(i));
-        Texte mp = minuscules(a.motsligne(i - 1));
-        Texte ms = minuscules(a.motsligne(i + 1));
+        // (motsligne stops a look outside the tables; motmin keeps each
+        // word's lower case once made.)
+        a.motsligne(i);
+        a.motsligne(i - 1);
+        a.motsligne(i + 1);
+        Texte m = a.motmin(i);
+        Texte mp = a.motmin(i - 1);
+        Texte ms = a.motmin(i + 1);
         a.classecourante = classe;
         a.codecourant = code;
         a.classeprecedente = classep;

@@ -62,7 +62,9 @@ private:
     int classeavant = 0, codeavant = 0;
     int classeapres = 0, codeapres = 0;
     int indexavant = 0;
-    Texte motmin, motavantmin, motapresmin;
+    // The words in lower case (views of the sentence's own, which settling
+    // never changes).
+    std::string_view motmin, motavantmin, motapresmin;
     // The class of the word two before (-1 before the second word), set when
     // the noun-or-verb choice starts and used by the tests that follow it.
     int classedeuxavant = 0;
@@ -103,6 +105,26 @@ private:
     int code(int k) { return a_.codemot(k); }
     bool adverbe(int k) { return classe(k) == classe::invariable && code(k) <= code::de; }
     bool offre(int k, int x) { return a_.offre(k, x); }
+    // True when word k is an adjective or has an adjective reading.
+    bool lectureadjectivale(int k)
+    {
+        if (estadjectival(classe(k)))
+            return true;
+        const Texte& l = a_.lecturesessai(k);
+        for (size_t q = 0; q + 1 < l.size(); q += 2)
+            if (estadjectival(static_cast<unsigned char>(l[q])))
+                return true;
+        return false;
+    }
+    // True when one of the word's readings is an infinitive.
+    bool lectureinfinitive()
+    {
+        const Texte& l = a_.lecturesessai(i_);
+        for (size_t k = 0; k + 1 < l.size(); k += 2)
+            if (estverbe(static_cast<unsigned char>(l[k])) && estinfinitif(static_cast<unsigned char>(l[k + 1])))
+                return true;
+        return false;
+    }
     // The word after may be a verb.
     bool verbeapres() { return offre(i_ + 1, classe::verbe) || offre(i_ + 1, classe::etre); }
 
@@ -732,6 +754,16 @@ void Departage::verbesansparticipe()
     }
     if (codenom == 0)
         return verbeparmotavant();
+    // After a preposition a verb stands only as an infinitive: a word that
+    // may be a noun and has no infinitive reading is the noun ("pas de
+    // palette", "la salle de classe"), also past an adjective that follows
+    // "de" ("de nouveaux types").
+    if ((classeavant == classe::preposition || codeavant == code::de ||
+         (i_ >= 3 && code(i_ - 2) == code::de && lectureadjectivale(i_ - 1))) &&
+        !lectureinfinitive()) {
+        lecturesmodifiees = true;
+        return nom();
+    }
     if (codeavant == code::ouvreproposition && classeapres != classe::pronom && codeapres != code::traitdunion &&
         a_.lecturesessai(i_).find(static_cast<char>(code::verbetu)) != Texte::npos)
         return reglerclasse(classeverbe);
@@ -955,7 +987,7 @@ void Departage::participepresent()
 // determiner, an invariable word) other than "de" and "ne".
 bool Departage::determinantconfirme()
 {
-    const Texte& t = motavantmin;
+    const std::string_view t = motavantmin;
     int x = -1;
     if (t == "le" || t == "l'")
         x = codeavant - code::decalageobjet;

@@ -19,18 +19,18 @@ Recherche depuis(bool trouve, const LecturesMot& m)
 
 } // namespace
 
+// The look-ups go through the lexicon's kept answers (a text asks for the
+// same words again and again).
 Recherche DictionnairesLexique::chercherlecturescourtes(std::string_view mot, int n) const
 {
-    LecturesMot m;
-    bool trouve = lexique_.chercherlecturescourtes(mot, n, m);
-    return depuis(trouve && !m.lecturesessai.empty(), m);
+    const Lexique::Trouvaille& t = lexique_.lecturescourtesgardees(mot, n);
+    return depuis(t.trouve && !t.mot.lecturesessai.empty(), t.mot);
 }
 
 Recherche DictionnairesLexique::chercherlectureslexique(std::string_view mot) const
 {
-    LecturesMot m;
-    bool trouve = lexique_.chercherlectureslexique(mot, m);
-    return depuis(trouve && !m.lecturesessai.empty(), m);
+    const Lexique::Trouvaille& t = lexique_.lectureslexiquegardees(mot);
+    return depuis(t.trouve && !t.mot.lecturesessai.empty(), t.mot);
 }
 
 // A name of the pupil's lists matches only whole: "ai" is not the end of
@@ -39,12 +39,7 @@ int DictionnairesLexique::cherchernompropre(std::string_view mot) const
 {
     if (mot.empty())
         return 0;
-    const Texte cle = " " + minuscules(mot) + " ";
-    if ((" " + lexique_.nomspropres(0)).find(cle) != Texte::npos)
-        return 93;
-    if ((" " + lexique_.nomspropres(1)).find(cle) != Texte::npos)
-        return 94;
-    return 0;
+    return lexique_.nompropregarde(mot);
 }
 
 Accent DictionnairesLexique::accent(unsigned char c) const

@@ -25,6 +25,9 @@ bool alecturecode(Analyse& a, int i, int x)
     return false;
 }
 
+// "du", "des", "au", "aux": a preposition and an article in one word.
+bool estcontraction(const Texte& m) { return m == "du" || m == "des" || m == "au" || m == "aux"; }
+
 int nombrelectures(Analyse& a, int i) { return static_cast<int>(a.lecturesessai(i).size() / 2); }
 
 // The last reading's code of word i.
@@ -668,6 +671,10 @@ int examinerparticipeadjectif(Analyse& a)
                 W = j;
                 break;
             }
+            // "les lignes en entrée", "en partie": after "en" the word
+            // heads a complement of its own and qualifies nothing before.
+            if (k == classe::pronom && c == code::en)
+                return accepter(a);
             if (k == classe::pronom) {
                 attendu = c;
                 break;
@@ -762,6 +769,26 @@ int examinerparticipeadjectif(Analyse& a)
     // The adjective agrees with the gender and number expected.
     if (attributaccorde(code, attendu))
         return accepter(a);
+    // "une palette de couleurs globale", "le fichier de configuration
+    // rendu obsolète", "l'index des sources généré": after a noun and its
+    // complement (a preposition, "de", "du", "des" and a noun), the
+    // adjective may qualify the first noun as well as the second.
+    for (int w = W, tour = 0; w && tour < 3; ++tour) {
+        int j = w - 1;
+        while (j >= 1 && (estadjectival(K(a, j)) ||
+                          (K(a, j) == classe::determinant && !estcontraction(a.motmin(j)))))
+            --j;
+        if (j < 2 || !(K(a, j) == classe::preposition || C(a, j) == code::de || estcontraction(a.motmin(j))))
+            break;
+        int g = j - 1;
+        while (g >= 1 && estadjectival(K(a, g)))
+            --g;
+        if (g < 1 || !nominal(K(a, g)))
+            break;
+        if (attributaccorde(code, codeW(g)))
+            return accepter(a);
+        w = g;
+    }
     return rejeter(a, regle::accordadjectif);
 }
 

@@ -170,11 +170,13 @@ Texte titreregle(const std::vector<TitreRegle>& titres, int n)
 
 bool Lexique::charger(const std::filesystem::path& dossier)
 {
+    oublier();
     return chargerdebut(dossier) && chargerlexique(dossier);
 }
 
 bool Lexique::chargerdebut(const std::filesystem::path& dossier)
 {
+    oublier();
     fichierdefectueux_.clear();
     agesregles_ = lireages(dossier);
     std::string contenu;
@@ -196,6 +198,7 @@ bool Lexique::chargerdebut(const std::filesystem::path& dossier)
 
 bool Lexique::chargerlexique(const std::filesystem::path& dossier)
 {
+    oublier();
     fichierdefectueux_.clear();
     std::string contenu;
     std::filesystem::path chemin = dossier / "mots.dic";
@@ -328,11 +331,13 @@ bool Lexique::lexiquecoherent() const
 
 void Lexique::lirelexique(std::string contenu)
 {
+    oublier();
     lexique_ = std::move(contenu);
 }
 
 void Lexique::liredonnees(std::string_view contenu)
 {
+    oublier();
     // Cut at each CR; after each line the reading skips two characters.
     std::vector<std::string_view> lignes;
     lignes.reserve(540);
@@ -373,6 +378,7 @@ void Lexique::liredonnees(std::string_view contenu)
 
 void Lexique::liremotscourts(std::string_view contenu)
 {
+    oublier();
     for (int n = 0; n < 3; ++n) {
         Texte enregistrement(210, ' ');
         size_t debut = static_cast<size_t>(n) * 210;
@@ -391,6 +397,7 @@ void Lexique::lireagesregles(std::string_view premiereligne)
 
 void Lexique::chargernomspropres(std::string_view masculins, std::string_view feminins)
 {
+    oublier();
     nomsmasculins_ = minuscules(masculins);
     nomsfeminins_ = minuscules(feminins);
 }
@@ -766,6 +773,59 @@ std::vector<EntreeLexique> Lexique::decodercellule(int cellule) const
 {
     const auto [debut, longueur] = fenetre(cellule);
     return decoderentrees(debut, longueur);
+}
+
+namespace {
+
+template <typename M>
+void borner(M& m)
+{
+    if (m.size() > 50000)
+        m.clear();
+}
+
+} // namespace
+
+const Lexique::Trouvaille& Lexique::lectureslexiquegardees(std::string_view motmin) const
+{
+    auto& m = memoire_->lexique;
+    if (auto it = m.find(motmin); it != m.end())
+        return it->second;
+    Trouvaille t;
+    t.trouve = chercherlectureslexique(motmin, t.mot);
+    borner(m);
+    return m.emplace(std::string(motmin), std::move(t)).first->second;
+}
+
+const Lexique::Trouvaille& Lexique::lecturescourtesgardees(std::string_view motmin, int n) const
+{
+    if (n < 1 || n > 3) {
+        static const Trouvaille rien;
+        return rien;
+    }
+    auto& m = memoire_->courts[n];
+    if (auto it = m.find(motmin); it != m.end())
+        return it->second;
+    Trouvaille t;
+    t.trouve = chercherlecturescourtes(motmin, n, t.mot);
+    borner(m);
+    return m.emplace(std::string(motmin), std::move(t)).first->second;
+}
+
+int Lexique::nompropregarde(std::string_view mot) const
+{
+    auto& m = memoire_->noms;
+    if (auto it = m.find(mot); it != m.end())
+        return it->second;
+    const Texte cherche = " " + minuscules(mot) + " ";
+    int r = 0;
+    if ((" " + nomspropres(0)).find(cherche) != Texte::npos)
+        r = 93;
+    else if ((" " + nomspropres(1)).find(cherche) != Texte::npos)
+        r = 94;
+    borner(m);
+    m.emplace(std::string(mot), r);
+    return r;
 }
 
 } // namespace tavlin

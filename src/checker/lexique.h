@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -226,7 +228,36 @@ public:
     };
     Accent chercheraccent(unsigned char c) const;
 
+    // --- The same look-ups, kept by word ------------------------------
+    // A text asks for the same words again and again: these give what
+    // chercherlectureslexique, chercherlecturescourtes and cherchernompropre
+    // give, from the answers already found (every loader forgets them).
+    struct Trouvaille {
+        bool trouve = false;
+        LecturesMot mot;
+    };
+    const Trouvaille& lectureslexiquegardees(std::string_view motmin) const;
+    const Trouvaille& lecturescourtesgardees(std::string_view motmin, int n) const;
+    int nompropregarde(std::string_view motmin) const;
+
 private:
+    // Looked up by string_view, with no key made for the search.
+    struct Hachage {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <typename T>
+    using ParMot = std::unordered_map<std::string, T, Hachage, std::equal_to<>>;
+    struct Memoire {
+        ParMot<Trouvaille> lexique;
+        ParMot<Trouvaille> courts[4]; // by the record asked for, 1 to 3
+        ParMot<int> noms;
+    };
+    // Shared by the copies of one loaded lexicon (their contents are the
+    // same); a loader gives the lexicon a fresh one.
+    mutable std::shared_ptr<Memoire> memoire_ = std::make_shared<Memoire>();
+    void oublier() { memoire_ = std::make_shared<Memoire>(); }
+
     std::filesystem::path fichierdefectueux_;
     Texte lexique_;
     Texte digrammes_;

@@ -203,7 +203,20 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
         r = dernieroctet(a, n);
     const int NC = C(a, n), NK = K(a, n);
     enum { aucun, determinant, verbe } verdict = aucun;
-    if (!(NK == code::ete || (NC == classe::determinant && C(a, m + 2) == classe::invariable))) {
+    // The subject pronoun of the elided verb's person just before: "tu m'es
+    // cher", "tu l'es vraiment", "il m'est cher" hold the pronoun and verb.
+    bool sujetdelelision = false;
+    if (code >= code::elideai && pC == classe::pronom) {
+        switch (code) {
+        case code::elideai: sujetdelelision = pc == code::je; break;
+        case code::elidees: case code::elideas: sujetdelelision = pc == code::tu; break;
+        case code::elideest: case code::elidea:
+            sujetdelelision = pc == code::il || pc == code::elle || pc == code::on || pc == code::elleaverifier;
+            break;
+        default: sujetdelelision = pc == code::ils || pc == code::elles || pc == code::ellesaverifier; break;
+        }
+    }
+    if (!sujetdelelision && !(NK == code::ete || (NC == classe::determinant && C(a, m + 2) == classe::invariable))) {
         if (code == code::les && pc == code::ouvreproposition)
             verdict = determinant;
         else if (((entre(NC, classe::determinant, classe::pronomnominal) || nominal(a, n))
@@ -225,7 +238,8 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             if ((NC >= classe::verbe && NK > code::participepresent
                  && !entre(NK, code::imperatifpluriel, code::infinitif))
                 || n > a.nombremots
-                || (NC == classe::pronom && (entre(NK, code::je, code::elles) || NK == code::on))) {
+                || (NC == classe::pronom && (entre(NK, code::je, code::elles) || NK == code::on))
+                || sujetdelelision) {
                 // The verb of each code from elideai to elideont: ai, es, as, est, a, ont.
                 static constexpr int verbes[][2] = {{classe::verbe, code::avoirje}, {classe::etre, code::etretu},
                                                     {classe::verbe, code::avoirtu}, {classe::etre, code::etreil},
@@ -415,7 +429,17 @@ void leur(Analyse& a)
     const int pc = K(a, m - 1);
     const int nC = C(a, m + 1);
     a.numeroregle = regle::leurverbe;
-    if (entre(nC, classe::pronom, classe::avecimage) || pc == code::traitdunion
+    // After a subject pronoun ("je leur donne", "ils ne leur parlent"),
+    // "leur" is the object pronoun before its verb, whatever the next word
+    // may also be ("donne" is also a noun).
+    int s = m - 1;
+    if (K(a, s) == code::ne)
+        --s;
+    const int ks = K(a, s);
+    const bool apressujet = s >= 1 && C(a, s) == classe::pronom
+                            && (entre(ks, code::je, code::elle) || ks == code::on || ks == code::ils
+                                || ks == code::elles);
+    if (apressujet || entre(nC, classe::pronom, classe::avecimage) || pc == code::traitdunion
         || (nC < classe::invariable && m < a.nombremots)
         || (nC < classe::invariable && estimperatif(pc))) {
         // Before a verb "leur" is the pronoun, which never takes an "s".
@@ -640,9 +664,26 @@ void ouououu(Analyse& a)
                                || nc == code::ellesaverifier);
         // First in the sentence, before a conjugated verb even one that may
         // be a noun, it is "où" ("Ou est mon stylo ?").
-        faute = nC == classe::aucune || (conjugue(a, m + 1) && (!alecturenominale(a, m + 1) || m == 1))
+        // "ou" joins two words of one kind: two participles or adjectives
+        // ("vide ou omis", "analysés ou lus"), two imperatives ("glissez un
+        // échantillon ou faites un clic": an imperative without its hyphen
+        // never follows "où"). After a participle, an adjective or a noun,
+        // "ou" before a determiner joins two noun groups ("une différence
+        // soit trouvée ou la fin", "la phrase secrète ou le code"). A word
+        // without readings after it is no verb ("Source ou Binary"); only
+        // the end of the sentence is.
+        const bool deuxparticipes = alectureparticipe(a, m + 1) && (estadjectival(pC) || alectureparticipe(a, avant));
+        const bool imperatif = alecture(a, m + 1, classe::verbe, classe::etre, code::imperatifpluriel,
+                                        code::imperatifsingulier)
+                               && W(a, m + 2) != "-" && C(a, m + 2) != classe::pronom && m > 1;
+        const bool verbeavant = verbe(a, avant) && W(a, m - 1) != "," && !alectureparticipe(a, avant)
+                                && !entre(C(a, avant - 1), classe::nom, classe::adjectif);
+        const Texte apres = m + 1 > a.nombremots ? Texte() : Texte(W(a, m + 1));
+        const bool finphrase = apres.empty() || !estlettre(static_cast<unsigned char>(apres[0]));
+        faute = (nC == classe::aucune && finphrase)
+                || (conjugue(a, m + 1) && (!alecturenominale(a, m + 1) || m == 1) && !deuxparticipes && !imperatif)
                 || (pC == classe::invariable && sujet)
-                || (verbe(a, avant) && (nC == classe::determinant || nC == classe::nompropre));
+                || (verbeavant && (nC == classe::determinant || nC == classe::nompropre));
     } else {
         faute = nC == classe::invariable || (estadjectival(pC) && estadjectival(nC));
         if (!faute && a.phraseterminee) {

@@ -257,7 +257,11 @@ int imperatif(Analyse& a, int i, int code)
     const int N = C(a, suivant);
     const Texte motN = a.motmin(suivant);
     if (code == code::imperatifpluriel) {
-        if (((finit(mot, "es") || finit(mot, "ez")) && N == code::vous) || (finit(mot, "ns") && N == code::nous))
+        // "vous" or "nous" after the verb is its subject ("mangez vous"),
+        // unless an infinitive follows it: then it is that infinitive's
+        // object ("Veuillez vous référer", "Allons nous promener").
+        if ((((finit(mot, "es") || finit(mot, "ez")) && N == code::vous) || (finit(mot, "ns") && N == code::nous)) &&
+            !infinitif(C(a, suivant + 1)))
             return rejeter(a, regle::accordverbe);
     } else {
         if ((N >= code::je && N <= code::elle && !finit(motN, "i")) || N == code::ils || N == code::elles ||
@@ -275,6 +279,11 @@ int imperatif(Analyse& a, int i, int code)
     if (i == 2 && K(a, 1) == classe::invariable && C(a, i + 1) != code::traitdunion && K(a, i + 1) != classe::pronom)
         return accepterimperatif(a, code);
     if (c1 == code::ouvreproposition && code == code::imperatifpluriel)
+        return accepterimperatif(a, code);
+    // "Range ta chambre ou fais tes devoirs": after "et" or "ou", an
+    // imperative joined to a first word that may be one.
+    if ((c1 == code::et || c1 == code::ou) && K(a, i + 1) != classe::pronom &&
+        (a.offre(1, code::imperatifsingulier) || a.offre(1, code::imperatifpluriel)))
         return accepterimperatif(a, code);
     if (imperatifavant && (c1 == code::ouvreproposition || c1 == code::et || c1 == code::ou
                            || (c1 == code::ne && i >= 3
@@ -482,6 +491,19 @@ Trouve chercheradroite(Analyse& a, int i, int p)
     return Trouve::rien;
 }
 
+// The gender-number code that a determiner standing for a noun carries
+// ("aucune", "plusieurs"); 0 for the other codes.
+int codededeterminant(int cg)
+{
+    return cg == code::detmp   ? code::mp
+           : cg == code::detfp ? code::fp
+           : cg == code::detms ? code::ms
+           : cg == code::detfs ? code::fs
+           : cg == code::detsg ? code::sg
+           : cg == code::detpl ? code::pl
+                               : 0;
+}
+
 // A noun-group head preceded by a preposition, "au" or "aux" is a complement;
 // returns the index of that word, 0 when the group is no complement.
 int complement(Analyse& a, int tete)
@@ -503,6 +525,10 @@ int complement(Analyse& a, int tete)
     if (j < 1)
         return 0;
     const Texte m = a.motmin(j);
+    // "de" before an adjective and its noun is the plural article ("De
+    // nombreux octets doivent être générés").
+    if (C(a, j) == code::de && estadjectival(K(a, j + 1)))
+        return 0;
     return K(a, j) == classe::preposition || m == "au" || m == "aux" ? j : 0;
 }
 
@@ -510,7 +536,10 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
     // Walking left for a noun. A subject found past a preposition, a
     // determiner, a comma or another clause is an uncertain one: a verb that
-    // does not agree with it is not marked.
+    // does not agree with it is not marked. (Measured: marking it too finds
+    // one more pupil's fault in 210 and raises the rule marks on edited
+    // prose from 3.7 to 4.9 per 1,000 words on bench/horla.txt, 9.4 to 11.6
+    // and 10.7 to 12.9 on the two parts of the correct-French corpus.)
     bool passe = false;
     bool& incertain = a.etatverbe.sujetincertain;
     for (int j = i - 1; j >= 1; --j) {
@@ -545,7 +574,25 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                 if (prep) {
                     if (tete2 == 1 || prep == 1)
                         return chercheradroite(a, i, p);
-                    return Trouve::rien;
+                    // "Les données depuis un tel dépôt ne peuvent", "le chat
+                    // sur le toit dort": the complement belongs to a noun
+                    // before its preposition, and the walk goes on there.
+                    // "Aucune de ces commandes ne permet", "plusieurs de ces
+                    // chats dorment": a determiner standing alone before "de"
+                    // is the subject.
+                    const Texte mp = a.motmin(prep);
+                    if (prep >= 2 && (C(a, prep) == code::de || mp == "des" || mp == "du") &&
+                        K(a, prep - 1) == classe::determinant &&
+                        (prep == 2 || K(a, prep - 2) != classe::determinant)) {
+                        const int code = codededeterminant(C(a, prep - 1));
+                        if (code && sujetaccorde(p, code)) {
+                            a.sujettrouve = code;
+                            a.indexsujet = prep - 1;
+                            return Trouve::sujet;
+                        }
+                    }
+                    j = prep;
+                    continue;
                 }
             }
             if (absent == 1)
@@ -586,8 +633,10 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             return Trouve::rien;
         }
         if (k == classe::pronom && K(a, j - 1) == classe::preposition) {
-            // "mon œil à moi ne peut": a pronoun after a preposition.
-            passe = true;
+            // "mon œil à moi ne peut", "les cadeaux pour moi sont": a pronoun
+            // after a preposition completes the noun before it, which stays
+            // a certain subject (the preposition is passed with it).
+            --j;
             continue;
         }
         if (k == classe::pronom) {
@@ -957,6 +1006,40 @@ bool rattrapage(Analyse& a, int i, int p)
             break;
         }
     }
+    // An infinitive opening the sentence is the subject of a third-person
+    // singular verb when no other conjugated verb stands between them
+    // ("Manger des pommes est bon", "Enlever ces paquets peut casser").
+    if (p == 3) {
+        int d = 1;
+        while (d < i && (C(a, d) == code::ne || a.motmin(d) == "pas" || K(a, d) == classe::pronom))
+            ++d;
+        if (d < i && infinitif(C(a, d))) {
+            bool autre = false;
+            for (int g = d + 1; g < i && !autre; ++g)
+                autre = K(a, g) > classe::pronom && conjugue(C(a, g));
+            if (!autre) {
+                a.sujettrouve = code::ms;
+                return true;
+            }
+        }
+    }
+    // The subject found after "de" and its determiner alone before "de"
+    // ("chacune des branches porte"): that determiner is the subject.
+    if (s >= 2 && s < i) {
+        int j = s - 1;
+        while (j >= 1 && (K(a, j) == classe::determinant || estadjectival(K(a, j))) && C(a, j) != code::de &&
+               a.motmin(j) != "des" && a.motmin(j) != "du")
+            --j;
+        const Texte md = a.motmin(j);
+        if (j >= 2 && (C(a, j) == code::de || md == "des" || md == "du") && K(a, j - 1) == classe::determinant &&
+            (j == 2 || K(a, j - 2) != classe::determinant)) {
+            const int code = codededeterminant(C(a, j - 1));
+            if (code && sujetaccorde(p, code)) {
+                a.sujettrouve = code;
+                return true;
+            }
+        }
+    }
     // The subject after the verb: "où sont nés ses aïeux", "que
     // soutiennent de frêles colonnes", "d'où viennent ces influences".
     {
@@ -1097,7 +1180,10 @@ int testaccord(Analyse& a, int i, int p)
     if (sujetaccorde(p, a.sujettrouve))
         return accepterverbe(a, p, a.sujettrouve);
     // A subject already marked ("Les chat dorment"): the pupil is told once,
-    // on the noun, and the verb is left alone.
+    // on the noun, and the verb is left alone. (Measured: marking the verb
+    // too finds no more faults, puts a second mark in 17 faulty sentences of
+    // the agreement corpus, and raises the rule marks on correct prose from
+    // 9.4 to 10.0 and 10.7 to 11.2 per 1,000 words.)
     if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
     if (p == 2 && imperatifvoulu(a, i))

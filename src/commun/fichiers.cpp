@@ -92,6 +92,12 @@ bool fichierlisible(const Texte& chemin, std::size_t taillemax)
     return fichierlisibledisque(cheminfs(chemin), taillemax);
 }
 
+int ouvrirfichierordinaire(const fs::path& chemin)
+{
+    std::size_t taille = 0;
+    return ouvrirregulier(chemin, static_cast<std::size_t>(-1), taille);
+}
+
 fs::path ecrireprovisoire(const fs::path& final, std::string_view contenu, Acces acces)
 {
     if (final.filename().empty())

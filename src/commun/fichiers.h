@@ -34,6 +34,10 @@ bool lirefichier(const Texte& chemin, std::string& contenu, std::size_t taillema
 // at most `taillemax` bytes.
 bool fichierlisibledisque(const std::filesystem::path& chemin, std::size_t taillemax = static_cast<std::size_t>(-1));
 bool fichierlisible(const Texte& chemin, std::size_t taillemax = static_cast<std::size_t>(-1));
+// Opens a regular file to be read in pieces (a text of any length in bounded
+// memory): a folder, a pipe or a device is refused without being waited on.
+// Gives the open descriptor, which the caller closes, or -1.
+int ouvrirfichierordinaire(const std::filesystem::path& chemin);
 
 // Writes `contenu` into a fresh scratch file in the folder of `final`
 // (created exclusively: never an existing name, never through a link) and

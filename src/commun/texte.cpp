@@ -158,9 +158,16 @@ Texte majuscules(std::string_view s)
 
 Texte minuscules(std::string_view s)
 {
+    // One table look-up a character (the checker lowers every word it reads).
+    static const auto table = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<size_t>(c)] = static_cast<char>(minuscule(static_cast<unsigned char>(c)));
+        return t;
+    }();
     Texte r(s);
     for (auto& c : r)
-        c = static_cast<char>(minuscule(static_cast<unsigned char>(c)));
+        c = table[static_cast<unsigned char>(c)];
     return r;
 }
 

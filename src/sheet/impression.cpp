@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheet/dessins.h"
+
 namespace tavlin {
 
 namespace {
 
 constexpr char paragraphe = static_cast<char>(marqueparagraphe);
-constexpr int nombreimages = 1164; // pictures of the banks: 0 to 1163
 
 // A page box's number: its digits (anything else is not typed there), 0 when
 // there are none; three digits at most.
@@ -89,26 +90,12 @@ Texte ligneimprimee(const Texte& ligne)
 
 std::vector<ImageImprimee> imagesimprimees(const Texte& ligne, const Texte& marques, const FonctionLargeur& largeur)
 {
+    // The same walk as on the sheet, with paper's spacing (more than 999
+    // twips) and no limit per line.
     std::vector<ImageImprimee> images;
-    bool premiere = true;
-    int derniere = 0;
-    const int taille = static_cast<int>(marques.size());
-    for (int s = 1; s <= taille;) {
-        const Marque m = liremarque(marques, s);
-        if (m.sorte != Marque::image) {
-            ++s;
-            continue;
-        }
-        const double avant = largeur ? largeur(std::string_view(ligne).substr(0, std::min<size_t>(s - 1, ligne.size()))) : 0;
-        const int t = static_cast<int>(std::lround(avant + xtexteimprime - 50));
-        if (premiere || t - derniere > 999) {
-            if (m.valeur >= 0 && m.valeur < nombreimages)
-                images.push_back({t, m.valeur});
-            derniere = t;
-            premiere = false;
-        }
-        s += 2;
-    }
+    const FonctionLargeur mesure = largeur ? largeur : FonctionLargeur([](std::string_view) { return 0.0; });
+    for (const DessinPlace& d : placerdessins(ligne, marques, mesure, std::nextafter(999.0, 1000.0), 0))
+        images.push_back({static_cast<int>(std::lround(d.x + xtexteimprime - 50)), d.image});
     return images;
 }
 

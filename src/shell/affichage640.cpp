@@ -1,16 +1,15 @@
 #include "shell/affichage640.h"
 
-#include <fstream>
 #include <sstream>
 
-#include "commun/chemins.h"
+#include "commun/fichiers.h"
 
 namespace tavlin {
 
 bool tail640present(const Texte& dossierlogiciel)
 {
-    std::ifstream f(cheminfs(dossierlogiciel + "Tail640.oui"), std::ios::binary);
-    return f.is_open();
+    // Only opened, never read; a named pipe is not waited on.
+    return fichierlisible(dossierlogiciel + "Tail640.oui");
 }
 
 bool doitchangerresolution(int largeurecran, float facteurpixel)

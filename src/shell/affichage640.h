@@ -9,7 +9,9 @@
 
 namespace tavlin {
 
-// True when "Tail640.oui" can be opened for reading in the program folder.
+// True when "Tail640.oui" in the program folder is a regular file that can be
+// opened for reading. A folder, a device or a named pipe of that name does not
+// count, and the start never waits on a pipe.
 bool tail640present(const Texte& dossierlogiciel);
 
 // A display is switched at start only when it is wider than 640 pixels and

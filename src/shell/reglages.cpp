@@ -20,7 +20,7 @@ bool estdrapeau(std::int16_t v)
 Texte textereglages(const EtatPartage& etat)
 {
     Texte t;
-    t += etat.dossiereleves;
+    t += cheminutf8(etat.dossiereleves); // as the system names it
     t += cr;
     t += nombretexte(etat.niveaudefaut);
     t += cr;
@@ -67,7 +67,7 @@ void liredefautcontenu(EtatPartage& etat, std::string_view contenu)
     Texte texte;
     if (!lecteur.lireTexte(texte))
         return echec();
-    etat.dossiereleves = texte;
+    etat.dossiereleves = depuischeminutf8(texte); // older files: Windows-1252
 
     std::int16_t v = 0;
     if (!lecteur.lireEntier(v) || v < 1 || v > 18)

@@ -4,7 +4,9 @@
 // written as it is, a number as " 18 ", " 0 ", "-1 ". Line 1: the pupils'
 // folder, the default level, registration closed, import allowed, help on
 // the right button, export allowed, default letter style. Line 2: three
-// empty texts and three zeros, kept for later use.
+// empty texts and three zeros, kept for later use. The pupils' folder is
+// written as the system names it (UTF-8, whatever its characters); one that
+// is not UTF-8 comes from an earlier version and is read as Windows-1252.
 //
 // The routines here never show a message: they set erreurfichier (0 success,
 // 1 failure) and the caller decides.

@@ -208,6 +208,11 @@ bool dossierreel(std::string_view chemin)
     return !chemin.empty() && estvraidossier(sansseparateurfinal(chemin));
 }
 
+bool estlien(std::string_view chemin)
+{
+    return !chemin.empty() && estlien(sansseparateurfinal(chemin));
+}
+
 std::int16_t effacerdossier(std::string_view dossier)
 {
     if (dossier.empty())

@@ -54,6 +54,9 @@ void creerdossier(std::string_view chemin);
 // link to one. A group or pupil folder that is a link is never entered: it
 // could lead outside the pupils' tree.
 bool dossierreel(std::string_view chemin);
+// True when the path (its final separator aside) is a symbolic link, to a
+// folder or to nothing.
+bool estlien(std::string_view chemin);
 
 // Deletes the files directly in the folder, then the folder. Gives the
 // file-error flag: 0, or 1 when the folder could not be removed (it still

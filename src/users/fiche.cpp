@@ -116,6 +116,19 @@ Texte textegroupeplein(int numerogroupe)
     return "Le groupe" + nombre + " contient 40 utilisateurs." + Texte(finligne) + "Choisir un autre groupe.";
 }
 
+Texte textedossierlien(bool groupe, int numerogroupe)
+{
+    Texte dossier = "Le dossier de cet utilisateur";
+    if (groupe) {
+        Texte nombre = nombretexte(numerogroupe);
+        if (!nombre.empty() && nombre.back() == ' ')
+            nombre.pop_back();
+        dossier = "Le dossier du groupe" + nombre;
+    }
+    return dossier + " est un lien vers un autre endroit du disque." + Texte(finligne) +
+           "Tavlin n'y entre pas et le laisse tel quel." + Texte(finligne) + "Pr\xE9venir l'enseignant.";
+}
+
 Texte textenomendouble()
 {
     const Texte fl(finligne);

@@ -48,6 +48,10 @@ Texte suiteavis(int champ);
 
 // The notices of the pupils' folders.
 Texte textegroupeplein(int numerogroupe);
+// A group's folder (`groupe`) or a pupil's folder that is a symbolic link:
+// it could lead anywhere on the disk, so it is never entered and is left as
+// it is.
+Texte textedossierlien(bool groupe, int numerogroupe);
 Texte textenomendouble();
 Texte texteaidechoix(std::string_view chose, std::string_view pronom, std::string_view accord,
                      std::string_view supplement);

@@ -75,18 +75,16 @@ ResultatFiche accepterfiche(EtatPartage& etat, std::string_view groupetape, std:
     // With registration closed, an unknown pupil must leave nothing on disk.
     const bool inscriptionouverte = etat.inscriptionfermee == 0;
     const Texte dossiergroupe = dossierdugroupe(etat.dossiereleves, groupe);
+    // A group folder that is a link could lead outside the pupils' tree (and
+    // past the count of its pupils): it is never entered nor created through.
+    if (estlien(dossiergroupe))
+        return ResultatFiche::groupelien;
     if (inscriptionouverte) {
         creerdossier(dossiergroupe);
         std::error_code erreur;
         if (!std::filesystem::is_directory(cheminsysteme(dossiergroupe), erreur))
             return ResultatFiche::disqueinaccessible;
     }
-    // A group folder that is a link could lead outside the pupils' tree (and
-    // past the count of its pupils): it is never entered.
-    std::error_code erreur;
-    if (std::filesystem::exists(std::filesystem::symlink_status(cheminsysteme(dossiergroupe), erreur)) &&
-        !dossierreel(dossiergroupe))
-        return ResultatFiche::disqueinaccessible;
     etat.dossiergroupe = dossiergroupe;
     nomdossiereleve(etat);
 
@@ -96,11 +94,10 @@ ResultatFiche accepterfiche(EtatPartage& etat, std::string_view groupetape, std:
     if (!fichierlisible(etat.fichieroptions) && eleves >= elevesmaximum)
         return ResultatFiche::groupeplein;
 
+    if (estlien(etat.dossierutilisateur))
+        return ResultatFiche::elevelien; // the pupil's folder is a link: never entered
     if (inscriptionouverte)
         creerdossier(etat.dossierutilisateur);
-    if (std::filesystem::exists(std::filesystem::symlink_status(cheminsysteme(etat.dossierutilisateur), erreur)) &&
-        !dossierreel(etat.dossierutilisateur))
-        return ResultatFiche::disqueinaccessible; // the pupil's folder is a link: never entered
     switch (lireoptions(etat, etat.dossierutilisateur, 0)) {
     case 0:
         return ResultatFiche::eleveconnu;

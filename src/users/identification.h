@@ -44,6 +44,9 @@ enum class ResultatFiche {
     sansdossier,   // the program has no users' folder (never set up)
     disqueinaccessible, // the group folder cannot be created: "Impossible
                         // d'écrire sur le disque.", Retry or Cancel
+    groupelien,    // the group's folder is a symbolic link: never entered,
+                   // left as it is (textedossierlien)
+    elevelien,     // the same for the pupil's folder
 };
 
 // Accepting a complete card (the fields already checked, the state already

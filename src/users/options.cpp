@@ -158,11 +158,13 @@ bool niveau(std::int16_t valeur, std::int16_t& sortie)
     return true;
 }
 
+// A folder line: the path in the system's encoding (UTF-8); a line that is
+// not UTF-8 comes from an older file that held Windows-1252.
 bool chemin(const Texte& valeur, Texte& sortie)
 {
     if (valeur.size() > longueurcheminmaximum)
         return false;
-    sortie = valeur;
+    sortie = depuischeminutf8(valeur);
     return true;
 }
 
@@ -182,8 +184,8 @@ Texte texteoptions(const OptionsEleve& o)
     ligne("");
     ligne(nombretexte(o.niveaueleve));
     ligne(nombretexte(o.petitscaracteres));
-    ligne(lignepropre(o.dossierimport));
-    ligne(lignepropre(o.dossierexport));
+    ligne(cheminutf8(lignepropre(o.dossierimport)));
+    ligne(cheminutf8(lignepropre(o.dossierexport)));
     ligne(nombretexte(0));
     ligne(nombretexte(o.graphieeleve));
     ligne("");

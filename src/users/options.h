@@ -5,6 +5,9 @@
 //   4 pictures under words, 5 empty, 6 grammar level 1..18, 7 small letters,
 //   8 import folder, 9 export folder, 10 0, 11 letter style again, 12 empty,
 //   13-17 empty, 18-22 0.
+// The two folders are written as the system names them (UTF-8, whatever
+// their characters); a folder line that is not UTF-8 comes from an earlier
+// version and is read as Windows-1252. The other texts are Windows-1252.
 // Numbers are written " 12 ", "-1 ": a sign or a space, the digits, a space.
 // "propre.ind" holds the pupil's masculine proper names on its first line and
 // the feminine ones on its second.

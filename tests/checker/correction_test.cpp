@@ -226,6 +226,15 @@ TEST(Correction, LesMarquesNeSeRecouvrentPas)
     Marque image = liremarque(f.marques[1], 4);
     EXPECT_EQ(image.sorte, Marque::image);
     EXPECT_EQ(image.valeur, 12);
+    // The picture of the reading the word was settled on: "marche" read as
+    // a noun shows its drawing, read as a verb it shows none.
+    f.dico.ajouter("marche", {{4, 94}, {12, 33}, {12, 35}, {12, 91}}, 0, 31);
+    f.texte({"La marche dort.|"});
+    f.corriger();
+    EXPECT_EQ(liremarque(f.marques[1], 4).valeur, 31);
+    f.texte({"Il marche.|"});
+    f.corriger();
+    EXPECT_NE(liremarque(f.marques[1], 4).sorte, Marque::image);
     // A rule mark found while reading is not cut by the next word's start.
     f.texte({"y, le chat dort.|"});
     f.corriger();

@@ -239,11 +239,67 @@ TEST_F(Commande, CeQuiNEstPasUnFichierOrdinaireEstRefuse)
     for (const std::string& chemin : {fs::temp_directory_path().string(), tube.string(), std::string("/dev/zero")})
         EXPECT_EQ(lancer("x", guillemets(chemin), false).statut, 2) << chemin;
     fs::remove(tube);
-    // Standard input is read up to the stated limit only.
+    // Standard input without a line end stops at the paragraph limit.
     const std::string ligne = "head -c 20000000 /dev/zero | " + guillemets(commande().string()) + " --dossier " +
                               guillemets(donnees().string()) + " 2>/dev/null";
     const int s = std::system(ligne.c_str());
     EXPECT_EQ(WIFEXITED(s) ? WEXITSTATUS(s) : -1, 2);
+}
+
+// Runs a shell command line (the checker's path and data folder given as
+// $V and $D) with at most 200 MB of address space, so that a reader that
+// grew with its input fails; gives the output lines and exit status.
+Resultat lancershell(const std::string& script)
+{
+    const std::string ligne = "V=" + guillemets(commande().string()) + "; D=" + guillemets(donnees().string()) +
+                              "; ulimit -v 200000; " + script;
+    Resultat r;
+    FILE* p = ::popen(("bash -c " + guillemets(ligne) + " 2>/dev/null").c_str(), "r");
+    if (!p)
+        return r;
+    std::string sortie;
+    std::array<char, 4096> tampon;
+    size_t n;
+    while ((n = std::fread(tampon.data(), 1, tampon.size(), p)) > 0)
+        sortie.append(tampon.data(), n);
+    const int s = ::pclose(p);
+    r.statut = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    std::istringstream in(sortie);
+    for (std::string l; std::getline(in, l);)
+        r.lignes.push_back(l);
+    return r;
+}
+
+TEST_F(Commande, UnTexteDeToutesLongueursEnMemoireBornee)
+{
+    // Endless input without a line end: refused once a paragraph passes
+    // 1 MB, without growing (the address space is bounded).
+    EXPECT_EQ(lancershell("\"$V\" --dossier \"$D\" < /dev/zero").statut, 2);
+
+    // Longer than any whole-text limit (17 million paragraphs): read piece by
+    // piece, and the paragraphs are numbered across the whole text.
+    Resultat long_ = lancershell("{ head -c 17000000 /dev/zero | tr '\\0' '\\n'; printf 'Les chat mange.\\n'; } | "
+                                 "\"$V\" --dossier \"$D\"");
+    EXPECT_EQ(long_.statut, 1);
+    ASSERT_EQ(long_.lignes.size(), 1u);
+    EXPECT_EQ(long_.lignes[0].rfind("17000001\t5\tchat\tr\xC3\xA8gle\t11\t", 0), 0u) << long_.lignes[0];
+
+    // A paragraph over the limit after others: their marks first, then exit 2.
+    Resultat trop = lancershell("{ printf 'Les chat mange.\\n'; head -c 1100000 /dev/zero | tr '\\0' 'a'; } | "
+                                "\"$V\" --dossier \"$D\"");
+    EXPECT_EQ(trop.statut, 2);
+    ASSERT_EQ(trop.lignes.size(), 1u);
+    EXPECT_EQ(trop.lignes[0].rfind("1\t5\tchat\t", 0), 0u);
+
+    // Paragraphs are checked in batches; a sentence after a ';' that ends a
+    // paragraph reads on into the next one, which needs no capital: across
+    // every batch boundary of this megabyte, no mark at all.
+    std::string suite = "Le chat dort ;\n";
+    for (int i = 0; i < 80000; ++i)
+        suite += "le chat dort ;\n";
+    Resultat r = lancer(suite);
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_TRUE(r.lignes.empty()) << r.lignes.front();
 }
 
 TEST_F(Commande, EntreeStandard)

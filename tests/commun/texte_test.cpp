@@ -1,4 +1,5 @@
 #include "commun/texte.h"
+#include "commun/chemins.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +77,30 @@ TEST(Texte, EntreeDuDehors)
     int pertes = 0;
     EXPECT_EQ(normaliserentree("un 🐱 chat", '#', &pertes), "un # chat");
     EXPECT_EQ(pertes, 1);
+}
+
+TEST(Texte, CheminsSansPerte)
+{
+    // A path goes from the system into the program and back whole, whatever
+    // its characters; those Windows-1252 holds are plain Windows-1252 bytes.
+    const std::string cas[] = {"/tmp/\xE6\x97\xA5\xE6\x9C\xAC/x", "/home/\xC3\xA9l\xC3\xA8ve/", "/a/\xF0\x9F\x98\x80 b/",
+                               "/simple/", ""};
+    for (const std::string& utf8 : cas) {
+        const Texte t = depuischeminutf8(utf8);
+        EXPECT_EQ(cheminutf8(t), utf8);
+        EXPECT_EQ(cheminfs(t).string(), utf8);
+        EXPECT_EQ(depuischeminfs(std::filesystem::path(utf8)), t);
+        EXPECT_EQ(t.find('?'), Texte::npos);
+    }
+    EXPECT_EQ(depuischeminutf8("/home/\xC3\xA9l\xC3\xA8ve/"), "/home/\xE9l\xE8ve/");
+    // Windows-1252 bytes that are not UTF-8, as older files hold them.
+    EXPECT_EQ(depuischeminutf8("/home/\xE9l\xE8ve/"), "/home/\xE9l\xE8ve/");
+    EXPECT_EQ(cheminutf8("/home/\xE9l\xE8ve/"), "/home/\xC3\xA9l\xC3\xA8ve/");
+    // Whatever bytes a file held, read, written back and read again: the same.
+    const std::string octets[] = {"\x81\xC3\xA9", "\x81\xE6\x97\xA5", "\x8D/\x9D", "\x81", "\xE9\x81\x81",
+                                  "\x81\xC3\x83\xC2\xA9", "a\xE6\x97", "\xF0\x9F\x98"};
+    for (const std::string& o : octets) {
+        const Texte lu = depuischeminutf8(o);
+        EXPECT_EQ(depuischeminutf8(cheminutf8(lu)), lu) << o;
+    }
 }

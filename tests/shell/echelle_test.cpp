@@ -4,6 +4,9 @@
 
 #include "shell/affichage640.h"
 #include "shell/etat_partage.h"
+#include "support/dossier_temporaire.h"
+
+#include <sys/stat.h>
 
 using namespace tavlin;
 
@@ -78,4 +81,23 @@ TEST(Echelle, BasculeEn640)
     EXPECT_EQ(s.nom, "HDMI-1");
     EXPECT_FALSE(s.modeoffert);
     EXPECT_EQ(lirexrandr("", 640, 480).nom, "");
+}
+
+TEST(Echelle, Tail640EstUnFichierOrdinaire)
+{
+    // Its presence asks for the switch; a folder or a named pipe under that
+    // name does not, and a pipe nobody writes to never holds up the start.
+    using tavlin::essais::DossierTemporaire;
+    DossierTemporaire d;
+    EXPECT_FALSE(tail640present(d.texte()));
+    d.ecrire("Tail640.oui", "");
+    EXPECT_TRUE(tail640present(d.texte()));
+
+    DossierTemporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "Tail640.oui");
+    EXPECT_FALSE(tail640present(dossier.texte()));
+
+    DossierTemporaire tube;
+    ASSERT_EQ(::mkfifo((tube.chemin() / "Tail640.oui").c_str(), 0600), 0);
+    EXPECT_FALSE(tail640present(tube.texte()));
 }

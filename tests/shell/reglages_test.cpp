@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "commun/chemins.h"
 #include "shell/etat_partage.h"
 #include "support/dossier_temporaire.h"
 
@@ -38,7 +39,8 @@ TEST(Reglages, FichierEcritOctetPourOctetEtRelu)
     etat.graphiedefaut = -1;
     ecriredefaut(etat, d.texte() + "defaut");
     const std::string ecrit = d.lire("defaut");
-    EXPECT_EQ(ecrit, "/srv/\xe9" "cole/\xe9l\xe8ves/\r 7 \r-1 \r 0 \r 0 \r 0 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    // The folder is written as the system names it (UTF-8).
+    EXPECT_EQ(ecrit, "/srv/\xc3\xa9" "cole/\xc3\xa9l\xc3\xa8ves/\r 7 \r-1 \r 0 \r 0 \r 0 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
     EtatPartage relu;
     liredefaut(relu, d.texte() + "defaut");
     EXPECT_EQ(relu.erreurfichier, 0);
@@ -51,6 +53,24 @@ TEST(Reglages, FichierEcritOctetPourOctetEtRelu)
     EXPECT_EQ(relu.graphiedefaut, -1);
     ecriredefaut(relu, d.texte() + "defaut2");
     EXPECT_EQ(d.lire("defaut2"), ecrit);
+
+    // A file of an earlier version holds the folder in Windows-1252: read
+    // the same.
+    d.ecrire("ancien", "/srv/\xe9" "cole/\xe9l\xe8ves/\r 7 \r-1 \r 0 \r 0 \r 0 \r-1 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+    EtatPartage ancien;
+    liredefaut(ancien, d.texte() + "ancien");
+    EXPECT_EQ(ancien.erreurfichier, 0);
+    EXPECT_EQ(ancien.dossiereleves, etat.dossiereleves);
+
+    // A folder whose name Windows-1252 cannot hold comes back exactly.
+    const std::filesystem::path japon(u8"/srv/\u65E5\u672C/x/");
+    etat.dossiereleves = depuischeminfs(japon);
+    ecriredefaut(etat, d.texte() + "defaut");
+    EXPECT_EQ(d.lire("defaut").rfind("/srv/\xE6\x97\xA5\xE6\x9C\xAC/x/\r", 0), 0u);
+    EtatPartage japonais;
+    liredefaut(japonais, d.texte() + "defaut");
+    EXPECT_EQ(japonais.erreurfichier, 0);
+    EXPECT_EQ(cheminfs(japonais.dossiereleves).string(), japon.string());
 }
 
 TEST(Reglages, UneVirguleCoupeLeDossier)

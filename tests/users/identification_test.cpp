@@ -3,6 +3,7 @@
 #include "checker/lexique.h"
 #include "support/dossier_temporaire.h"
 #include "users/dossiers.h"
+#include "users/fiche.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,8 @@ TEST(Identification, UnDossierDeGroupeOuDEleveQuiEstUnLienNEstJamaisOuvert)
             fs::create_directories(e.eleves() / "tavlin#07");
             fs::create_directory_symlink(ailleurs, e.eleves() / "tavlin#07" / versutf8(nomdossiereleve("MARTIN", "JULIE")));
         }
-        EXPECT_EQ(accepterfiche(e.etat, "7", "JULIE", "MARTIN"), ResultatFiche::disqueinaccessible);
+        EXPECT_EQ(accepterfiche(e.etat, "7", "JULIE", "MARTIN"),
+                  groupe ? ResultatFiche::groupelien : ResultatFiche::elevelien);
         // Even a registration asked straight away writes nothing through it.
         e.etat.dossiergroupe = e.etat.dossiereleves + "tavlin#07/";
         e.etat.dossierutilisateur = e.etat.dossiergroupe + nomdossiereleve("MARTIN", "JULIE") + "/";
@@ -169,4 +171,17 @@ TEST(Identification, UnDossierDeGroupeOuDEleveQuiEstUnLienNEstJamaisOuvert)
         EXPECT_NE(inscrireeleve(e.etat, 7, nullptr), 0);
         EXPECT_TRUE(fs::is_empty(ailleurs));
     }
+    // A link that leads nowhere is refused the same way, and nothing is
+    // created at its end.
+    Ecole e;
+    const fs::path nullepart = e.racine.chemin() / "nulle-part";
+    fs::create_directory_symlink(nullepart, e.eleves() / "tavlin#07");
+    EXPECT_EQ(accepterfiche(e.etat, "7", "JULIE", "MARTIN"), ResultatFiche::groupelien);
+    EXPECT_FALSE(fs::exists(nullepart));
+    EXPECT_TRUE(fs::is_symlink(e.eleves() / "tavlin#07"));
+    // What the pupil reads.
+    EXPECT_EQ(textedossierlien(true, 7), "Le dossier du groupe 7 est un lien vers un autre endroit du disque." +
+                                             Texte(finligne) + "Tavlin n'y entre pas et le laisse tel quel." +
+                                             Texte(finligne) + "Pr\xE9venir l'enseignant.");
+    EXPECT_EQ(textedossierlien(false, 7).rfind("Le dossier de cet utilisateur est un lien", 0), 0u);
 }

@@ -34,7 +34,7 @@ const char* const fichierattendu =
     "\r\n"
     " 7 \r\n"
     "-1 \r\n"
-    "/home/classe/import\xE9s\r\n"
+    "/home/classe/import\xC3\xA9s\r\n" // folders as the system names them
     "\r\n"
     " 0 \r\n"
     "-1 \r\n"
@@ -228,4 +228,29 @@ TEST(FichierOptions, NomsPropresEnMinuscules)
     NomsPropres vide = decodernomspropres("");
     EXPECT_EQ(vide[0], "");
     EXPECT_EQ(vide[1], "");
+}
+
+TEST(FichierOptions, LesDossiersGardentLeNomDuSysteme)
+{
+    // A pupil's import and export folders whose names Windows-1252 cannot
+    // hold: written as the system names them, read back exactly.
+    const fs::path japon(u8"/tmp/\u65E5\u672C/x");
+    OptionsEleve o = unEleve();
+    o.dossierimport = depuischeminfs(japon);
+    o.dossierexport = avecseparateur(depuischeminfs(japon));
+    const Texte octets = texteoptions(o);
+    EXPECT_NE(octets.find("\r\n/tmp/\xE6\x97\xA5\xE6\x9C\xAC/x\r\n/tmp/\xE6\x97\xA5\xE6\x9C\xAC/x/\r\n"),
+              Texte::npos);
+    OptionsEleve lu;
+    ASSERT_EQ(decoderoptions(octets, false, lu), LectureOptions::lue);
+    EXPECT_TRUE(memes(lu, o));
+    EXPECT_EQ(cheminfs(lu.dossierimport).string(), japon.string());
+    EXPECT_EQ(texteoptions(lu), octets);
+
+    // A file of an earlier version, its folder in Windows-1252: read the same.
+    Texte ancien = fichierattendu;
+    ancien.replace(ancien.find("import\xC3\xA9s"), 9, "import\xE9s");
+    ASSERT_EQ(decoderoptions(ancien, false, lu), LectureOptions::lue);
+    EXPECT_EQ(lu.dossierimport, "/home/classe/import\xE9s");
+    EXPECT_EQ(cheminfs(lu.dossierimport).string(), fs::path(u8"/home/classe/import\u00E9s").string());
 }

@@ -1,11 +1,16 @@
 // The data builder: from the exported French lexicon (see
 // exporter-lexique.py) and the hand-written sources of data/sources/, writes
 // the checker's data files mots.dic, donnee.dic, dic.dic, niveaux.ecr,
-// messages.ecr, règles.txt and propre.ecr. The same inputs always give the
+// messages.ecr, règles.txt and propre.ecr, and the table of the pictures
+// under words dessins.tab. The same inputs always give the
 // same bytes: every container is ordered, nothing depends on time or place.
 //
 //   construire-donnees --lexique LEXIQUE.tsv --sources DIR --sortie DIR
-//                      [--verifier] [--rapport FICHIER]
+//                      [--annotations FR.XML] [--verifier] [--rapport FICHIER]
+//
+// --annotations names the French emoji annotations (CLDR annotations/fr.xml)
+// from which the nouns get their pictures (images.h); without it no word
+// has one.
 //
 // --verifier loads the written files with the program's own lookups and
 // checks every form meant to be held: each gives exactly its readings.
@@ -27,6 +32,7 @@
 #include "disposition.h"
 #include "fichiers.h"
 #include "formes.h"
+#include "images.h"
 #include "modeles.h"
 #include "sources.h"
 #include "verification.h"
@@ -39,7 +45,7 @@ namespace {
 
 // What the command line asks for.
 struct Options {
-    fs::path lexique, sources, sortie, rapport;
+    fs::path lexique, sources, sortie, rapport, annotations;
     bool verifier = false;
 };
 
@@ -59,10 +65,12 @@ std::optional<Options> liroptions(int argc, char** argv)
             o.sortie = suivant();
         else if (a == "--rapport")
             o.rapport = suivant();
+        else if (a == "--annotations")
+            o.annotations = suivant();
         else if (a == "--verifier")
             o.verifier = true;
         else {
-            std::cerr << "usage: construire-donnees --lexique LEXIQUE.tsv --sources DIR --sortie DIR [--verifier] [--rapport FICHIER]\n";
+            std::cerr << "usage: construire-donnees --lexique LEXIQUE.tsv --sources DIR --sortie DIR [--annotations FR.XML] [--verifier] [--rapport FICHIER]\n";
             return std::nullopt;
         }
     }
@@ -86,13 +94,14 @@ struct TablesLexique {
 // that do not fit take their readings away from `tenues`, which then says
 // exactly what the files give.
 TablesLexique construirelexique(std::map<std::string, std::set<Paire>>& tenues,
-                                const Formes& formes, Rapport& rapport)
+                                const Formes& formes, const ChoixImages& images, Rapport& rapport)
 {
     const Radicaux radicaux = radicauxdesformes(tenues, formes);
     TablesLexique t;
     t.modeles = choisirmodeles(radicaux, rapport);
     t.codage = choisircodage(radicaux.paires, rapport);
     EntreesLexique e = construireentrees(radicaux, t.modeles, t.codage, rapport);
+    illustrerentrees(e.entrees, images, tenues, rapport);
     t.disposition = disposer(e.entrees, t.codage.codelettre.at('-'), rapport);
     e.perdus.insert(t.disposition.ecartes.begin(), t.disposition.ecartes.end());
     retirerlecturesperdues(tenues, e.perdus, e.lecturesperdues, rapport);
@@ -149,7 +158,9 @@ int construire(const Options& o)
     }
     const MotsCourts courts = placermotscourts(outils, rapport);
     std::map<std::string, std::set<Paire>> tenues = formestenues(std::move(formes.lectures), courts, rapport);
-    TablesLexique lexique = construirelexique(tenues, formes, rapport);
+    const ChoixImages images = choisirimages(o.annotations.empty() ? std::vector<Emoji>() : lireannotations(o.annotations),
+                                             o.sources / "dessins.txt", tenues, rapport);
+    TablesLexique lexique = construirelexique(tenues, formes, images, rapport);
 
     // The bytes of every file.
     FichiersDonnees f;
@@ -162,7 +173,7 @@ int construire(const Options& o)
     f.niveaux = lireniveaux(o.sources / "niveaux.txt", rapport, correct) + "\r\n";
     const Prenoms prenoms = prenomscourants(o.sources / "prenoms-courants.txt", exporte.prenoms);
     f.propre = texteprenoms(prenoms);
-    if (!ecrirefichiers(o.sortie, f)) {
+    if (!ecrirefichiers(o.sortie, f) || !ecrire(o.sortie / "dessins.tab", textetableimages(images))) {
         std::cerr << "construire-donnees: écriture impossible dans " << o.sortie << "\n";
         return 1;
     }

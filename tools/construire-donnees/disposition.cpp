@@ -29,6 +29,13 @@ std::string separation(const std::string& s1, const std::string& s2)
 // The largest unit a window can take, filler before it included.
 constexpr long tailleunitemax = 640;
 
+// The bytes of an entry: its stem, class and model, and its real class and
+// picture after class 14 (unless its picture was given up for room).
+long tailleentree(const Entree& e, bool sansimage)
+{
+    return static_cast<long>(e.cle.size()) + (e.image > 0 && !sansimage ? 4 : 2);
+}
+
 } // namespace
 
 Disposition disposer(const std::vector<Entree>& entrees, int codebourrage, Rapport& rapport)
@@ -41,6 +48,10 @@ Disposition disposer(const std::vector<Entree>& entrees, int codebourrage, Rappo
         long taille = 0;
     };
     std::vector<Unite> unites;
+    // The entries whose picture is given up so that their unit fits.
+    std::vector<char> sansimage(entrees.size(), 0);
+    auto taille = [&](size_t i) { return tailleentree(entrees[i], sansimage[i] != 0); };
+    long imagesabandonnees = 0;
     for (size_t i = 0; i < entrees.size(); ++i) {
         std::string sep;
         if (i == 0) {
@@ -54,13 +65,38 @@ Disposition disposer(const std::vector<Entree>& entrees, int codebourrage, Rappo
         unites.back().membres.push_back(i);
     }
     // Leaves out stems of a unit until it takes at most `limite` bytes:
-    // compounds with a hyphen first, then the longest stems (the rarest words).
+    // its pictures first, then compounds with a hyphen, then the longest
+    // stems (the rarest words).
     auto tailler = [&](Unite& u, long limite) {
+        if (u.taille <= limite)
+            return;
+        // The pictures of the rarest nouns go first, in the order stems go.
+        std::vector<size_t> illustrees;
+        for (size_t i : u.membres)
+            if (entrees[i].image > 0 && !sansimage[i])
+                illustrees.push_back(i);
+        std::sort(illustrees.begin(), illustrees.end(), [&](size_t x, size_t y) {
+            const std::string& a = entrees[x].radical;
+            const std::string& b = entrees[y].radical;
+            const bool ta = a.find('-') != std::string::npos, tb = b.find('-') != std::string::npos;
+            if (ta != tb)
+                return ta;
+            if (a.size() != b.size())
+                return a.size() > b.size();
+            return x < y;
+        });
+        for (size_t i : illustrees) {
+            if (u.taille <= limite)
+                return;
+            sansimage[i] = 1;
+            ++imagesabandonnees;
+            u.taille -= 2;
+        }
         if (u.taille <= limite)
             return;
         std::map<CleRadical, long> taillecle;
         for (size_t i : u.membres)
-            taillecle[{entrees[i].radical, entrees[i].classe}] += static_cast<long>(entrees[i].cle.size()) + 2;
+            taillecle[{entrees[i].radical, entrees[i].classe}] += taille(i);
         std::vector<CleRadical> ordre;
         for (const auto& [k, t] : taillecle)
             ordre.push_back(k);
@@ -89,7 +125,7 @@ Disposition disposer(const std::vector<Entree>& entrees, int codebourrage, Rappo
     };
     for (Unite& u : unites) {
         for (size_t i : u.membres)
-            u.taille += static_cast<long>(entrees[i].cle.size()) + 2;
+            u.taille += taille(i);
         tailler(u, tailleunitemax);
     }
 
@@ -102,9 +138,18 @@ Disposition disposer(const std::vector<Entree>& entrees, int codebourrage, Rappo
     };
     auto placer = [&](const Unite& u) {
         for (size_t i : u.membres) {
-            d.lexique += entrees[i].cle;
-            d.lexique += static_cast<char>(entrees[i].classe);
-            d.lexique += static_cast<char>(entrees[i].modele);
+            const Entree& e = entrees[i];
+            d.lexique += e.cle;
+            const bool image = e.image > 0 && !sansimage[i];
+            d.lexique += static_cast<char>(image ? 14 : e.classe);
+            d.lexique += static_cast<char>(e.modele);
+            if (image) {
+                // Real class and picture as one number v = class * 2000 + picture,
+                // in two bytes above 32: 33 + v / 208, 33 + v % 208.
+                const int v = e.classe * 2000 + e.image;
+                d.lexique += static_cast<char>(33 + v / 208);
+                d.lexique += static_cast<char>(33 + v % 208);
+            }
         }
     };
 
@@ -136,6 +181,8 @@ Disposition disposer(const std::vector<Entree>& entrees, int codebourrage, Rappo
         d.index += u.cellule;
         placer(u);
     }
+    if (imagesabandonnees > 0)
+        rapport << "dessins abandonnés faute de place dans une fenêtre: " << imagesabandonnees << "\n";
     // A last cell above every stem: the lookup never returns the last cell.
     d.index += std::string(6, '\xFF');
     return d;

@@ -196,14 +196,31 @@ Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::s
 {
     Formes f;
     long exclues = 0;
+    std::map<std::string, std::pair<long, std::string>> sanslecture;
     for (const LigneLexique& l : lignes) {
         if (exclus.count(l.forme)) {
             ++exclues;
             continue;
         }
         std::set<Paire> r = lectures(l.forme, l.lemme, l.etiquettes, verbes);
-        if (r.empty())
+        if (r.empty()) {
+            // Tags that give no reading (a symbol, an abbreviation's mark):
+            // listed, so that a word never goes missing unseen.
+            // Counted by kind: the first tag, and a verb's mood and person
+            // (the imperfect subjunctive but its third person singular, the
+            // archaic "aimé-je"), with one example each.
+            std::string genre = l.etiquettes.substr(0, l.etiquettes.find_first_of("/;#"));
+            if (genre.rfind(":V", 0) == 0) {
+                const size_t mode = genre.find(':', 2);
+                genre = ":V" + (mode == std::string::npos ? std::string() : genre.substr(mode));
+            } else {
+                genre = genre.substr(0, genre.find(':', 1));
+            }
+            auto& [n, exemple] = sanslecture[genre];
+            if (n++ == 0)
+                exemple = l.forme;
             continue;
+        }
         f.lectures[l.forme].insert(r.begin(), r.end());
         if (verbesfrequents().count(l.lemme) || motsfrequents().count(l.lemme) || courantes.count(l.forme) ||
             l.etiquettes.rfind(":B", 0) == 0 ||
@@ -223,6 +240,9 @@ Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::s
     for (const auto& [mot, v] : outils.lectures)
         f.lectures[mot] = std::set<Paire>(v.begin(), v.end());
     rapport << "formes lues: " << f.lectures.size() << " (lignes écartées par exclus.txt: " << exclues << ")\n";
+    for (const auto& [genre, ne] : sanslecture)
+        rapport << "lignes sans lecture (symboles, noms propres, formes archaïques), étiquettes " << genre << ": "
+                << ne.first << " (par exemple " << utf8(ne.second) << ")\n";
     return f;
 }
 

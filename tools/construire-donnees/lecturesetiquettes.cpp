@@ -27,7 +27,10 @@
 //                      (the personal pronouns get their own codes in the
 //                      function-word table)
 //   relative "dont"    class 3, code 251 (it opens a clause)
-//   conjunction        class 3, code 251
+//   conjunction        class 3, code 251 (tags Cc, Cs; "sinon", tagged C
+//                      alone, is left out: its model would take the place
+//                      of one that "fût" and "es" need, the model table
+//                      being full)
 //   adverb, interjection, word of a set phrase ("afin", "emblée")  class 3, code 105
 #include "lecturesetiquettes.h"
 

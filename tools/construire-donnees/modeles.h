@@ -65,6 +65,7 @@ struct Entree {
     int classe = 0;
     std::set<Paire> paires;  // ending code, feature code
     int modele = 0;
+    int image = 0;           // picture number (written with class 14), 0 for none
 };
 
 // The entries of every stem the models cover and the codes can write, in

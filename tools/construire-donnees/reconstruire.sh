@@ -10,10 +10,16 @@ if ! /usr/bin/python3 -c 'import grammalecte.graphspell' 2>/dev/null; then
   echo "python3-grammalecte is not installed: skipped"
   exit 77
 fi
+# The French emoji annotations (Debian's unicode-cldr-core) name the pictures.
+annotations="$(dpkg -L unicode-cldr-core 2>/dev/null | grep '/annotations/fr\.xml$' | head -n 1 || true)"
+if [ -z "$annotations" ] || [ ! -f "$annotations" ]; then
+  echo "unicode-cldr-core is not installed: skipped"
+  exit 77
+fi
 rm -rf "$scratch"; mkdir -p "$scratch/sortie"
 /usr/bin/python3 "$here/exporter-lexique.py" "$scratch/lexique.tsv"
 "$builder" --lexique "$scratch/lexique.tsv" --sources "$data/sources" \
-  --sortie "$scratch/sortie" --verifier --rapport "$scratch/rapport.txt" >/dev/null || {
+  --sortie "$scratch/sortie" --annotations "$annotations" --verifier --rapport "$scratch/rapport.txt" >/dev/null || {
   cat "$scratch/rapport.txt"; exit 1; }
 status=0
 for f in "$scratch"/sortie/*; do

@@ -3,7 +3,9 @@
 //
 // Prints, for each word, the readings that the checker's lookups give it,
 // one line a reading, tab-separated:
-//   word  source  class  code  model  picture  verb-picture
+//   word  source  class  code  model  picture  verb-picture  emoji
+// (the emoji that draws the picture, or the verb's picture, after the table
+// dessins.tab; empty when the word has no picture)
 // (source: "courts1".."courts3" for the short-word records, "lexique" for
 // mots.dic). A word found nowhere prints one line with "inconnu".
 // --decoder also lists the entries of the index cell the word falls in.
@@ -21,6 +23,7 @@
 
 #include "checker/lexique.h"
 #include "help/recherche.h"
+#include "sheet/dessins.h"
 #include "commun/texte.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +136,8 @@ int main(int argc, char** argv)
             std::cout << versutf8(p.mot) << '\t' << versutf8(p.article) << '\n';
         return 0;
     }
+    TableDessins dessins;
+    dessins.charger(dossier);
     int inconnus = 0;
     for (const std::string& brut : mots) {
         Texte mot = minuscules(normaliserentree(brut));
@@ -145,9 +150,12 @@ int main(int argc, char** argv)
             std::cout << affiche << "\tinconnu\n";
             ++inconnus;
         }
+        const std::string& emoji =
+            dessins.emoji(r.lectures.imagemot != 0 ? r.lectures.imagemot : r.lectures.imageverbe);
         for (const Lecture& l : lectures)
             std::cout << affiche << '\t' << r.source << '\t' << l.classe << '\t' << l.code << '\t'
-                      << r.lectures.modelemot << '\t' << r.lectures.imagemot << '\t' << r.lectures.imageverbe << '\n';
+                      << r.lectures.modelemot << '\t' << r.lectures.imagemot << '\t' << r.lectures.imageverbe << '\t'
+                      << emoji << '\n';
         if (decoder && mot.size() >= 2) {
             int j = lx.celluleindex(mot);
             auto [debut, longueur] = lx.fenetre(j);

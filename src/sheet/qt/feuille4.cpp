@@ -690,6 +690,22 @@ std::vector<Feuille4::Soulignement> Feuille4::soulignements() const
     return v;
 }
 
+std::vector<DessinPeint> Feuille4::dessinsboite(int k) const
+{
+    const EtatPartage& e = mdi_.etat();
+    if (e.dessinsvisibles != -1 || k < 0 || k > 15 || marquesdessinees_[static_cast<size_t>(k)] == "-")
+        return {};
+    const BoiteLigne* b = boites_[static_cast<size_t>(k + 1)];
+    if (b == nullptr || !b->isVisible())
+        return {};
+    const QFontMetricsF fm(b->font());
+    const FonctionLargeur largeur = [&fm](std::string_view s) { return fm.horizontalAdvance(enqstring(s)); };
+    const double y = pixels(k * static_cast<double>(page_.interligne) + page_.decalagesoulignement + 10);
+    return placerdessinsligne(texte_.ligne(texte_.premiereligne + k), marquesdessinees_[static_cast<size_t>(k)],
+                              largeur,
+                              misedessinsfeuille(QPointF(b->x() + b->origine(), y), e.facteurecran / e.twipsparpixel));
+}
+
 Texte Feuille4::marquesvisibles(int k) const
 {
     Texte marques = texte_.marques(texte_.premiereligne + k);
@@ -712,6 +728,8 @@ void Feuille4::redessinerboite(int k)
     marquesdessinees_[static_cast<size_t>(k)] = marques;
     ++redessins_;
     update(bande(k));
+    if (e.dessinsvisibles == -1) // the pictures under the line
+        update(QRect(0, bande(k).y(), width(), pixels(1300)));
     e.redessinencours = 0;
 }
 
@@ -737,6 +755,9 @@ void Feuille4::paintEvent(QPaintEvent*)
         p.setPen(QPen(s.couleur, epaisseur, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(s.x1, s.y, s.x2, s.y);
     }
+    for (int k = 0; e.dessinsvisibles == -1 && k <= page_.lignesparpage && k < 16; ++k)
+        for (const DessinPeint& d : dessinsboite(k))
+            peindredessin(p, d.boite, d.image, true);
     if (yfinpage_ > 0) {
         p.setPen(QPen(Qt::black, std::max(1, static_cast<int>(std::lround(e.facteurecran))), Qt::DashDotLine));
         p.drawLine(0, yfinpage_, pixels(9300), yfinpage_);
@@ -1150,7 +1171,11 @@ void Feuille4::mousePressEvent(QMouseEvent* ev)
         return;
     BoiteLigne* b = boites_[static_cast<size_t>(i)];
     const int n = texte_.premiereligne + i - 1;
-    const double x = ev->position().x() - b->x();
+    double x = ev->position().x() - b->x();
+    // A click on a picture acts on the first letter of the word above it.
+    for (const DessinPeint& d : dessinsboite(i - 1))
+        if (d.boite.contains(ev->position()))
+            x = d.boite.x() + pixels(30) - b->x();
     const double xt = (x - b->origine()) * etat().twipsparpixel;
     b->setFocus(Qt::MouseFocusReason);
     int c = texte_.colonnesous(n, xt);

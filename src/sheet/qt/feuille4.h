@@ -16,6 +16,7 @@
 
 #include "checker/correcteur.h"
 #include "help/demandeaide.h"
+#include "sheet/qt/dessins_feuille.h"
 #include "sheet/qt/textes.h"
 #include "shell/qt/ecrans.h"
 #include "sheet/pressepapiers.h"
@@ -180,6 +181,9 @@ public:
         QColor couleur;
     };
     std::vector<Soulignement> soulignements() const;
+    // The pictures as drawn under shown box k (0-based), in the sheet's
+    // pixels; none while pictures are hidden.
+    std::vector<DessinPeint> dessinsboite(int k) const;
 
     // ---- Handlers of the boxes ------------------------------------------
     void toucheboite(BoiteLigne* b, QKeyEvent* e);

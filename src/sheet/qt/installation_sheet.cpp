@@ -5,6 +5,8 @@
 #include <QClipboard>
 
 #include "sheet/qt/copiercoller.h"
+#include "sheet/qt/dessins_feuille.h"
+#include "sheet/qt/imprimante.h"
 #include "sheet/qt/feuille4.h"
 #include "sheet/qt/panneaucompte.h"
 #include "sheet/qt/panneauimpression.h"
@@ -40,6 +42,9 @@ void installersheet(MDI1& mdi)
                 coller->setEnabled(!presse->text().isEmpty());
         });
     }
+    // The pictures under words on paper: each in its place, framed, on white.
+    definirpeintreimageimprimee(
+        [](QPainter& p, const QRectF& cadre, int numero) { peindredessin(p, cadre, numero, false); });
     e.activerfeuille = [](MDI1& m, bool actif) {
         if (Feuille4* f = Feuille4::trouver(m))
             f->setEnabled(actif);

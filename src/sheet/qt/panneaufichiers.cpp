@@ -386,16 +386,7 @@ void PanneauFichiers::supprimerchoisis()
 
 void PanneauFichiers::retour()
 {
-    if (cadre_.ferme())
-        return;
-    MDI1& mdi = cadre_.mdi();
-    mdi.etat().redessinencours = -1;
-    if (FeuilleTextes* f = feuilletextes(mdi)) {
-        f->activer(true);
-        f->rafraichir();
-        f->placercurseur(f->boitecourante(), -1);
-    }
-    cadre_.fermer();
+    fermerpanneausurfeuille(cadre_);
 }
 
 void avisenregistrement(Messages& cadre)

@@ -139,6 +139,20 @@ FeuilleTextes* feuilletextes(MDI1&)
     return feuillecourante();
 }
 
+void fermerpanneausurfeuille(Messages& cadre)
+{
+    if (cadre.ferme())
+        return;
+    MDI1& mdi = cadre.mdi();
+    mdi.etat().redessinencours = -1;
+    if (FeuilleTextes* f = feuilletextes(mdi)) {
+        f->activer(true);
+        f->rafraichir();
+        f->placercurseur(f->boitecourante(), -1);
+    }
+    cadre.fermer();
+}
+
 void remplacerchoixouverture(ChoixFichier choix)
 {
     choixouverture() = choix ? std::move(choix) : ChoixFichier(ouverturesysteme);

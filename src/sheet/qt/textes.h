@@ -16,6 +16,7 @@ class QWidget;
 namespace tavlin {
 
 class MDI1;
+class Messages;
 
 // What the text routines ask of the writing sheet. The sheet gives it when
 // it loads (`definirfeuilletextes`) and takes it back when it goes; tests
@@ -63,6 +64,11 @@ void definirfeuilletextes(FeuilleTextes* feuille);
 FeuilleTextes* feuilletextes();
 // The same, for the routines of a main window.
 FeuilleTextes* feuilletextes(MDI1& mdi);
+
+// Closes a panel of the shared dialog that stands over the sheet: the sheet
+// enabled and redrawn, the caret back in its box. Nothing when the dialog is
+// already closed.
+void fermerpanneausurfeuille(Messages& cadre);
 
 // The system's file dialogs behind import and export; tests replace them.
 // Each gives the chosen path, or "" when cancelled.

@@ -10,6 +10,7 @@
 #include "shell/qt/quitter.h"
 #include "users/fiche.h"
 #include "users/identification.h"
+#include "users/qt/filtres.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QValidator>
 
 namespace tavlin {
 
@@ -43,52 +43,6 @@ Texte depuisentree(const QString& texte)
 {
     return normaliserentree(texte.toStdString(), 0);
 }
-
-// The typing filter applied to whatever reaches a card field at once: a
-// paste, a drop, an input method. Typed keys are filtered one by one before
-// this (ChampEleve::keyPressEvent); this catches the rest.
-class FiltreFiche : public QValidator {
-public:
-    FiltreFiche(int champ, int longueur, QObject* parent) : QValidator(parent), champ_(champ), longueur_(longueur) {}
-
-    State validate(QString& entree, int& position) const override
-    {
-        const QString filtre = filtrer(entree);
-        if (filtre != entree) {
-            position = std::min<int>(filtrer(entree.left(position)).size(), filtre.size());
-            entree = filtre;
-        }
-        return Acceptable;
-    }
-
-private:
-    QString filtrer(const QString& texte) const
-    {
-        return versqstring(gauche(textefiche(champ_, depuisentree(texte)), longueur_));
-    }
-
-    int champ_;
-    int longueur_;
-};
-
-// Digits only, whatever the way in.
-class FiltreNiveau : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& entree, int& position) const override
-    {
-        QString chiffres;
-        for (QChar c : entree)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                chiffres += c;
-        chiffres.truncate(2);
-        if (chiffres != entree) {
-            entree = chiffres;
-            position = std::min<int>(position, chiffres.size());
-        }
-        return Acceptable;
-    }
-};
 
 // The grey rounded card behind the fields.
 class Forme : public QWidget {
@@ -213,16 +167,10 @@ void ChampEleve::keyPressEvent(QKeyEvent* evenement)
             insert(versqstring(garde));
         return;
     }
-    const QString texte = evenement->text();
-    const bool commande = evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!texte.isEmpty() && texte.front() >= QLatin1Char(' ') && texte.front() != QChar(0x7F) && !commande) {
-        Texte garde = textefiche(champ_, depuisentree(texte));
-        // A name does not begin with a space.
-        if (champ_ != champgroupe && cursorPosition() == 0 && !garde.empty() && garde.front() == ' ')
-            garde.erase(0, 1);
+    if (const std::optional<Texte> garde = frappefiche(*evenement, champ_, cursorPosition() == 0)) {
         evenement->accept();
-        if (!garde.empty())
-            insert(versqstring(garde));
+        if (!garde->empty())
+            insert(versqstring(*garde));
         return;
     }
     QLineEdit::keyPressEvent(evenement);
@@ -237,7 +185,7 @@ void ChampEleve::focusInEvent(QFocusEvent* evenement)
 ChampNiveau::ChampNiveau(Feuille1& feuille, QWidget* parent) : QLineEdit(parent), feuille_(feuille)
 {
     setMaxLength(2);
-    setValidator(new FiltreNiveau(this));
+    setValidator(new FiltreChiffres(this));
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
@@ -642,6 +590,12 @@ void Feuille1::accepterfiche()
         eleve_[0]->setFocus(Qt::OtherFocusReason);
         break;
     case ResultatFiche::disqueinaccessible:
+        eleve_[0]->setFocus(Qt::OtherFocusReason);
+        break;
+    case ResultatFiche::groupelien:
+    case ResultatFiche::elevelien:
+        afficherMessage(this, q(textedossierlien(resultat == ResultatFiche::groupelien, etat.numerogroupe)),
+                        IconeMessage::exclamation);
         eleve_[0]->setFocus(Qt::OtherFocusReason);
         break;
     case ResultatFiche::sansdossier:

@@ -9,6 +9,7 @@
 #include "users/dossiers.h"
 #include "users/fiche.h"
 #include "users/qt/feuille1.h"
+#include "users/qt/filtres.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QValidator>
 
 namespace tavlin {
 
@@ -35,48 +35,6 @@ QString q(std::string_view texte)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
-
-// What reaches a name field at once (a paste, a drop, an input method) goes
-// through the card's filter; typed keys are filtered one by one before.
-class FiltreNom : public QValidator {
-public:
-    FiltreNom(int champ, QObject* parent) : QValidator(parent), champ_(champ) {}
-    State validate(QString& entree, int& position) const override
-    {
-        const QString filtre = filtrer(entree);
-        if (filtre != entree) {
-            position = std::min<int>(filtrer(entree.left(position)).size(), filtre.size());
-            entree = filtre;
-        }
-        return Acceptable;
-    }
-
-private:
-    QString filtrer(const QString& texte) const
-    {
-        return versqstring(gauche(textefiche(champ_, normaliserentree(texte.toStdString(), 0)), longueurnom));
-    }
-    int champ_;
-};
-
-// Digits only, two at most.
-class FiltreChiffres : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& entree, int& position) const override
-    {
-        QString chiffres;
-        for (QChar c : entree)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                chiffres += c;
-        chiffres.truncate(2);
-        if (chiffres != entree) {
-            entree = chiffres;
-            position = std::min<int>(position, chiffres.size());
-        }
-        return Acceptable;
-    }
-};
 
 // A grey panel with a dark edge.
 QFrame* fond(QWidget* parent, const QString& nom)
@@ -107,7 +65,7 @@ ChampInscription::ChampInscription(int champ, Inscription& ecran, QWidget* paren
     const bool nom = champ == 1 || champ == 2;
     setMaxLength(nom ? longueurnom : 2);
     if (nom)
-        setValidator(new FiltreNom(champ, this));
+        setValidator(new FiltreFiche(champ, longueurnom, this));
     else
         setValidator(new FiltreChiffres(this));
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -139,22 +97,12 @@ void ChampInscription::keyPressEvent(QKeyEvent* evenement)
     default:
         break;
     }
-    const QString texte = evenement->text();
-    const bool commande = evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!texte.isEmpty() && texte.front() >= QLatin1Char(' ') && texte.front() != QChar(0x7F) && !commande) {
+    // The level field takes digits, as the group's does.
+    const int sorte = champ_ == 1 || champ_ == 2 ? champ_ : static_cast<int>(champgroupe);
+    if (const std::optional<Texte> garde = frappefiche(*evenement, sorte, cursorPosition() == 0)) {
         evenement->accept();
-        Texte garde;
-        if (champ_ == 1 || champ_ == 2) {
-            garde = textefiche(champ_, normaliserentree(texte.toStdString(), 0));
-            if (cursorPosition() == 0 && !garde.empty() && garde.front() == ' ')
-                garde.erase(0, 1); // a name does not begin with a space
-        } else {
-            for (QChar c : texte)
-                if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                    garde += static_cast<char>(c.toLatin1());
-        }
-        if (!garde.empty())
-            insert(versqstring(garde));
+        if (!garde->empty())
+            insert(versqstring(*garde));
         return;
     }
     QLineEdit::keyPressEvent(evenement);

@@ -280,7 +280,7 @@ void Parametre::enregistrer()
         verifierniveau();
         return;
     }
-    const Texte texte = sansblancs(depuisqstring(dossier_->text()));
+    const Texte texte = sansblancs(cheminqstring(dossier_->text()));
     bool changerdossier = premierdemarrage_;
     if (!premierdemarrage_ && texte != etat.dossiereleves) {
         const QString fin = QStringLiteral("\n");

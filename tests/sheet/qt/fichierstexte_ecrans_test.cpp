@@ -412,6 +412,8 @@ TEST_F(PanneauFichiers, AnExportFolderNamedOutsideWindows1252IsKeptAsTheSystemNa
     // The second dialog opens in the folder itself, not in "??".
     ASSERT_EQ(dossiersproposes.size(), 2u);
     EXPECT_EQ(dossiersproposes[1], QString::fromStdString(japon.string()));
-    // The option file's folder never holds a "?" that would lead elsewhere.
-    EXPECT_EQ(etat.dossierexport, avant);
+    // The folder the option file keeps is that folder, never a "?" that would
+    // lead elsewhere.
+    EXPECT_NE(etat.dossierexport, avant);
+    EXPECT_EQ(cheminfs(etat.dossierexport).string(), japon.string() + "/");
 }

@@ -386,6 +386,7 @@ TEST_F(PressePapiersEcran, PicturesShownArePrintedUnderTheirWordsByThePicturesPa
     });
     taper(QStringLiteral("Le chat mange une pomme.\nIl dort."));
     Texte& marques = feuille->texte().marqueslignes[1];
+    marques.assign(marques.size(), ' '); // only these pictures, not those the lexicon gives
     ecriremarque(marques, 4, marqueimage(12));
     ecriremarque(marques, 8, marqueimage(13)); // too close to the first one: left out
     ecriremarque(marques, 20, marqueimage(205));

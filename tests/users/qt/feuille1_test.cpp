@@ -394,6 +394,34 @@ TEST_F(EcranIdentification, DisqueImpossibleAEcrire)
     EXPECT_FALSE(controle<QGroupBox>("Cadre2")->isVisible());
 }
 
+TEST_F(EcranIdentification, DossierDeGroupeOuDElevePasseParUnLien)
+{
+    // A link in place of the group's or the pupil's folder gets its own
+    // message (no Retry: trying again cannot help) and is left as it is.
+    const fs::path ailleurs = racine.chemin() / "ailleurs";
+    fs::create_directories(ailleurs);
+    fs::create_directory_symlink(ailleurs, racine.chemin() / "eleves/tavlin#07");
+    remplirfiche(QStringLiteral("7"), QStringLiteral("JULIE"), QStringLiteral("MARTIN"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, QStringLiteral("Le dossier du groupe 7 est un lien vers un autre endroit du disque.\n"
+                                                "Tavlin n'y entre pas et le laisse tel quel.\nPrévenir l'enseignant."));
+    EXPECT_EQ(messages[0].icone, IconeMessage::exclamation);
+    EXPECT_EQ(messages[0].boutons, BoutonsMessage::ok);
+    EXPECT_EQ(QApplication::focusWidget(), champ(0));
+    EXPECT_FALSE(controle<QGroupBox>("Cadre2")->isVisible());
+    EXPECT_TRUE(fs::is_symlink(racine.chemin() / "eleves/tavlin#07"));
+    EXPECT_TRUE(fs::is_empty(ailleurs));
+
+    messages.clear();
+    fs::create_directories(racine.chemin() / "eleves/tavlin#08");
+    fs::create_directory_symlink(ailleurs,
+                                 racine.chemin() / "eleves/tavlin#08" / versutf8(nomdossiereleve("MARTIN", "JULIE")));
+    remplirfiche(QStringLiteral("8"), QStringLiteral("JULIE"), QStringLiteral("MARTIN"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].texte.startsWith(QStringLiteral("Le dossier de cet utilisateur est un lien"))) << messages[0].texte.toStdString();
+    EXPECT_TRUE(fs::is_empty(ailleurs));
+}
+
 TEST_F(EcranIdentification, DossierCommunAuNiveauParDefaut)
 {
     etat.niveaudefaut = 13;
