@@ -15,6 +15,11 @@ void installerusers(MDI1& mdi)
 {
     Ecrans& e = mdi.ecrans();
     e.identification = [](MDI1& m) {
+        // The identification screen is the one any pupil reaches: a password
+        // given for a management screen holds while that screen is up and
+        // ends when the machine comes back here, so that the next pupil
+        // cannot open the management menus without it.
+        m.etat().niveauacces = 0;
         m.decharger(QStringLiteral("Feuille1"));
         auto* feuille = new Feuille1(m);
         m.afficherenfant(feuille, Feuille1::largeurtwips, Feuille1::hauteurtwips);

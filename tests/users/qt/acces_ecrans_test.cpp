@@ -114,39 +114,37 @@ TEST_F(EcranAcces, InviteEtNiveauxGardes)
     EXPECT_NE(ecran("Feuille1"), nullptr);
     EXPECT_EQ(etat.niveauacces, 1);
 
-    // The teacher's level, kept: the teacher's item opens without a prompt.
+    // The teacher's level, kept while the identification screen stays: the
+    // teacher's item opens without a prompt.
     mdi->cliquergestion(5);
     EXPECT_EQ(ecran("motpasrep"), nullptr);
     EXPECT_NE(ecran("parametre"), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ecran("Feuille1") == nullptr; }, 1000));
     mdi->decharger(QStringLiteral("parametre"));
+    // Back on the identification screen, which any pupil reaches, the level
+    // is forgotten: the same item asks again.
+    revenir();
+    EXPECT_EQ(etat.niveauacces, 0);
+    mdi->cliquergestion(5);
+    ASSERT_NE(champinvite(), nullptr);
+    mdi->decharger(QStringLiteral("motpasrep"));
     revenir();
 
-    // The manager's password opens the manager's item, then the teacher's
-    // and the guide without asking again.
+    // The manager's password opens the manager's item.
     mdi->cliquergestion(6);
     repondre(QStringLiteral("CHEF"));
     EXPECT_EQ(grammaires, 1);
     EXPECT_EQ(etat.niveauacces, 2);
     revenir();
-    mdi->cliquerinfor(1);
-    EXPECT_EQ(ecran("motpasrep"), nullptr);
-    EXPECT_EQ(guides, 1);
-    revenir();
-
-    // A restart forgets the level.
-    mdi->cliquerquitter(10);
-    EXPECT_EQ(etat.niveauacces, 0);
     // The guide with the teacher's password.
     mdi->cliquerinfor(1);
     repondre(QStringLiteral("PROF"));
-    EXPECT_EQ(guides, 2);
-    revenir();
-    // "Annuler" counts as a wrong password and forgets the level.
-    mdi->cliquergestion(5);
-    EXPECT_EQ(ecran("motpasrep"), nullptr); // the teacher's level still holds
-    mdi->decharger(QStringLiteral("parametre"));
-    revenir();
+    EXPECT_EQ(guides, 1);
+    EXPECT_EQ(etat.niveauacces, 1);
+    // A restart forgets the level.
+    mdi->cliquerquitter(10);
+    EXPECT_EQ(etat.niveauacces, 0);
+    // "Annuler" counts as a wrong password.
     mdi->cliquergestion(6);
     repondre(QStringLiteral("CHEF"), false);
     EXPECT_EQ(inexacts(), 2u);
