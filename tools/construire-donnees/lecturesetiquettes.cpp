@@ -250,7 +250,7 @@ std::set<Paire> lectures(const std::string& forme, const std::string& lemme, con
             else if (x == "D" || x == "Dd" || x == "Dp" || x == "Di" || x == "Dn" || x == "De")
                 for (int c : codesdeterminant(t))
                     r.insert({2, c});
-            else if (x == "Cc" || x == "Cs")
+            else if (x == "C" || x == "Cc" || x == "Cs")  // "C": a conjunction of neither kind ("sinon")
                 r.insert({3, 251});
             else if (x == "W" || x == "X" || x == "U" || x.rfind("\xC3\x89", 0) == 0)
                 r.insert({3, 105});

@@ -91,6 +91,181 @@ std::set<Paire> couvrirparmodeles(const std::set<Paire>& s, const std::vector<st
     return reste;
 }
 
+// Readings left out, counted apart for the common words, the other frequent
+// words and the rest, and compared in that order: one reading of a common
+// word outweighs any number of rarer ones.
+struct Pertes {
+    long courantes = 0, importantes = 0, autres = 0;
+    long entrees = 0;  // the entries of mots.dic added
+    Pertes& operator+=(const Pertes& p)
+    {
+        courantes += p.courantes;
+        importantes += p.importantes;
+        autres += p.autres;
+        entrees += p.entrees;
+        return *this;
+    }
+    Pertes operator-(const Pertes& p) const
+    {
+        return {courantes - p.courantes, importantes - p.importantes, autres - p.autres, entrees - p.entrees};
+    }
+    // The readings of n pairs lost by each stem, and `parts` entries more for each.
+    Pertes fois(long n, long parts = 0) const
+    {
+        return {courantes * n, importantes * n, autres * n, (courantes + importantes + autres) * parts};
+    }
+    // A rare reading given back is worth `coutentree` entries of mots.dic:
+    // entries fill the windows of the index, and a full window leaves
+    // whole stems out.
+    long rares() const { return autres * coutentree + entrees; }
+    // Compared by weight, but a loss of a rarer kind never pays for a
+    // reading of a more common kind.
+    long valeur() const { return courantes * 100 * 100 * coutentree + importantes * 100 * coutentree + rares(); }
+    bool operator<(const Pertes& p) const
+    {
+        return valeur() < p.valeur();
+    }
+    // A change worth making: it keeps more than it loses, and loses no
+    // reading of a kind more common than every kind it gains.
+    bool vaut() const
+    {
+        return valeur() < 0 && courantes <= 0 && (courantes < 0 || importantes <= 0);
+    }
+    // (Measured: at 4, the forms that lose every reading go from 3,658 to
+    // 3,583; with no cost for entries, mots.dic takes 70,000 entries more and
+    // the full windows lose 5,400 forms.)
+    static constexpr long coutentree = 4;
+};
+
+// Swaps models for pieces while a swap keeps more readings: the piece that
+// gives back the most readings takes the place of the model whose loss
+// costs least, as long as the readings lost weigh less than those given
+// back, common words first (a common word's reading is never given for
+// rarer ones). The greedy choice above weighs a set by its stems; this
+// weighs each reading, so that a pair missing from a hundred rare stems
+// ("requise", "clos", "aiguë") gets a model a set of two stems held.
+void echangermodeles(const std::map<std::set<Paire>, Pertes>& parensemble, std::vector<std::set<Paire>>& ensembles,
+                     size_t& entiers, Rapport& rapport)
+{
+    struct Etat {
+        std::set<Paire> reste;
+        std::vector<std::set<Paire>> parts;
+    };
+    std::vector<std::pair<const std::set<Paire>*, Pertes>> sets;
+    for (const auto& [s, n] : parensemble)
+        sets.push_back({&s, n});
+    auto couverture = [&](const std::set<Paire>& s) {
+        Etat e;
+        e.reste = couvrirparmodeles(s, ensembles, entiers, e.parts);
+        return e;
+    };
+    auto total = [&](const std::vector<Etat>& etats) {
+        Pertes t;
+        for (size_t i = 0; i < sets.size(); ++i)
+            t += sets[i].second.fois(static_cast<long>(etats[i].reste.size()));
+        return t;
+    };
+    std::vector<Etat> etats;
+    for (const auto& [s, n] : sets)
+        etats.push_back(couverture(*s));
+    const Pertes avant = total(etats);
+    long echanges = 0;
+    for (int tour = 0; tour < 400; ++tour) {
+        // The candidate pieces: each remainder, its pairs of one ending, each pair.
+        std::map<std::set<Paire>, Pertes> gains;
+        for (size_t i = 0; i < sets.size(); ++i) {
+            const std::set<Paire>& r = etats[i].reste;
+            if (r.empty())
+                continue;
+            std::set<std::set<Paire>> candidats{r};
+            std::map<int, std::set<Paire>> parterminaison;
+            for (const Paire& p : r) {
+                candidats.insert({p});
+                parterminaison[p.first].insert(p);
+            }
+            for (const auto& [t, g] : parterminaison)
+                candidats.insert(g);
+            for (const auto& c : candidats)
+                gains[c];
+        }
+        for (auto& [c, g] : gains)
+            for (size_t i = 0; i < sets.size(); ++i)
+                if (std::includes(etats[i].reste.begin(), etats[i].reste.end(), c.begin(), c.end()))
+                    g += sets[i].second.fois(static_cast<long>(c.size()), -1);
+        std::vector<std::pair<long, const std::set<Paire>*>> ordre;
+        for (const auto& [c, g] : gains)
+            ordre.push_back({g.valeur(), &c});
+        std::sort(ordre.begin(), ordre.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : *a.second < *b.second;
+        });
+        // The users of each model.
+        std::vector<std::vector<size_t>> usagers(ensembles.size());
+        std::map<std::set<Paire>, size_t> rang;
+        for (size_t m = 0; m < ensembles.size(); ++m)
+            rang[ensembles[m]] = m;
+        for (size_t i = 0; i < sets.size(); ++i)
+            for (const auto& part : etats[i].parts)
+                if (usagers[rang.at(part)].empty() || usagers[rang.at(part)].back() != i)
+                    usagers[rang.at(part)].push_back(i);
+        bool fait = false;
+        for (size_t k = 0; k < ordre.size() && k < 24 && !fait; ++k) {
+            const std::set<Paire>& c = *ordre[k].second;
+            const Pertes& gain = gains.at(c);
+            Pertes meilleure;
+            size_t retire = ensembles.size();
+            for (size_t m = 0; m < ensembles.size(); ++m) {
+                // The change when m leaves and c comes last: the users of m
+                // are covered again; the others gain c where it fits.
+                if (usagers[m].empty()) {
+                    const Pertes delta = Pertes{} - gain;
+                    if (retire == ensembles.size() || delta < meilleure) {
+                        meilleure = delta;
+                        retire = m;
+                    }
+                    continue;
+                }
+                std::vector<std::set<Paire>> essai = ensembles;
+                essai.erase(essai.begin() + static_cast<long>(m));
+                essai.push_back(c);
+                const size_t e = m < entiers ? entiers - 1 : entiers;
+                Pertes delta;
+                for (size_t i : usagers[m]) {
+                    std::vector<std::set<Paire>> parts;
+                    const std::set<Paire> r = couvrirparmodeles(*sets[i].first, essai, e, parts);
+                    delta += sets[i].second.fois(static_cast<long>(r.size()) - static_cast<long>(etats[i].reste.size()),
+                                                 static_cast<long>(parts.size()) - static_cast<long>(etats[i].parts.size()));
+                    if (std::includes(etats[i].reste.begin(), etats[i].reste.end(), c.begin(), c.end()))
+                        delta += sets[i].second.fois(static_cast<long>(c.size()), -1);  // counted in the gain
+                }
+                delta = delta - gain;
+                if (retire == ensembles.size() || delta < meilleure) {
+                    meilleure = delta;
+                    retire = m;
+                }
+            }
+            if (retire == ensembles.size() || !meilleure.vaut())
+                continue;
+            if (std::getenv("TAVLIN_RAPPORT_PERTES"))
+                rapport << "échange: " << meilleure.courantes << " " << meilleure.importantes << " " << meilleure.autres
+                        << " " << meilleure.entrees << "\n";
+            ensembles.erase(ensembles.begin() + static_cast<long>(retire));
+            if (retire < entiers)
+                --entiers;
+            ensembles.push_back(c);
+            for (size_t i = 0; i < sets.size(); ++i)
+                etats[i] = couverture(*sets[i].first);
+            ++echanges;
+            fait = true;
+        }
+        if (!fait)
+            break;
+    }
+    const Pertes apres = total(etats);
+    rapport << "échanges de modèles: " << echanges << "; lectures écartées (mots courants, fréquents, autres) "
+            << avant.courantes << ", " << avant.importantes << ", " << avant.autres << " ramenées à "
+            << apres.courantes << ", " << apres.importantes << ", " << apres.autres << "\n";
+}
+
 // Chooses at most `limite` sets of pairs to become models: in `entiers`,
 // how many of them (the first) are whole sets, the others being pieces.
 std::vector<std::set<Paire>> choisirensembles(const Radicaux& radicaux, size_t limite, size_t& entiers,
@@ -204,6 +379,12 @@ std::vector<std::set<Paire>> choisirensembles(const Radicaux& radicaux, size_t l
         }
         restes = std::move(suivants);
     }
+    std::map<std::set<Paire>, Pertes> parensemble;
+    for (const auto& [k, pp] : parradical) {
+        Pertes& p = parensemble[pp];
+        (radicaux.courants.count(k) ? p.courantes : radicaux.importants.count(k) ? p.importantes : p.autres) += 1;
+    }
+    echangermodeles(parensemble, dictionnaire, entiers, rapport);
     rapport << "ensembles de lectures: " << poids.size() << " (" << ensemblesimportants.size()
             << " pour les mots fréquents), modèles: " << dictionnaire.size() << " (dont " << morceaux
             << " morceaux; restes encore sans modèle: " << restes.size() << ")\n";

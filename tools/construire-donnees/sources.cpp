@@ -42,16 +42,19 @@ std::vector<LigneOutil> liremotsoutils(const std::filesystem::path& chemin, Rapp
     return r;
 }
 
-// Held sub-dictionaries: common (*), modern spelling (M), 1990 reform (R).
-// Left out: classic-only variants (C), the annex (A, mostly misspellings
-// kept for suggestions) and the contributors' list (X, rare and technical).
+// Held sub-dictionaries: common (*), modern spelling (M), 1990 reform (R)
+// and the classic spellings (C: "gaîté", "entr'ouvrir", which printed books
+// and spelling dictionaries accept). Left out: the annex (A, mostly
+// misspellings kept for suggestions) and the contributors' list (X, rare and
+// technical). (Measured with C: 2,956 forms more, 11 rare ones pushed out
+// of full index windows, "interplanétaire", "flagada".)
 bool sousdictionnairegarde(const std::string& etiquettes)
 {
     size_t barre = etiquettes.rfind('/');
     if (barre == std::string::npos || barre + 1 >= etiquettes.size())
         return true;
     char d = etiquettes[barre + 1];
-    return d == '*' || d == 'M' || d == 'R';
+    return d == '*' || d == 'M' || d == 'R' || d == 'C';
 }
 
 // A first name the proper-name list can hold: 2 to 12 letters, a capital
