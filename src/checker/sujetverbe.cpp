@@ -398,6 +398,55 @@ bool imperatifvoulu(Analyse& a, int i)
 bool rattrapage(Analyse& a, int i, int p);
 
 int nomouadjectif(Analyse& a, int i);
+int prendrelecture(Analyse& a, int i, int cl, int co);
+
+// A form of the first or second person with no "je" or "tu" before it is
+// seldom a verb when the word is also a noun: "le fichier requis", "à
+// partir de paquets sources", "deux ou plus virgules". The noun reading is
+// taken unless a subject stands before the word: a subject pronoun ("il
+// joues"), or a noun group that is neither the complement of a preposition
+// nor the object of a verb before it, whatever the verb's form ("les
+// enfants joues").
+int nomsanssujet(Analyse& a, int i)
+{
+    int j = i - 1;
+    while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
+        --j;
+    if (j >= 1 && K(a, j) == classe::pronom)
+        return 0;
+    if (j >= 1 && nominal(K(a, j))) {
+        // The start of the noun group before the word.
+        int g = j - 1;
+        while (g >= 1 && (K(a, g) == classe::determinant || estadjectival(K(a, g)) || nominal(K(a, g))) &&
+               C(a, g) != code::de && a.motmin(g) != "au" && a.motmin(g) != "aux")
+            --g;
+        // Past adverbs to the verb ("il ne contient pas le fichier requis").
+        int v = g;
+        while (v >= 1 && K(a, v) == classe::invariable && C(a, v) == code::invariable)
+            --v;
+        const bool complementounobjet = g >= 1 && (K(a, g) == classe::preposition || C(a, g) == code::de ||
+                                                  a.motmin(g) == "au" || a.motmin(g) == "aux" ||
+                                                  (v >= 1 && estverbe(K(a, v))));
+        if (!complementounobjet)
+            return 0;
+    }
+    const Texte l = lecturesdumot(a, i);
+    // The noun's number follows the noun before it when it can ("les
+    // paquets sources"), else the first noun reading.
+    int choix = -1;
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int cl = static_cast<unsigned char>(l[k]);
+        const int co = static_cast<unsigned char>(l[k + 1]);
+        if (cl != classe::nom || !estgenrenombre(co))
+            continue;
+        if (choix < 0 || (j >= 1 && nominal(K(a, j)) && pluriel(co) == pluriel(C(a, j))))
+            choix = static_cast<int>(k);
+    }
+    if (choix < 0)
+        return 0;
+    return prendrelecture(a, i, static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]),
+                          static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]));
+}
 
 // True when the reading under trial is the word's last one: the other
 // readings of the dictionaries are then worth a look before a mark.
@@ -426,6 +475,9 @@ int echec(Analyse& a, int i, int p)
     }
     if (dernierelecture(a, i))
         if (const int r = nomouadjectif(a, i))
+            return r;
+    if (p <= 2 && dernierelecture(a, i) && !imperatifvoulu(a, i))
+        if (const int r = nomsanssujet(a, i))
             return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
@@ -1157,8 +1209,14 @@ int nomouadjectif(Analyse& a, int i)
     }
     if (choix < 0)
         return 0;
-    const int cl = static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]);
-    const int co = static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]);
+    return prendrelecture(a, i, static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]),
+                          static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]));
+}
+
+// Word i taken with its noun or adjective reading (cl, co), which the noun
+// group then examines.
+int prendrelecture(Analyse& a, int i, int cl, int co)
+{
     changer(a, i, cl, co);
     a.lecturesessai(i) = paire(cl, co);
     a.lecturesmot(i) = paire(cl, co);
@@ -1565,7 +1623,10 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             const int k = K(a, jp);
             const int c = C(a, jp);
             const Texte m = a.motmin(jp);
-            if (k == classe::aucune || c == code::mais || c == code::ouvreproposition)
+            // A word that opens a clause ends the group: "le système
+            // quand d'autres utilisateurs sont connectés".
+            if (k == classe::aucune || c == code::mais || c == code::ouvreproposition || c == code::que ||
+                c == code::quand || c == code::qui || c == code::ouaccent)
                 break;
             if (c == code::de &&
                 (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || K(a, jp - 1) == classe::quantite)) {
