@@ -1362,6 +1362,13 @@ int examinerverbe(Analyse& a)
             const bool debut = i == 2 && C(a, i + 1) != code::traitdunion;
             const bool apresverbe = i > 2 && K(a, i - 2) >= classe::verbe && estconjugue(C(a, i - 2)) &&
                                     !infinitif(code);
+            // Nor right after a word that opens a clause: the clause's
+            // subject would stand between ("quand la barre d'outils est
+            // horizontale", "si la porte s'ouvre"; but "qu'il la mange").
+            const int co = C(a, i - 2);
+            const bool apresouvrant = i > 2 && estconjugue(code) &&
+                                      (co == code::que || co == code::quand || co == code::si ||
+                                       (co == code::ouvreproposition && a.motmin(i - 2) != ","));
             // Nor can a conjugated verb follow the pronoun's verb at once:
             // "Le chat et la chatte mange." ("chatte" is also a form of
             // "chatter").
@@ -1383,7 +1390,7 @@ int examinerverbe(Analyse& a)
             for (std::size_t k = 0; k + 1 < l.size(); k += 2)
                 if (nominal(static_cast<unsigned char>(l[k])))
                     nom = true;
-            if ((debut || apresverbe || verbeensuite) && nom) {
+            if ((debut || apresverbe || apresouvrant || verbeensuite) && nom) {
                 // The readings not tried yet: the nominal ones first, so
                 // that the noun keeps its gender ("porte" is a feminine noun
                 // before an adjective for either gender).
