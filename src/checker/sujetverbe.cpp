@@ -1244,6 +1244,17 @@ int testaccord(Analyse& a, int i, int p)
     // 9.4 to 10.0 and 10.7 to 11.2 per 1,000 words.)
     if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
+    // A word no dictionary knows right before the verb (past "ne" and the
+    // object pronouns) is most likely its subject, a name the lexicon lacks
+    // ("les tâches que dpkg ne peut pas", "apt-mark retourne"); the noun
+    // found further left is not. Its number is left open.
+    {
+        int j = i - 1;
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
+            --j;
+        if (j >= 1 && j > a.indexsujet && K(a, j) == classe::invariable && C(a, j) == 0 && marque(a, j))
+            return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
+    }
     if (p == 2 && imperatifvoulu(a, i))
         return rejeter(a, regle::imperatifsanss);
     if (dernierelecture(a, i))
