@@ -466,6 +466,14 @@ int echec(Analyse& a, int i, int p)
             --j;
         if (j >= 1 && marque(a, j))
             return accepterverbe(a, p, 0);
+        // A verb of the third person that opens the sentence, with no
+        // subject after it either: a sentence without a subject, as notes,
+        // help texts and captions write them ("Définit des variables
+        // locales.", "Peut être utilisé pour des essais.", "N'a pas pu créer
+        // le fichier."). No subject, no agreement to check. Before a hyphen
+        // the verb is an order ("Va-y") and the imperative's rules hold.
+        if (j < 1 && (p == 3 || p == 6) && C(a, i + 1) != code::traitdunion)
+            return accepterverbe(a, p, p == 3 ? code::sg : code::pl);
     }
     if (p >= 3 && a.etatverbe.sujetincertain) {
         // The subject could not be seen (see the walk): no mark.
