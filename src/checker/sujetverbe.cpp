@@ -398,6 +398,55 @@ bool imperatifvoulu(Analyse& a, int i)
 bool rattrapage(Analyse& a, int i, int p);
 
 int nomouadjectif(Analyse& a, int i);
+int prendrelecture(Analyse& a, int i, int cl, int co);
+
+// A form of the first or second person with no "je" or "tu" before it is
+// seldom a verb when the word is also a noun: "le fichier requis", "à
+// partir de paquets sources", "deux ou plus virgules". The noun reading is
+// taken unless a subject stands before the word: a subject pronoun ("il
+// joues"), or a noun group that is neither the complement of a preposition
+// nor the object of a verb before it, whatever the verb's form ("les
+// enfants joues").
+int nomsanssujet(Analyse& a, int i)
+{
+    int j = i - 1;
+    while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
+        --j;
+    if (j >= 1 && K(a, j) == classe::pronom)
+        return 0;
+    if (j >= 1 && nominal(K(a, j))) {
+        // The start of the noun group before the word.
+        int g = j - 1;
+        while (g >= 1 && (K(a, g) == classe::determinant || estadjectival(K(a, g)) || nominal(K(a, g))) &&
+               C(a, g) != code::de && a.motmin(g) != "au" && a.motmin(g) != "aux")
+            --g;
+        // Past adverbs to the verb ("il ne contient pas le fichier requis").
+        int v = g;
+        while (v >= 1 && K(a, v) == classe::invariable && C(a, v) == code::invariable)
+            --v;
+        const bool complementounobjet = g >= 1 && (K(a, g) == classe::preposition || C(a, g) == code::de ||
+                                                  a.motmin(g) == "au" || a.motmin(g) == "aux" ||
+                                                  (v >= 1 && estverbe(K(a, v))));
+        if (!complementounobjet)
+            return 0;
+    }
+    const Texte l = lecturesdumot(a, i);
+    // The noun's number follows the noun before it when it can ("les
+    // paquets sources"), else the first noun reading.
+    int choix = -1;
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        const int cl = static_cast<unsigned char>(l[k]);
+        const int co = static_cast<unsigned char>(l[k + 1]);
+        if (cl != classe::nom || !estgenrenombre(co))
+            continue;
+        if (choix < 0 || (j >= 1 && nominal(K(a, j)) && pluriel(co) == pluriel(C(a, j))))
+            choix = static_cast<int>(k);
+    }
+    if (choix < 0)
+        return 0;
+    return prendrelecture(a, i, static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]),
+                          static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]));
+}
 
 // True when the reading under trial is the word's last one: the other
 // readings of the dictionaries are then worth a look before a mark.
@@ -417,6 +466,14 @@ int echec(Analyse& a, int i, int p)
             --j;
         if (j >= 1 && marque(a, j))
             return accepterverbe(a, p, 0);
+        // A verb of the third person that opens the sentence, with no
+        // subject after it either: a sentence without a subject, as notes,
+        // help texts and captions write them ("Définit des variables
+        // locales.", "Peut être utilisé pour des essais.", "N'a pas pu créer
+        // le fichier."). No subject, no agreement to check. Before a hyphen
+        // the verb is an order ("Va-y") and the imperative's rules hold.
+        if (j < 1 && (p == 3 || p == 6) && C(a, i + 1) != code::traitdunion)
+            return accepterverbe(a, p, p == 3 ? code::sg : code::pl);
     }
     if (p >= 3 && a.etatverbe.sujetincertain) {
         // The subject could not be seen (see the walk): no mark.
@@ -426,6 +483,9 @@ int echec(Analyse& a, int i, int p)
     }
     if (dernierelecture(a, i))
         if (const int r = nomouadjectif(a, i))
+            return r;
+    if (p <= 2 && dernierelecture(a, i) && !imperatifvoulu(a, i))
+        if (const int r = nomsanssujet(a, i))
             return r;
     if (rattrapage(a, i, p))
         return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
@@ -1157,8 +1217,14 @@ int nomouadjectif(Analyse& a, int i)
     }
     if (choix < 0)
         return 0;
-    const int cl = static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]);
-    const int co = static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]);
+    return prendrelecture(a, i, static_cast<unsigned char>(l[static_cast<std::size_t>(choix)]),
+                          static_cast<unsigned char>(l[static_cast<std::size_t>(choix) + 1]));
+}
+
+// Word i taken with its noun or adjective reading (cl, co), which the noun
+// group then examines.
+int prendrelecture(Analyse& a, int i, int cl, int co)
+{
     changer(a, i, cl, co);
     a.lecturesessai(i) = paire(cl, co);
     a.lecturesmot(i) = paire(cl, co);
@@ -1186,6 +1252,17 @@ int testaccord(Analyse& a, int i, int p)
     // 9.4 to 10.0 and 10.7 to 11.2 per 1,000 words.)
     if (a.indexsujet >= 1 && a.indexsujet < i && marque(a, a.indexsujet))
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
+    // A word no dictionary knows right before the verb (past "ne" and the
+    // object pronouns) is most likely its subject, a name the lexicon lacks
+    // ("les tâches que dpkg ne peut pas", "apt-mark retourne"); the noun
+    // found further left is not. Its number is left open.
+    {
+        int j = i - 1;
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
+            --j;
+        if (j >= 1 && j > a.indexsujet && K(a, j) == classe::invariable && C(a, j) == 0 && marque(a, j))
+            return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
+    }
     if (p == 2 && imperatifvoulu(a, i))
         return rejeter(a, regle::imperatifsanss);
     if (dernierelecture(a, i))
@@ -1304,6 +1381,13 @@ int examinerverbe(Analyse& a)
             const bool debut = i == 2 && C(a, i + 1) != code::traitdunion;
             const bool apresverbe = i > 2 && K(a, i - 2) >= classe::verbe && estconjugue(C(a, i - 2)) &&
                                     !infinitif(code);
+            // Nor right after a word that opens a clause: the clause's
+            // subject would stand between ("quand la barre d'outils est
+            // horizontale", "si la porte s'ouvre"; but "qu'il la mange").
+            const int co = C(a, i - 2);
+            const bool apresouvrant = i > 2 && estconjugue(code) &&
+                                      (co == code::que || co == code::quand || co == code::si ||
+                                       (co == code::ouvreproposition && a.motmin(i - 2) != ","));
             // Nor can a conjugated verb follow the pronoun's verb at once:
             // "Le chat et la chatte mange." ("chatte" is also a form of
             // "chatter").
@@ -1325,7 +1409,7 @@ int examinerverbe(Analyse& a)
             for (std::size_t k = 0; k + 1 < l.size(); k += 2)
                 if (nominal(static_cast<unsigned char>(l[k])))
                     nom = true;
-            if ((debut || apresverbe || verbeensuite) && nom) {
+            if ((debut || apresverbe || apresouvrant || verbeensuite) && nom) {
                 // The readings not tried yet: the nominal ones first, so
                 // that the noun keeps its gender ("porte" is a feminine noun
                 // before an adjective for either gender).
@@ -1565,7 +1649,10 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             const int k = K(a, jp);
             const int c = C(a, jp);
             const Texte m = a.motmin(jp);
-            if (k == classe::aucune || c == code::mais || c == code::ouvreproposition)
+            // A word that opens a clause ends the group: "le système
+            // quand d'autres utilisateurs sont connectés".
+            if (k == classe::aucune || c == code::mais || c == code::ouvreproposition || c == code::que ||
+                c == code::quand || c == code::qui || c == code::ouaccent)
                 break;
             if (c == code::de &&
                 (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || K(a, jp - 1) == classe::quantite)) {
