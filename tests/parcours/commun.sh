@@ -337,6 +337,21 @@ remplir_fiche() {
   touche Return
 }
 
+# From the registration manager: "Quitter" back to the identification
+# screen, where the pupil just registered identifies and reaches an empty
+# writing sheet.
+quitter_gestion_et_identifier() {
+  local groupe=$1 prenom=$2 nom=$3
+  etape "Quitter: back to the identification screen"
+  touche alt+q
+  attendre_fenetre '^TAVLIN$'
+  attendre_ecran "the identification screen" ecran_identification identification
+
+  etape "the pupil identifies: the writing sheet"
+  remplir_fiche "$groupe" "$prenom" "$nom"
+  attendre_ecran "the writing sheet, empty" feuille_vide feuille
+}
+
 reussir() {
   REUSSI=1
   echo "PASSED in $(($(date +%s) - DEBUT))s"

@@ -109,14 +109,7 @@ done
 dossier=$(dirname "$options")
 echo "      the pupil's folder: ${dossier#"$PROGRAMME"/}"
 
-etape "Quitter: back to the identification screen"
-touche alt+q
-attendre_fenetre '^TAVLIN$'
-attendre_ecran "the identification screen" ecran_identification identification
-
-etape "the pupil identifies: the writing sheet"
-remplir_fiche "$GROUPE" "$PRENOM" "$NOM"
-attendre_ecran "the writing sheet, empty" feuille_vide feuille
+quitter_gestion_et_identifier "$GROUPE" "$PRENOM" "$NOM"
 
 etape "the pupil writes; the three mistakes are underlined"
 clavier

@@ -54,14 +54,7 @@ echo "      the pupil's folder: ${dossier#"$PROGRAMME"/}"
 [ -f "$dossier/propre.ind" ] || echouer "no proper-name list in the pupil's folder"
 [ "$(wc -l <"$options")" -eq 22 ] || echouer "the option file has $(wc -l <"$options") lines"
 
-etape "Quitter: back to the identification screen"
-touche alt+q
-attendre_fenetre '^TAVLIN$'
-attendre_ecran "the identification screen" ecran_identification identification
-
-etape "the pupil identifies: the writing sheet"
-remplir_fiche "$GROUPE" "$PRENOM" "$NOM"
-attendre_ecran "the writing sheet, empty" feuille_vide feuille
+quitter_gestion_et_identifier "$GROUPE" "$PRENOM" "$NOM"
 [ "$(find "$PROGRAMME/eleves" -name option.ind | wc -l)" -eq 1 ] || echouer "a second registration was made"
 
 etape "quit"

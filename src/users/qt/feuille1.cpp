@@ -167,12 +167,8 @@ void ChampEleve::keyPressEvent(QKeyEvent* evenement)
             insert(versqstring(garde));
         return;
     }
-    if (const std::optional<Texte> garde = frappefiche(*evenement, champ_, cursorPosition() == 0)) {
-        evenement->accept();
-        if (!garde->empty())
-            insert(versqstring(*garde));
+    if (taperdansfiche(*this, *evenement, champ_))
         return;
-    }
     QLineEdit::keyPressEvent(evenement);
 }
 

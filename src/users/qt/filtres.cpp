@@ -1,6 +1,7 @@
 #include "users/qt/filtres.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "commun/texte.h"
@@ -48,6 +49,17 @@ std::optional<Texte> frappefiche(const QKeyEvent& touche, int champ, bool audebu
     if (champ != champgroupe && audebut && !garde.empty() && garde.front() == ' ')
         garde.erase(0, 1);
     return garde;
+}
+
+bool taperdansfiche(QLineEdit& ligne, QKeyEvent& touche, int champ)
+{
+    const std::optional<Texte> garde = frappefiche(touche, champ, ligne.cursorPosition() == 0);
+    if (!garde)
+        return false;
+    touche.accept();
+    if (!garde->empty())
+        ligne.insert(versqstring(*garde));
+    return true;
 }
 
 } // namespace tavlin

@@ -10,6 +10,7 @@
 #include "commun/texte.h"
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace tavlin {
 
@@ -39,5 +40,8 @@ public:
 // (a command with Ctrl, Alt or Meta, a control key), which the field then
 // handles as usual.
 std::optional<Texte> frappefiche(const QKeyEvent& touche, int champ, bool audebut);
+// Types that text at the field's caret; false (the key untouched) when the
+// key types no text.
+bool taperdansfiche(QLineEdit& ligne, QKeyEvent& touche, int champ);
 
 } // namespace tavlin

@@ -99,12 +99,8 @@ void ChampInscription::keyPressEvent(QKeyEvent* evenement)
     }
     // The level field takes digits, as the group's does.
     const int sorte = champ_ == 1 || champ_ == 2 ? champ_ : static_cast<int>(champgroupe);
-    if (const std::optional<Texte> garde = frappefiche(*evenement, sorte, cursorPosition() == 0)) {
-        evenement->accept();
-        if (!garde->empty())
-            insert(versqstring(*garde));
+    if (taperdansfiche(*this, *evenement, sorte))
         return;
-    }
     QLineEdit::keyPressEvent(evenement);
 }
 
