@@ -5,6 +5,7 @@
 #include "checker/marques.h"
 #include "sheet/impression.h"
 #include "sheet/pressepapiers.h"
+#include "sheet/paragraphes_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,9 @@
 namespace tavlin {
 namespace {
 
-constexpr char P = static_cast<char>(marqueparagraphe);
-
-Texte visible(Texte s)
-{
-    for (auto& c : s)
-        if (c == '#')
-            c = P;
-    return s;
-}
-
-std::string lisible(Texte s)
-{
-    for (auto& c : s)
-        if (c == P)
-            c = '#';
-    return s;
-}
+using essai::lisible;
+using essai::P;
+using essai::visible;
 
 // A text model holding these display lines ("#" the paragraph mark), with
 // blank marks.

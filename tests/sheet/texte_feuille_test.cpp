@@ -3,6 +3,7 @@
 // nine visible characters. In the tables "#" stands for the paragraph mark.
 #include "sheet/correcteur_factice.h"
 #include "sheet/texte_feuille.h"
+#include "sheet/paragraphes_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,9 @@
 namespace tavlin {
 namespace {
 
-constexpr char P = static_cast<char>(marqueparagraphe);
-
-Texte visible(Texte s)
-{
-    for (auto& c : s)
-        if (c == '#')
-            c = P;
-    return s;
-}
-
-std::string lisible(Texte s)
-{
-    for (auto& c : s)
-        if (c == P)
-            c = '#';
-    return s;
-}
+using essai::lisible;
+using essai::P;
+using essai::visible;
 
 // Every rule of the text, checked after each step.
 void invariants(const TexteFeuille& t, const std::string& etape)
