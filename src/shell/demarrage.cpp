@@ -70,6 +70,31 @@ bool fichierlivre(const fs::path& fichier)
     return true;
 }
 
+// The lexicon's files: no screen edits them and they only make sense
+// together (the pictures' numbers in mots.dic name the lines of dessins.tab).
+bool fichierlexique(const fs::path& fichier)
+{
+    const std::string nom = fichier.filename().string();
+    return nom == "mots.dic" || nom == "donnee.dic" || nom == "dic.dic" || nom == "dessins.tab";
+}
+
+// After an upgrade the shipped lexicon is newer than the user's copy: a
+// lexicon file that differs from the shipped one is replaced (atomically, so
+// an interrupted start leaves the old file whole). The files teachers edit
+// (statements, ages, proper names, settings) are never touched.
+bool remplacerlexique(const fs::path& source, const fs::path& cible)
+{
+    if (!fichierlexique(source))
+        return false;
+    constexpr std::size_t taillemax = 64u << 20;
+    std::string livre, present;
+    if (!lirefichierdisque(source, livre, taillemax))
+        return false;
+    if (lirefichierdisque(cible, present, taillemax) && present == livre)
+        return false;
+    return ecrirefichierdisque(cible, livre);
+}
+
 } // namespace
 
 int remplirdossier(const fs::path& dossier, const fs::path& source)
@@ -87,8 +112,11 @@ int remplirdossier(const fs::path& dossier, const fs::path& source)
         if (!entree.is_regular_file(e) || !fichierlivre(entree.path()))
             continue;
         const fs::path cible = dossier / entree.path().filename();
-        if (fs::exists(cible, e))
+        if (fs::exists(cible, e)) {
+            if (remplacerlexique(entree.path(), cible))
+                ++copies;
             continue;
+        }
         if (fs::copy_file(entree.path(), cible, e) && !e) {
             // The shipped copy may be read-only; the program folder must not.
             fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write,

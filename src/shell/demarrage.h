@@ -30,8 +30,10 @@ std::filesystem::path dossierdonneesutilisateur();
 // from.
 std::vector<std::filesystem::path> sourcesdonnees(const std::filesystem::path& dossierprogramme = {});
 // Copies into `dossier` every shipped file of `source` that is not there yet
-// (files already there are kept: teachers edit some of them). Gives the
-// number of files copied, -1 when the folder cannot be made.
+// (files already there are kept: teachers edit some of them), and replaces
+// the lexicon's files (mots.dic, donnee.dic, dic.dic, dessins.tab) that
+// differ from the shipped ones, so that an upgrade brings its lexicon. Gives
+// the number of files copied, -1 when the folder cannot be made.
 int remplirdossier(const std::filesystem::path& dossier, const std::filesystem::path& source);
 // The program folder: `courant` when it holds the data files; otherwise the
 // user's data folder, made and filled from the first source that has the

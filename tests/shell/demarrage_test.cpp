@@ -151,6 +151,17 @@ TEST(Demarrage, DossierDuLogiciel)
     std::ifstream f(dossierutilisateur / "messages.ecr", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "modifie");
 
+    // An upgrade ships a new lexicon: the user's copy of the lexicon's files
+    // follows it, once; the teacher's edited statements stay.
+    source.ecrire("mots.dic", "lexique plus recent");
+    source.ecrire("dessins.tab", "1\t\xF0\x9F\x90\xB1\n");
+    source.ecrire("messages.ecr", "livre");
+    EXPECT_EQ(remplirdossier(dossierutilisateur, source.chemin()), 2);
+    EXPECT_EQ(essais::lire(dossierutilisateur / "mots.dic"), "lexique plus recent");
+    EXPECT_EQ(essais::lire(dossierutilisateur / "dessins.tab"), "1\t\xF0\x9F\x90\xB1\n");
+    EXPECT_EQ(essais::lire(dossierutilisateur / "messages.ecr"), "modifie");
+    EXPECT_EQ(remplirdossier(dossierutilisateur, source.chemin()), 0);
+
     // A current folder with the data files is the program folder.
     courant.ecrire("mots.dic", "x");
     EXPECT_EQ(trouverdossierlogiciel(courant.chemin(), dossierutilisateur, {source.chemin()}),
