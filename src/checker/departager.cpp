@@ -205,6 +205,7 @@ private:
     void determinantouadjectif();
     void determinantoupronom();
     void determinantouque(bool verbesuit);
+    bool nomentredeterminantetarticle();
     void nomsansverbe();
     void nomouinvariable();
     void determinantdevantverbe(bool direct);
@@ -725,6 +726,24 @@ void Departage::adjectifdeparticipeapresnom()
 // opener when it has a "tu" form and no pronoun or hyphen follows, or after
 // a verb, a preposition or an invariable word. The other cases by the word
 // before.
+// A noun, verb or adjective between a determiner and a contracted article
+// ("du", "des", "au", "aux") is the noun of a noun group ("que la porte du
+// garage", "les jouets des enfants"), unless the determiner may be an
+// object pronoun after its subject, "ne" or a coordinating word ("je la
+// porte au grenier", "le chat la porte dans sa gueule", "qui les mange au
+// goûter", "il prend le sac et le porte au grenier").
+bool Departage::nomentredeterminantetarticle()
+{
+    if (classeavant != classe::determinant || codenom == 0 || i_ < 2 ||
+        (motapresmin != "du" && motapresmin != "des" && motapresmin != "au" && motapresmin != "aux"))
+        return false;
+    if (i_ == 2)
+        return true;
+    const int c2 = classe(i_ - 2), k2 = code(i_ - 2);
+    return !(k2 == code::ne || k2 == code::et || k2 == code::ou || k2 == code::mais || groupenominal(c2) ||
+             c2 == classe::pronom);
+}
+
 void Departage::verbesansparticipe()
 {
     if (classenom == classe::pronomnominal && codeavant != code::ne && codeavant != code::il &&
@@ -747,6 +766,10 @@ void Departage::verbesansparticipe()
     if (codeadjectif) {
         if (classeavant == classe::etre && codeverbe == code::infinitifer)
             return adjectif();
+        if (nomentredeterminantetarticle()) {
+            lecturesmodifiees = true;
+            return nom();
+        }
         if (estpronomtrait(codeapres) || codeapres == code::traitdunion || codeavant == code::ne ||
             classeavant == classe::nompropre || classeavant == classe::pronom ||
             a_.lecturesessai(i_ + 1).find(static_cast<char>(classe::determinant)) != Texte::npos)
