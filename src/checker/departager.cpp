@@ -716,16 +716,6 @@ void Departage::adjectifdeparticipeapresnom()
     adjectifdeparticipe();
 }
 
-// A verb reading without a participle: a noun when its nominal reading is
-// a nominal pronoun (not after "ne", "il", "elle"), and for "avoir" and "être"
-// after a determiner or an adjective (the verb otherwise); before a hyphen,
-// the verb when a pronoun follows it, else undecided. With an adjective
-// reading, an infinitive in "-er" after "être" is the adjective, and the
-// word is the verb before "t-il" or a possible determiner, after "ne", a
-// proper noun or a pronoun. With a noun reading, the verb after a clause
-// opener when it has a "tu" form and no pronoun or hyphen follows, or after
-// a verb, a preposition or an invariable word. The other cases by the word
-// before.
 // A noun, verb or adjective between a determiner and a contracted article
 // ("du", "des", "au", "aux") is the noun of a noun group ("que la porte du
 // garage", "les jouets des enfants"), unless the determiner may be an
@@ -744,6 +734,17 @@ bool Departage::nomentredeterminantetarticle()
              c2 == classe::pronom);
 }
 
+// A verb reading without a participle: a noun when its nominal reading is
+// a nominal pronoun (not after "ne", "il", "elle"), and for "avoir" and "être"
+// after a determiner or an adjective (the verb otherwise); before a hyphen,
+// the verb when a pronoun follows it, else undecided. With an adjective
+// reading, an infinitive in "-er" after "être" is the adjective, a word
+// between a determiner and a contracted article the noun, and the
+// word is the verb before "t-il" or a possible determiner, after "ne", a
+// proper noun or a pronoun. With a noun reading, the verb after a clause
+// opener when it has a "tu" form and no pronoun or hyphen follows, or after
+// a verb, a preposition or an invariable word. The other cases by the word
+// before.
 void Departage::verbesansparticipe()
 {
     if (classenom == classe::pronomnominal && codeavant != code::ne && codeavant != code::il &&
