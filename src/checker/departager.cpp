@@ -117,9 +117,10 @@ private:
         return false;
     }
     // True when one of the word's readings is an infinitive.
-    bool lectureinfinitive()
+    bool lectureinfinitive() { return lectureinfinitive(i_); }
+    bool lectureinfinitive(int mot)
     {
-        const Texte& l = a_.lecturesessai(i_);
+        const Texte& l = a_.lecturesessai(mot);
         for (size_t k = 0; k + 1 < l.size(); k += 2)
             if (estverbe(static_cast<unsigned char>(l[k])) && estinfinitif(static_cast<unsigned char>(l[k + 1])))
                 return true;
@@ -1147,6 +1148,13 @@ void Departage::motsansverbe()
     if (lecturepronom) {
         if (lecturepreposition && codeapres != code::traitdunion && !offre(i_ + 1, classe::verbe) &&
             !offre(i_ + 1, classe::etre))
+            return reglerclasse(classe::preposition);
+        // Right after a conjugated verb ("il est en panne", "je vais en
+        // classe") the word is the preposition: the pronoun stands before
+        // the verb it goes with, or before an infinitive ("il faut en
+        // manger").
+        if (lecturepreposition && estverbe(classeavant) && entre(codeavant, code::conjuguedebut, code::conjuguefin) &&
+            codeapres != code::traitdunion && !lectureinfinitive(i_ + 1))
             return reglerclasse(classe::preposition);
         if (lecturesansclasse && classeavant == classe::pronom)
             return reglerclasse(classe::aucune);
