@@ -117,9 +117,10 @@ private:
         return false;
     }
     // True when one of the word's readings is an infinitive.
-    bool lectureinfinitive()
+    bool lectureinfinitive() { return lectureinfinitive(i_); }
+    bool lectureinfinitive(int mot)
     {
-        const Texte& l = a_.lecturesessai(i_);
+        const Texte& l = a_.lecturesessai(mot);
         for (size_t k = 0; k + 1 < l.size(); k += 2)
             if (estverbe(static_cast<unsigned char>(l[k])) && estinfinitif(static_cast<unsigned char>(l[k + 1])))
                 return true;
@@ -205,6 +206,7 @@ private:
     void determinantouadjectif();
     void determinantoupronom();
     void determinantouque(bool verbesuit);
+    bool nomentredeterminantetarticle();
     void nomsansverbe();
     void nomouinvariable();
     void determinantdevantverbe(bool direct);
@@ -715,11 +717,30 @@ void Departage::adjectifdeparticipeapresnom()
     adjectifdeparticipe();
 }
 
+// A noun, verb or adjective between a determiner and a contracted article
+// ("du", "des", "au", "aux") is the noun of a noun group ("que la porte du
+// garage", "les jouets des enfants"), unless the determiner may be an
+// object pronoun after its subject, "ne" or a coordinating word ("je la
+// porte au grenier", "le chat la porte dans sa gueule", "qui les mange au
+// goûter", "il prend le sac et le porte au grenier").
+bool Departage::nomentredeterminantetarticle()
+{
+    if (classeavant != classe::determinant || codenom == 0 || i_ < 2 ||
+        (motapresmin != "du" && motapresmin != "des" && motapresmin != "au" && motapresmin != "aux"))
+        return false;
+    if (i_ == 2)
+        return true;
+    const int c2 = classe(i_ - 2), k2 = code(i_ - 2);
+    return !(k2 == code::ne || k2 == code::et || k2 == code::ou || k2 == code::mais || groupenominal(c2) ||
+             c2 == classe::pronom);
+}
+
 // A verb reading without a participle: a noun when its nominal reading is
 // a nominal pronoun (not after "ne", "il", "elle"), and for "avoir" and "être"
 // after a determiner or an adjective (the verb otherwise); before a hyphen,
 // the verb when a pronoun follows it, else undecided. With an adjective
-// reading, an infinitive in "-er" after "être" is the adjective, and the
+// reading, an infinitive in "-er" after "être" is the adjective, a word
+// between a determiner and a contracted article the noun, and the
 // word is the verb before "t-il" or a possible determiner, after "ne", a
 // proper noun or a pronoun. With a noun reading, the verb after a clause
 // opener when it has a "tu" form and no pronoun or hyphen follows, or after
@@ -747,6 +768,10 @@ void Departage::verbesansparticipe()
     if (codeadjectif) {
         if (classeavant == classe::etre && codeverbe == code::infinitifer)
             return adjectif();
+        if (nomentredeterminantetarticle()) {
+            lecturesmodifiees = true;
+            return nom();
+        }
         if (estpronomtrait(codeapres) || codeapres == code::traitdunion || codeavant == code::ne ||
             classeavant == classe::nompropre || classeavant == classe::pronom ||
             a_.lecturesessai(i_ + 1).find(static_cast<char>(classe::determinant)) != Texte::npos)
@@ -1123,6 +1148,13 @@ void Departage::motsansverbe()
     if (lecturepronom) {
         if (lecturepreposition && codeapres != code::traitdunion && !offre(i_ + 1, classe::verbe) &&
             !offre(i_ + 1, classe::etre))
+            return reglerclasse(classe::preposition);
+        // Right after a conjugated verb ("il est en panne", "je vais en
+        // classe") the word is the preposition: the pronoun stands before
+        // the verb it goes with, or before an infinitive ("il faut en
+        // manger").
+        if (lecturepreposition && estverbe(classeavant) && entre(codeavant, code::conjuguedebut, code::conjuguefin) &&
+            codeapres != code::traitdunion && !lectureinfinitive(i_ + 1))
             return reglerclasse(classe::preposition);
         if (lecturesansclasse && classeavant == classe::pronom)
             return reglerclasse(classe::aucune);

@@ -174,11 +174,13 @@ int placementpronom(Analyse& a, bool depuisentree2)
     // The pronoun belongs to what follows: after an ordinary verb or an
     // imperative, before an adjective or a verb form that is neither an
     // infinitive nor a participle taken for one; before a hyphen or "ne";
-    // and "me", "te", "se", "eux".
+    // and "me", "te", "se", "eux"; "en" before an infinitive ("il faut en
+    // manger").
     const int cs = a.classemot(i + 1), ds = a.codemot(i + 1);
     if (((codep < code::etreje || estimperatif(codep)) && cs > classe::pronomnominal && cs != classe::pronom &&
          (ds < code::participedebut || ds >= code::avecetre) && !estinfinitif(ds)) ||
-        ds == code::traitdunion || ds == code::ne || (code >= code::me && code <= code::se) || code == code::eux)
+        ds == code::traitdunion || ds == code::ne || (code >= code::me && code <= code::se) || code == code::eux ||
+        (code == code::en && cs >= classe::verbe && estinfinitif(ds)))
         return issue::accepte;
     // The joining t is missing ("mange-il").
     if (verbeae && inversion) {

@@ -433,7 +433,11 @@ void sonousont(Analyse& a)
     } else if ((NC == classe::participe || NC == classe::adjectif) && C(a, n + 1) <= classe::invariable) {
         v = 1;
     } else if ((pC >= classe::verbe || W(a, m - 1) == "pas") && entre(NC, classe::nom, classe::pronomnominal)
-               && a.antecedentqui == 0) {
+               && NC != classe::quantite && a.antecedentqui == 0) {
+        // After a verb, "son" before its noun ("il a mangé son pain"); a
+        // word of quantity ("trop", "peu", "beaucoup") follows "sont", never
+        // the determiner ("les chaussures que tu m'as prêtées sont trop
+        // petites").
         v = 0;
     } else if (pc == code::et && entre(C(a, m - 2), classe::nom, classe::pronomnominal) && NC > classe::invariable
                && NK < 11) {

@@ -654,6 +654,8 @@ void ouououu(Analyse& a)
     const int pC = C(a, avant);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     bool faute = false;
+    const Texte apres = m + 1 > a.nombremots ? Texte() : Texte(W(a, m + 1));
+    const bool finphrase = apres.empty() || !estlettre(static_cast<unsigned char>(apres[0]));
     if (code == code::ou) {
         // "où" is needed before a conjugated verb, or before a subject
         // pronoun after an adverb ("je ne sais pas ou il est"); a participle
@@ -678,13 +680,13 @@ void ouououu(Analyse& a)
                                && W(a, m + 2) != "-" && C(a, m + 2) != classe::pronom && m > 1;
         const bool verbeavant = verbe(a, avant) && W(a, m - 1) != "," && !alectureparticipe(a, avant)
                                 && !entre(C(a, avant - 1), classe::nom, classe::adjectif);
-        const Texte apres = m + 1 > a.nombremots ? Texte() : Texte(W(a, m + 1));
-        const bool finphrase = apres.empty() || !estlettre(static_cast<unsigned char>(apres[0]));
         faute = (nC == classe::aucune && finphrase)
                 || (conjugue(a, m + 1) && (!alecturenominale(a, m + 1) || m == 1) && !deuxparticipes && !imperatif)
                 || (pC == classe::invariable && sujet)
                 || (verbeavant && (nC == classe::determinant || nC == classe::nompropre));
-    } else {
+    } else if (!finphrase) {
+        // "où" closing its clause asks the place ("Tu vas où ?", "Tu les as
+        // rangés où, tes jouets ?"): "ou" always joins something after it.
         faute = nC == classe::invariable || (estadjectival(pC) && estadjectival(nC));
         if (!faute && a.phraseterminee) {
             bool verbe = false;

@@ -272,14 +272,29 @@ int apresavoir(Analyse& a, int i, int aux)
         const bool lisible = estgenrenombre(q) || (q >= code::je && q <= code::eux);
         return accordparticipe(a, i, lisible ? q : code::ms, regle);
     }
-    if (c < code::doubleobjetnet && !estgroupe(c, code::doubleobjet)) {
-        if (aux < 3)
-            return accordparticipe(a, i, code::ms, regle);
-        const int avant = aux - 1;
+    // A verb taking a direct and an indirect object ("donner", "montrer")
+    // agrees only with "le", "la", "l'", "les" before it ("il les a
+    // donnés"): "me", "te", "nous", "vous" may be its indirect object ("il
+    // nous a donné un livre"). "leur" or "lui" before the auxiliary is an
+    // indirect object, which the participle never agrees with ("je leur ai
+    // prêté mes crayons"); a direct object pronoun may stand before it ("il
+    // les leur a prêtés").
+    const bool doubleobjet = estgroupe(c, code::doubleobjet) || estgroupe(c, code::doubleobjetnet);
+    if ((c < code::doubleobjetnet || doubleobjet) && aux >= 3) {
+        int avant = aux - 1;
+        const Texte indirect = a.motmin(avant);
+        if ((indirect == "leur" || indirect == "lui") && K(a, avant) == classe::pronom) {
+            const Texte m = avant > 1 ? a.motmin(avant - 1) : Texte();
+            if (m != "le" && m != "la" && m != "l'" && m != "les")
+                return accordparticipe(a, i, code::ms, regle);
+            --avant;
+            if (K(a, avant) == classe::determinant)
+                changer(a, avant, classe::pronom, C(a, avant) - code::decalageobjet);
+        }
         const int k = K(a, avant);
         const int r = C(a, avant);
         if (k != classe::pronom || groupe(r, code::je, code::elle) || r == code::ils || r == code::elles ||
-            r == code::objetle || r == code::tu + a.personneverbe)
+            r == code::objetle || r == code::tu + a.personneverbe || (doubleobjet && !objet(r)))
             return accordparticipe(a, i, code::ms, regle);
         if (r == code::me)
             return accordparticipe(a, i, code::sg, regle);
