@@ -1,5 +1,7 @@
 #include "checker/dictionnaireslexique.h"
 
+#include "checker/codes.h"
+
 namespace tavlin {
 
 namespace {
@@ -27,10 +29,17 @@ Recherche DictionnairesLexique::chercherlecturescourtes(std::string_view mot, in
     return depuis(t.trouve && !t.mot.lecturesessai.empty(), t.mot);
 }
 
+// A proper name that the lexicon only knows as one (class nompropre, no
+// gender) gives way to the pupil's lists when they hold it: they give the
+// name its gender, which the agreement checks use.
 Recherche DictionnairesLexique::chercherlectureslexique(std::string_view mot) const
 {
     const Lexique::Trouvaille& t = lexique_.lectureslexiquegardees(mot);
-    return depuis(t.trouve && !t.mot.lecturesessai.empty(), t.mot);
+    const Texte& l = t.mot.lecturesessai;
+    const bool seulnompropre = l.size() == 2 && static_cast<unsigned char>(l[0]) == classe::nompropre;
+    if (seulnompropre && lexique_.nompropregarde(mot) != 0)
+        return depuis(false, LecturesMot());
+    return depuis(t.trouve && !l.empty(), t.mot);
 }
 
 // A name of the pupil's lists matches only whole: "ai" is not the end of

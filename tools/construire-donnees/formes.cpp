@@ -161,6 +161,40 @@ int recorddumot(const std::string& w, std::string& cle)
     return 0;
 }
 
+namespace {
+
+// A proper name of the lexicon ("Rouen", "France", "Guy"): a capital, then
+// lower-case letters, three to twenty letters in all (no acronym, no hyphen). Its key is the form in
+// lower case, which is how the checking pass looks words up.
+bool nompropreadmis(const std::string& n, std::string& cle)
+{
+    // Two letters are too few: "Ps", "Io" in lower case are abbreviations or
+    // slips far more often than names.
+    if (n.size() < 3 || n.size() > 20)
+        return false;
+    const unsigned char c0 = static_cast<unsigned char>(n[0]);
+    const bool capitale = (c0 >= 'A' && c0 <= 'Z') || std::string("\xC9\xCA\xC8\xC0\xC2\xCE\xD4\xDB\xD9\xC7\xCF\xCB\xC4\xD6\xDC").find(n[0]) != std::string::npos;
+    if (!capitale)
+        return false;
+    const std::string accents = "\xE0\xE2\xE4\xE9\xE8\xEA\xEB\xEE\xEF\xF4\xF6\xF9\xFB\xFC\xE7";
+    for (size_t i = 1; i < n.size(); ++i)
+        if (!(n[i] >= 'a' && n[i] <= 'z') && accents.find(n[i]) == std::string::npos)
+            return false;
+    cle = n;
+    cle[0] = static_cast<char>(c0 + 32);  // the capitals above sit 32 below their small letters
+    return true;
+}
+
+// The lexicon's proper names are tagged M1 (first names), M2 (surnames), MP
+// (places, firms) or, for a few countries and regions, N with a capital.
+bool lignenompropre(const std::string& etiquettes)
+{
+    return etiquettes.rfind(":M1:", 0) == 0 || etiquettes.rfind(":M2:", 0) == 0 || etiquettes.rfind(":MP:", 0) == 0 ||
+           etiquettes.rfind(":N:", 0) == 0;
+}
+
+} // namespace
+
 std::map<std::string, Verbe> lireverbes(const std::vector<LigneLexique>& lignes, Rapport& rapport)
 {
     std::map<std::string, Verbe> verbes;
@@ -197,9 +231,15 @@ Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::s
     Formes f;
     long exclues = 0;
     std::map<std::string, std::pair<long, std::string>> sanslecture;
+    std::set<std::string> nomspropres;
     for (const LigneLexique& l : lignes) {
         if (exclus.count(l.forme)) {
             ++exclues;
+            continue;
+        }
+        std::string cle;
+        if (lignenompropre(l.etiquettes) && nompropreadmis(l.forme, cle)) {
+            nomspropres.insert(cle);
             continue;
         }
         std::set<Paire> r = lectures(l.forme, l.lemme, l.etiquettes, verbes);
@@ -227,6 +267,22 @@ Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::s
             l.etiquettes.rfind(":G", 0) == 0)
             f.importantes.insert(l.forme);
     }
+    // A proper name is a word of its own only when no common word is spelt
+    // like it ("Pierre", "Tours", "Rose" stay the common words): it reads as
+    // a proper noun of the class the checker gives an unknown word with a
+    // capital, so that the sentence is read as before, and written in lower
+    // case it gets the mark of a missing capital.
+    long nomstenus = 0, nomscommuns = 0;
+    for (const std::string& cle : nomspropres) {
+        if (f.lectures.count(cle) || outils.lectures.count(cle) || exclus.count(cle)) {
+            ++nomscommuns;
+            continue;
+        }
+        f.lectures[cle] = {Paire{5, 97}};
+        ++nomstenus;
+    }
+    rapport << "noms propres du lexique tenus en minuscules: " << nomstenus << " (" << nomscommuns
+            << " laissés au mot commun de même graphie)\n";
     for (const auto& [mot, v] : outils.lectures) {
         f.importantes.insert(mot);
         f.courantes.insert(mot);

@@ -135,7 +135,7 @@ bool lirelexique(const std::filesystem::path& chemin, LexiqueExporte& lexique, R
                 if ((epicene || e.find(":f:") != std::string::npos) && vusf.insert(n).second)
                     lexique.prenoms.feminins.push_back(n);
             }
-            continue;
+            // The line also goes to the lexicon, which holds proper names.
         }
         if (!sousdictionnairegarde(e))
             continue;

@@ -1,0 +1,71 @@
+// The proper names of the shipped lexicon (places, countries, first names,
+// surnames): known with their capital, marked for the missing capital in
+// lower case, never in place of a common word spelt alike, and giving way to
+// the pupil's own lists, which carry the name's gender.
+#include "corpus_essai.h"
+#include "checker/codes.h"
+#include "checker/dictionnaireslexique.h"
+#include "checker/lexique.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavlin {
+namespace {
+
+// "word:rule" for each mark of a sentence (rule 0 for a spelling mark).
+std::string marques(const Dictionnaires& dico, const std::string& phrase)
+{
+    std::string r;
+    for (const corpus::MarqueCorpus& m : corpus::marquesphrase(dico, normaliserentree(phrase)))
+        r += (r.empty() ? "" : " ") + m.mot + ":" + std::to_string(m.regle ? m.numero : 0);
+    return r;
+}
+
+TEST(NomsPropresLexique, MajusculeEtListesDeLEleve)
+{
+    Lexique lexique;
+    if (!corpus::chargerdonnees(lexique))
+        GTEST_SKIP() << "data files not built";
+    DictionnairesLexique dico(lexique);
+
+    const std::string capitale = ":" + std::to_string(regle::nompropre);
+    struct Cas {
+        const char* phrase;
+        std::string attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"Nous sommes allés à Rouen.", ""},
+        {"La France est un pays d'Europe.", ""},
+        {"Guy a vécu en Normandie.", ""},
+        {"Nous sommes allés à rouen.", "rouen" + capitale},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(marques(dico, c.phrase), c.attendu) << c.phrase;
+
+    // A common word spelt like a town ("Orange", "Tours") stays the common word.
+    for (const char* mot : {"orange", "tours"}) {
+        const Recherche r = dico.chercherlectureslexique(mot);
+        ASSERT_TRUE(r.trouve) << mot;
+        for (size_t k = 0; k + 1 < r.lectures.size(); k += 2)
+            EXPECT_NE(static_cast<unsigned char>(r.lectures[k]), classe::nompropre) << mot;
+    }
+    // The lexicon reads the name as a proper noun...
+    EXPECT_TRUE(dico.chercherlectureslexique("rouen").trouve);
+    EXPECT_EQ(dico.chercherlectureslexique("rouen").classe, classe::nompropre);
+    // ...until the pupil's lists hold it: they give its gender ("Lucie" is
+    // in the shipped lists, which the data loading above took).
+    EXPECT_FALSE(dico.chercherlectureslexique("lucie").trouve);
+    lexique.chargernomspropres("", "");
+    ASSERT_TRUE(dico.chercherlectureslexique("lucie").trouve);
+    EXPECT_EQ(dico.cherchernompropre("lucie"), 0);
+    lexique.chargernomspropres("", "Lucie ");
+    EXPECT_FALSE(dico.chercherlectureslexique("lucie").trouve);
+    EXPECT_EQ(dico.cherchernompropre("lucie"), 94);
+    EXPECT_TRUE(dico.chercherlectureslexique("rouen").trouve);
+}
+
+} // namespace
+} // namespace tavlin
