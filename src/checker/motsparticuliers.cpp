@@ -1003,7 +1003,10 @@ void tout(Analyse& a)
         signaler(a, regle::touttous); // "tout les enfants": tous
         return;
     }
-    if ((determinant == code::detms && code == code::tout) || (determinant == code::detfs && code == code::toute)) {
+    // "tout le jour", "toute la nuit", and before an elided "l'", which says
+    // no gender, either: "tout l'après-midi", "toute l'année".
+    if ((determinant == code::detms && code == code::tout) || (determinant == code::detfs && code == code::toute)
+        || (determinant == code::detsg && code <= code::toute)) {
         regler(a, classe::determinant, determinant);
         return;
     }
