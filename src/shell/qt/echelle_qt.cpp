@@ -17,8 +17,18 @@ QRect rectangleecran(const EtatPartage& etat, double gauche, double haut, double
 void placer(QWidget* controle, const EtatPartage& etat, double gauche, double haut, double largeur,
             double hauteur, int decalage)
 {
-    if (controle != nullptr)
-        controle->setGeometry(rectangleecran(etat, gauche, haut, largeur, hauteur, decalage));
+    if (controle == nullptr)
+        return;
+    if (largeur < 0 || hauteur < 0) {
+        // A caption sized by its own text: placed, and widened when a width
+        // is given.
+        controle->adjustSize();
+        controle->move(echelle(gauche, etat) + decalage, echelle(haut, etat));
+        if (largeur >= 0)
+            controle->resize(echelle(largeur, etat), controle->height());
+        return;
+    }
+    controle->setGeometry(rectangleecran(etat, gauche, haut, largeur, hauteur, decalage));
 }
 
 QFont policeechelle(const EtatPartage& etat, const QString& famille, double points, bool gras)

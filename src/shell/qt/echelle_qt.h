@@ -16,7 +16,8 @@ namespace tavlin {
 // added to the left (to centre a full-screen form).
 QRect rectangleecran(const EtatPartage& etat, double gauche, double haut, double largeur,
                      double hauteur, int decalage = 0);
-// Places and sizes the widget by its design values.
+// Places and sizes the widget by its design values; with a negative width
+// or height the widget takes its own size (a width given still applies).
 void placer(QWidget* controle, const EtatPartage& etat, double gauche, double haut, double largeur,
             double hauteur, int decalage = 0);
 // The font of the family at the design size in points, scaled.

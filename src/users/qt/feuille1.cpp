@@ -3,6 +3,7 @@
 #include "shell/echelle.h"
 #include "shell/menus.h"
 #include "shell/polices.h"
+#include "shell/qt/echelle_qt.h"
 #include "shell/qt/icones.h"
 #include "shell/qt/mdi1.h"
 #include "shell/qt/message.h"
@@ -231,16 +232,7 @@ Feuille1::Feuille1(MDI1& mdi, QWidget* parent) : QWidget(parent), mdi_(mdi)
 
 void Feuille1::placer(QWidget* controle, double gauche, double haut, double largeur, double hauteur)
 {
-    const EtatPartage& etat = mdi_.etat();
-    if (largeur < 0 || hauteur < 0) {
-        controle->adjustSize();
-        controle->move(echelle(gauche, etat), echelle(haut, etat));
-        if (largeur >= 0)
-            controle->resize(echelle(largeur, etat), controle->height());
-        return;
-    }
-    RectanglePixels r = echelle(RectangleTwips{gauche, haut, largeur, hauteur}, etat);
-    controle->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    tavlin::placer(controle, mdi_.etat(), gauche, haut, largeur, hauteur);
 }
 
 void Feuille1::construire()

@@ -184,15 +184,7 @@ Inscription::Inscription(MDI1& mdi, int mode, QWidget* parent)
 
 void Inscription::placer(QWidget* controle, double gauche, double haut, double largeur, double hauteur)
 {
-    const EtatPartage& etat = mdi_.etat();
-    if (largeur < 0 || hauteur < 0) {
-        controle->adjustSize();
-        controle->move(echelle(gauche, etat), echelle(haut, etat));
-        if (largeur >= 0)
-            controle->resize(echelle(largeur, etat), controle->height());
-        return;
-    }
-    tavlin::placer(controle, etat, gauche, haut, largeur, hauteur);
+    tavlin::placer(controle, mdi_.etat(), gauche, haut, largeur, hauteur);
 }
 
 void Inscription::placerapres(QLabel* etiquette, QWidget* champ, double largeur, double hauteur)
