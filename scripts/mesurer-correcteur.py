@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the checker on the corpora of the repository with tavlin-verifier.
 
-    scripts/mesurer-correcteur.py [BUILD] [--details] [--texte FICHIER]...
+    scripts/mesurer-correcteur.py [BUILD] [--details] [--donnees DOSSIER] [--texte FICHIER]...
 
 BUILD is the build folder (default: build). Prints, one line per corpus:
 - the pupils' corpora (tests/checker/corpus/*.txt): errors caught on the
@@ -16,6 +16,8 @@ BUILD is the build folder (default: build). Prints, one line per corpus:
 --details also lists every miss and every false alarm. --texte measures one
 more text of correct French as the others (one paragraph a line; lines
 starting with "# " are left out, so that a text may name its sources).
+--donnees reads the data files of another folder (a lexicon just rebuilt)
+instead of data/.
 """
 import collections
 import glob
@@ -28,11 +30,13 @@ import tempfile
 
 RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TEXTES = [sys.argv[k + 1] for k in range(1, len(sys.argv) - 1) if sys.argv[k] == "--texte"]
-args = [a for k, a in enumerate(sys.argv[1:], 1) if not a.startswith("--") and sys.argv[k - 1] != "--texte"]
+AUTRESDONNEES = [sys.argv[k + 1] for k in range(1, len(sys.argv) - 1) if sys.argv[k] == "--donnees"]
+args = [a for k, a in enumerate(sys.argv[1:], 1)
+        if not a.startswith("--") and sys.argv[k - 1] not in ("--texte", "--donnees")]
 DETAILS = "--details" in sys.argv
 BUILD = os.path.abspath(args[0]) if args else os.path.join(RACINE, "build")
 VERIFIER = os.path.join(BUILD, "tools", "tavlin-verifier", "tavlin-verifier")
-DONNEES = os.path.join(RACINE, "data")
+DONNEES = os.path.abspath(AUTRESDONNEES[-1]) if AUTRESDONNEES else os.path.join(RACINE, "data")
 
 
 def verifier(chemin):

@@ -116,6 +116,17 @@ private:
                 return true;
         return false;
     }
+    // True when word k is a common noun or has a noun reading.
+    bool lecturenominale(int k)
+    {
+        if (classe(k) == classe::nom)
+            return true;
+        const Texte& l = a_.lecturesessai(k);
+        for (size_t q = 0; q + 1 < l.size(); q += 2)
+            if (static_cast<unsigned char>(l[q]) == classe::nom)
+                return true;
+        return false;
+    }
     // True when one of the word's readings is an infinitive.
     bool lectureinfinitive() { return lectureinfinitive(i_); }
     bool lectureinfinitive(int mot)
@@ -1406,6 +1417,11 @@ void Departage::nomouinvariable()
             return invariable(true);
         return fixer(classe::aucune, lecturesansclasse);
     }
+    // "de fort bonne heure", "une fort jolie fille", "un bien grand
+    // malheur": before an adjective and its noun, the word is the adverb.
+    if (lectureinvariable && lectureadjectivale(i_ + 1) && !estnominal(classe(i_ + 1)) && lecturenominale(i_ + 2) &&
+        !offre(i_ + 2, classe::verbe) && !offre(i_ + 2, classe::etre))
+        return invariable(true);
     if (classeavant == classe::determinant || estadjectival(classeavant) || codeavant == code::de ||
         codeavant == code::aux)
         return reglerclasse(classenom);

@@ -12,6 +12,8 @@
 // see estspecial, for examinerspecial).
 #include "checker/familles.h"
 
+#include <vector>
+
 namespace tavlin {
 
 // The noun group that ends at word `fin` says where or when rather than
@@ -45,6 +47,78 @@ bool groupecomplement(Analyse& a, int fin)
             return true;
         --j;
     }
+}
+
+// The prepositions that the lexicon writes as invariable words (code
+// invariable, like the adverbs): "sans", "pour", "dans". "à" and "de" have
+// a class of their own.
+bool estpreposition(const Texte& m)
+{
+    static const char* const mots[] = {
+        "sans", "pour", "par", "avec", "dans", "sur", "sous", "chez", "vers", "entre", "contre", "depuis",
+        "pendant", "devant", "derri\xE8re", "parmi", "selon", "malgr\xE9", "apr\xE8s", "avant", "d\xE8s",
+        "envers", "durant", "hormis", "outre", "jusqu'", "jusque", "moyennant", "nonobstant", "par-dessus",
+        "par-dessous", "au-dessus", "au-dessous", "aupr\xE8s", "concernant", "suivant", "touchant",
+    };
+    for (const char* w : mots)
+        if (m == w)
+            return true;
+    return false;
+}
+
+// Adverbial phrases made of several words, in lower case, words apart by
+// a blank (an elided word keeps its apostrophe: "l'" "heure"). Their nouns
+// and determiners qualify nothing: "ils sont un peu mieux nourris",
+// "huit jours étaient à peine écoulés", "elle demeura un moment indécise".
+int debutlocutionadverbiale(Analyse& a, int fin)
+{
+    static const char* const locutions[] = {
+        "un peu", "\xE0 peine", "tout de suite", "tout \xE0 l' heure", "tout \xE0 fait", "\xE0 moiti\xE9",
+        "\xE0 demi", "peu \xE0 peu", "de nouveau", "sans doute", "\xE0 la fois", "tout \xE0 coup",
+        "tout d' un coup", "un moment", "un instant", "un temps", "au moins", "du moins", "\xE0 pr\xE9sent",
+        "en effet", "\xE0 jamais", "tout au plus", "du tout", "\xE0 tort", "\xE0 nouveau", "au fond",
+        "d' abord", "\xE0 peu pr\xE8s", "peu de temps", "de temps en temps", "par moments", "en m\xEAme temps",
+    };
+    static const std::vector<std::vector<Texte>> mots = [] {
+        std::vector<std::vector<Texte>> t;
+        for (const char* l : locutions) {
+            t.emplace_back(1);
+            for (const char* c = l; *c; ++c) {
+                if (*c == ' ')
+                    t.back().emplace_back();
+                else
+                    t.back().back() += *c;
+            }
+        }
+        return t;
+    }();
+    for (const std::vector<Texte>& l : mots) {
+        const int n = static_cast<int>(l.size());
+        if (fin - n + 1 < 1 || a.motmin(fin) != l.back())
+            continue;
+        bool pareil = true;
+        for (int k = 0; k + 1 < n && pareil; ++k)
+            pareil = a.motmin(fin - n + 1 + k) == l[static_cast<size_t>(k)];
+        if (pareil)
+            return fin - n + 1;
+    }
+    return 0;
+}
+
+// A noun group of time right after a verb other than "être" is a
+// complement of time ("il resta quelques heures", "elle était restée toute
+// la matinée"): its first word, or 0.
+int debutcomplementdetemps(Analyse& a, int fin)
+{
+    if (fin < 2 || !estnominal(a.classemot(fin)) || !nomdetemps(a.motmin(fin)))
+        return 0;
+    int j = fin - 1;
+    while (j >= 1 && (estdeterminant(a.classemot(j)) || estadjectival(a.classemot(j)) ||
+                      a.motmin(j).rfind("tout", 0) == 0))
+        --j;
+    if (j == fin - 1 || j < 1 || a.classemot(j) != classe::verbe)
+        return 0;
+    return j + 1;
 }
 
 namespace {

@@ -59,6 +59,15 @@ namespace tavlin {
 // (after a preposition, or a noun of time): a word after it that could
 // repeat the subject does not (rule 76).
 bool groupecomplement(Analyse& a, int fin);
+// A preposition written as an invariable word ("sans", "dans", "pour"):
+// the words after it head a complement of their own.
+bool estpreposition(const Texte& m);
+// An adverbial phrase of several words ending at word `fin` ("un peu", "à
+// peine", "tout de suite"): its first word, or 0.
+int debutlocutionadverbiale(Analyse& a, int fin);
+// A noun group of time ending at word `fin` right after a verb other than
+// "être" ("resta quelques heures"): its first word, or 0.
+int debutcomplementdetemps(Analyse& a, int fin);
 
 // ---- sujetverbe.cpp --------------------------------------------------------
 // classe::verbe and classe::etre words (every verb reading), from the class dispatch.

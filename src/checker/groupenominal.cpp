@@ -680,6 +680,10 @@ int examinerparticipeadjectif(Analyse& a)
     // subject far before it: it is left alone.
     if (a.motmin(i - 1) == ",")
         return accepter(a);
+    // Right after a preposition ("une enfant sans nouvelles", "des murs
+    // sans fin") the word heads a complement and qualifies no noun before.
+    if (K(a, i - 1) == classe::invariable && estpreposition(a.motmin(i - 1)))
+        return accepter(a);
     // The noun it qualifies.
     int attendu = 0;
     int W = 0;
@@ -735,6 +739,18 @@ int examinerparticipeadjectif(Analyse& a)
     }
     if (chercherdepuis) {
         for (int j = depart - 1; j >= 1; --j) {
+            // An adverbial phrase ("un peu", "à peine") or a complement of
+            // time after a verb that the word does not agree with ("il
+            // resta quelques heures comme hébété"; "l'an dernier" agrees)
+            // holds no noun it qualifies.
+            if (int d = debutlocutionadverbiale(a, j)) {
+                j = d;
+                continue;
+            }
+            if (int d = debutcomplementdetemps(a, j); d && !attributaccorde(code, codeW(j))) {
+                j = d;
+                continue;
+            }
             const int k = K(a, j);
             const int c = C(a, j);
             if (k == classe::invariable && (c == code::ouvreproposition || c == code::qui || c == code::que))

@@ -777,8 +777,10 @@ void peu(Analyse& a)
     else if (nc == code::de)
         lc = classe::quantite;
     a.numeroregle = regle::peuoupeut;
+    // "un peu" before an adverb is the adverb too: "ils sont un peu mieux
+    // nourris", "elles sont un peu plus grandes".
     if ((entre(PK, code::etreje, code::avoirils) && nc != code::de) || estadjectival(nC)
-        || (estparticipe(nc) && nC >= classe::verbe)) {
+        || (estparticipe(nc) && nC >= classe::verbe) || (W(a, m - 1) == "un" && nC == classe::invariable)) {
         regler(a, classe::invariable, code::invariable);
         return;
     }

@@ -648,8 +648,15 @@ int examinerparticipe(Analyse& a)
     {
         int j = i - 1;
         bool passe = false;
-        while (j >= 1 && ((K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition) ||
-                          K(a, j) == classe::quantite || (passe && K(a, j) == classe::determinant))) {
+        while (j >= 1) {
+            if (const int d = debutlocutionadverbiale(a, j)) {
+                passe = true;
+                j = d - 1;
+                continue;
+            }
+            if (!((K(a, j) == classe::invariable && C(a, j) != code::ouvreproposition) ||
+                  K(a, j) == classe::quantite || (passe && K(a, j) == classe::determinant)))
+                break;
             passe = true;
             --j;
         }
@@ -664,6 +671,11 @@ int examinerparticipe(Analyse& a)
     for (int j = i - 1;; --j) {
         if (j < 1)
             return sansauxiliaire(a, i);
+        // "Huit jours étaient à peine écoulés": an adverbial phrase.
+        if (const int d = debutlocutionadverbiale(a, j)) {
+            j = d;
+            continue;
+        }
         const int k = K(a, j);
         const int cj = C(a, j);
         const Texte m = a.motmin(j);
