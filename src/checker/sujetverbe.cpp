@@ -1742,10 +1742,13 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     }
     const int et = j;
     indice = et;
-    // Two clauses joined by "et": a conjugated verb on each side.
+    // Two clauses joined by "et" (or ", et"): a conjugated verb on each
+    // side. A verb before another comma or a clause opener belongs to a
+    // clause of its own ("Il part, le chat et le chien dorment").
     auto verbede = [&](int depart, int pas) {
         for (int g = depart + pas; g >= 1 && g <= a.nombremots; g += pas) {
-            if (K(a, g) == classe::aucune)
+            if (K(a, g) == classe::aucune ||
+                (pas < 0 && g < depart - 1 && C(a, g) == code::ouvreproposition))
                 return false;
             if (K(a, g) > classe::pronom && conjugue(C(a, g)))
                 return true;
@@ -1756,11 +1759,15 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
         a.classemot(et) = classe::aucune;
         return;
     }
-    // The second subject: the first noun or pronoun after "et".
+    // The second subject: the first noun or pronoun after "et", in the
+    // same clause ("et si basses qu'une crue les eût submergées" joins no
+    // subject).
     int second = 0;
     for (int g = et + 1; g <= a.nombremots; ++g) {
         const int k = K(a, g);
-        if (k == classe::preposition || k == classe::aucune || (k > classe::pronom && conjugue(C(a, g))))
+        const int c = C(a, g);
+        if (k == classe::preposition || k == classe::aucune || (k > classe::pronom && conjugue(c)) ||
+            c == code::que || c == code::qui || c == code::ouvreproposition)
             return;
         if (nominal(k) || k == classe::pronom) {
             second = g;
