@@ -30,7 +30,7 @@ bool commencepar(std::string_view s, std::string_view debut) { return s.substr(0
 bool adverbededegre(std::string_view m)
 {
     return m == "tr\xE8s" || m == "trop" || m == "assez" || m == "si" || m == "aussi" || m == "tellement" ||
-           m == "presque" || m == "vraiment" || m == "moins";
+           m == "presque" || m == "vraiment" || m == "moins" || m == "plus";
 }
 
 Texte finde(std::string_view s, size_t n) { return Texte(s.size() > n ? s.substr(s.size() - n) : s); }

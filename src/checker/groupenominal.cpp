@@ -640,9 +640,17 @@ int examinerparticipeadjectif(Analyse& a)
     if (a.motmin(i - 1) == "air" && a.motmin(i - 2) == "l'" && K(a, i - 3) >= classe::verbe &&
         (code == code::adjms || attributaccorde(code, sujetaccord(a))))
         return accepter(a);
-    // After a determiner, before a verb: a noun ("les petits jouent").
-    if (K(a, i - 1) == classe::determinant && ((ks >= classe::participe && ks <= classe::etre) || ks < classe::nom)) {
-        changer(a, i, classe::nom, code - code::decalageadjectif);
+    // After a determiner, before a verb: a noun ("les petits jouent"), also
+    // past "plus" or "moins" ("les plus grands partent"), of the
+    // determiner's number ("les plus curieux").
+    const bool superlatif = (a.motmin(i - 1) == "plus" || a.motmin(i - 1) == "moins") && i >= 3 &&
+                            K(a, i - 2) == classe::determinant;
+    if ((K(a, i - 1) == classe::determinant || superlatif) &&
+        ((ks >= classe::participe && ks <= classe::etre) || ks < classe::nom)) {
+        int c = code - code::decalageadjectif;
+        if (superlatif && determinantpluriel(C(a, i - 2)) && singulier(c))
+            c = c == code::sg ? code::pl : c + 2;
+        changer(a, i, classe::nom, c);
         return accepter(a);
     }
     // An attribute placed first ("Contents, les enfants partent").
