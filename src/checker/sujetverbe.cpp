@@ -544,6 +544,36 @@ int echec(Analyse& a, int i, int p)
 // --- The subject to the left and to the right --------------------------------
 enum class Trouve { rien, sujet, accepte, rejete };
 
+// The verb i of person p (1, 2, 4 or 5) follows "et", "mais", "ou", a
+// comma or "qui" (past "ne" and object pronouns), and a pronoun of its
+// person stands before in the sentence ("je", "tu", "moi", "toi" for the
+// forms of "je" and "tu", which are often the same; "nous", "vous").
+bool pronomdejadit(Analyse& a, int i, int p)
+{
+    int j = i - 1;
+    while (j >= 1 && (C(a, j) == code::ne || pronomobjet(a, j)))
+        --j;
+    if (j < 2 || !(joignant(C(a, j)) || C(a, j) == code::qui || a.motmin(j) == "qui"))
+        return false;
+    for (int g = j - 1; g >= 1; --g) {
+        if (K(a, g) != classe::pronom)
+            continue;
+        const Texte m = a.motmin(g);
+        if (p <= 2 && (m == "je" || m == "j'" || m == "tu" || m == "moi" || m == "toi"))
+            return true;
+        if ((p == 4 && m == "nous") || (p == 5 && m == "vous"))
+            return true;
+    }
+    return false;
+}
+
+// Word j follows a preposition ("avec eux", "derrière lui").
+bool apresposition(Analyse& a, int j)
+{
+    return j >= 2 && (K(a, j - 1) == classe::preposition ||
+                      (K(a, j - 1) == classe::invariable && estpreposition(a.motmin(j - 1))));
+}
+
 // The search to the right of the verb (persons 3 to 6).
 Trouve chercheradroite(Analyse& a, int i, int p)
 {
@@ -589,7 +619,9 @@ Trouve chercheradroite(Analyse& a, int i, int p)
                     --av;
                 // An object pronoun before the verb is no subject ("s'Ã©cria
                 // le professeur", "Au loin s'Ã©tendaient les routes").
-                if (K(a, av) == classe::pronom && av >= 1 &&
+                // Nor is a pronoun after a preposition ("Derrière eux venait
+                // la grosse Jeannette").
+                if (K(a, av) == classe::pronom && av >= 1 && !apresposition(a, av) &&
                     (!pronomobjet(a, av) || C(a, av) == code::nous || C(a, av) == code::vous))
                     return Trouve::rejete;
             }
@@ -1053,6 +1085,13 @@ int recherche(Analyse& a, bool sansjoints)
         }
     }
 
+    // A verb of the persons of "je", "tu", "nous", "vous" after "et",
+    // "mais", "ou", a comma or "qui", with no pronoun of its own, shares the
+    // one said before in the sentence ("Je montai l'échelle, et fis
+    // quelques pas", "vous qui disiez").
+    if (p != 3 && p != 6 && pronomdejadit(a, i, p))
+        return accepterverbe(a, p, 0);
+
     // Persons 1 and 2 need their pronoun.
     if (p <= 2)
         return echec(a, i, p);
@@ -1072,6 +1111,15 @@ int recherche(Analyse& a, bool sansjoints)
         }
         if (infinitif(c))
             continue;
+        // "Derrière eux venait la grosse Jeannette", "Avec lui venaient ses
+        // fils": a pronoun after a preposition is its complement, and the
+        // subject follows the verb.
+        if (k == classe::pronom && j == i - 1 && apresposition(a, j)) {
+            const Trouve t = chercheradroite(a, i, p);
+            if (t != Trouve::rien)
+                return apresrecherche(a, i, p, t);
+            break;
+        }
         if ((k == classe::invariable && c != code::ouvreproposition) || pronomobjet(a, j))
             continue;
         if (c == code::ouvreproposition) {
