@@ -105,18 +105,23 @@ int debutlocutionadverbiale(Analyse& a, int fin)
     return 0;
 }
 
-// A noun group of time right after a verb other than "être" is a
-// complement of time ("il resta quelques heures", "elle était restée toute
-// la matinée"): its first word, or 0.
+// A noun group of time right after a verb other than "être", a
+// participle or another noun is a complement of time ("il resta quelques
+// heures", "elle était restée toute la matinée", "ces deux êtres
+// rencontrés le même jour", "les enfants ce matin"): its first word, or 0.
 int debutcomplementdetemps(Analyse& a, int fin)
 {
     if (fin < 2 || !estnominal(a.classemot(fin)) || !nomdetemps(a.motmin(fin)))
         return 0;
+    // Its adjectives ("le même jour"), then its determiners ("toute la").
     int j = fin - 1;
-    while (j >= 1 && (estdeterminant(a.classemot(j)) || estadjectival(a.classemot(j)) ||
-                      a.motmin(j).rfind("tout", 0) == 0))
+    while (j >= 1 && estadjectival(a.classemot(j)))
         --j;
-    if (j == fin - 1 || j < 1 || a.classemot(j) != classe::verbe)
+    const int determinant = j;
+    while (j >= 1 && (estdeterminant(a.classemot(j)) || a.motmin(j).rfind("tout", 0) == 0))
+        --j;
+    if (j == determinant || j < 1 ||
+        (a.classemot(j) != classe::verbe && !estadjectival(a.classemot(j)) && !estnominal(a.classemot(j))))
         return 0;
     return j + 1;
 }

@@ -66,7 +66,8 @@ bool estpreposition(const Texte& m);
 // peine", "tout de suite"): its first word, or 0.
 int debutlocutionadverbiale(Analyse& a, int fin);
 // A noun group of time ending at word `fin` right after a verb other than
-// "être" ("resta quelques heures"): its first word, or 0.
+// "être", a participle or a noun ("resta quelques heures"): its first
+// word, or 0.
 int debutcomplementdetemps(Analyse& a, int fin);
 
 // ---- sujetverbe.cpp --------------------------------------------------------

@@ -723,6 +723,12 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
     bool passe = false;
     bool& incertain = a.etatverbe.sujetincertain;
     for (int j = i - 1; j >= 1; --j) {
+        // "Ces deux êtres rencontrés le même jour devaient": a complement
+        // of time is no subject.
+        if (const int d = debutcomplementdetemps(a, j)) {
+            j = d;
+            continue;
+        }
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte m = a.motmin(j);
