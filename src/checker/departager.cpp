@@ -602,11 +602,14 @@ void Departage::articleoupronomavant()
         }
     }
     // "les" counts as the object pronoun "les", "la" as "la" (or "le" when
-    // the word before does not end in "a").
+    // the word before does not end in "a"); "mon", "ton" as "l'", which
+    // goes before any singular noun ("dès mon arrivée").
     if (codeavant == code::les)
         codeavant = code::objetles;
     else if (codeavant == code::la)
-        codeavant = (!motavantmin.empty() && motavantmin.back() == 'a') ? code::objetla : code::objetle;
+        codeavant = (!motavantmin.empty() && motavantmin.back() == 'a') ? code::objetla
+                    : (motavantmin == "mon" || motavantmin == "ton")    ? code::objetl
+                                                                        : code::objetle;
     if (articleattendu && estobjet(codeavant)) {
         fairedeterminant(indexavant, codeavant + code::decalageobjet, true);
         classeavant = classe::determinant;

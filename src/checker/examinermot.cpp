@@ -41,7 +41,9 @@ bool groupecomplement(Analyse& a, int fin)
         // "quel" is the object placed first.
         if (j < dernier && a.motmin(j + 1).size() <= 7 && a.motmin(j + 1).rfind("quel", 0) == 0)
             return true;
-        if (j < 1 || j == dernier || a.classemot(j) != classe::preposition)
+        if (j < 1 || j == dernier ||
+            !(a.classemot(j) == classe::preposition ||
+              (a.classemot(j) == classe::invariable && estpreposition(a.motmin(j)))))
             return false;
         if (a.codemot(j) != code::de || j < 2 || !estnominal(a.classemot(j - 1)))
             return true;

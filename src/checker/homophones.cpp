@@ -122,6 +122,15 @@ bool sujetavant(Analyse& a, int i)
            w != "moi" && w != "toi";
 }
 
+// A noun or adjective reading of the plural.
+bool lectureplurielle(Analyse& a, int i)
+{
+    return alecture(a, i, classe::nom, classe::adjectif, code::mp, code::fp) ||
+           alecture(a, i, classe::nom, classe::adjectif, code::pl, code::pl) ||
+           alecture(a, i, classe::nom, classe::adjectif, code::adjmp, code::adjfp) ||
+           alecture(a, i, classe::nom, classe::adjectif, code::adjpl, code::adjpl);
+}
+
 int classevue(Analyse& a, int i)
 {
     const int c = C(a, i);
@@ -478,7 +487,12 @@ void sonousont(Analyse& a)
         || pc == code::ne || NK == code::traitdunion) {
         v = 1;
     } else if ((pC == classe::nom || pC == classe::adjectif) && NC == classe::nom) {
-        v = 1;
+        // "Les enfants son rois": "sont" between two plurals; "son" before
+        // a singular noun, or after a word with no plural, is the
+        // determiner ("à ses amis son prochain départ", "elle-même son
+        // enfant", "toute son attention"). "sont" stays before any noun
+        // ("ils sont partie prenante").
+        v = code == code::sont || (lectureplurielle(a, m - 1) && lectureplurielle(a, n)) ? 1 : 0;
     } else if ((NC == classe::participe || NC == classe::adjectif) && C(a, n + 1) <= classe::invariable) {
         v = 1;
     } else if ((pC >= classe::verbe || W(a, m - 1) == "pas") && entre(NC, classe::nom, classe::pronomnominal)

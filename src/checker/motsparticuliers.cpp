@@ -688,6 +688,11 @@ void maisoumes(Analyse& a)
                || (C(a, k) == classe::indecise && nominal(a, k))) {
         f = true;
     }
+    // "mes" asks for a plural: before a noun that has no plural reading
+    // ("Mais personne n'osa entrer") the word stays "mais".
+    if (code == code::mais && f && C(a, k) != classe::nompropre && !a.offre(k, code::mp) &&
+        !a.offre(k, code::fp) && !a.offre(k, code::pl) && K(a, k) != code::nombre)
+        f = false;
     if ((code == code::mais && f) || (code == code::mes && !f)) {
         signaler(a, regle::maisoumes);
         return;
