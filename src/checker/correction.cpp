@@ -966,15 +966,19 @@ bool lirephrase(Analyse& a)
     try {
         // After ":" or ";" the sentence needs no capital.
         int avant = 0;
+        bool points = false; // "..." written as three full stops
         if (a.colonnelecture == 0 && a.lignedebut > 1) {
             std::string_view l = a.ligne(a.lignedebut - 1);
             for (int k = static_cast<int>(l.size()); k >= 1; --k)
                 if (caractere(l, k) != ' ') {
                     avant = caractere(l, k);
+                    points = avant == '.' && k >= 2 && caractere(l, k - 1) == '.';
                     break;
                 }
         } else {
-            avant = caractere(a.ligne(a.lignedebut), a.colonnelecture);
+            const std::string_view l = a.ligne(a.lignedebut);
+            avant = caractere(l, a.colonnelecture);
+            points = avant == '.' && caractere(l, a.colonnelecture + 1) == '.';
         }
         // After ":" or ";" the sentence needs no capital; nor after "!",
         // as when the sentence is read on ("Ah ! si nous avions...").
@@ -985,7 +989,9 @@ bool lirephrase(Analyse& a)
         // 1,000 words (73Ã—7 -> none); the pupils' corpora keep every
         // error they caught (accords 130/132, homophones 79/82), as a
         // pupil's missing capital opens the text or follows a full stop.
-        if (avant == ':' || avant == ';' || avant == '!' || avant == '?' || avant == 0x85)
+        // Nor after an ellipsis, "…" or "..." ("Il hésita... puis il
+        // partit").
+        if (avant == ':' || avant == ';' || avant == '!' || avant == '?' || avant == 0x85 || points)
             a.majusculeattendue = 0;
         a.relecturesuivants = 0;
         a.lignelecture = a.lignedebut;
