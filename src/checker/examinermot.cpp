@@ -316,6 +316,10 @@ int placementpronom(Analyse& a, bool depuisentree2)
             ms == "qui")
             return issue::accepte;
     }
+    // "Ni contre lui, ni contre elle", "entre eux": the word before is the
+    // preposition that a verb is spelt like ("contrer", "entrer").
+    if (estpreposition(a.motmin(i - 1)))
+        return issue::accepte;
     // A pronoun after its verb needs the hyphen.
     if ((code >= code::je && code <= code::objetles) || (inversion && !estpronomtrait(code))) {
         a.numeroregle = regle::traitpronom;

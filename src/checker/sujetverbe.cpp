@@ -1538,6 +1538,13 @@ int infinitifverbe(Analyse& a, int i)
             return accepteravant();
         if (m == "\xE9t\xE9")
             return accepter(a);
+        // "Je ne sais où aller", "que faire ?": an infinitive of a
+        // question; "c'est mourir un peu": an infinitive as attribute of "ce".
+        if (j == i - 1 && (m == "o\xF9" || m == "comment" || m == "quoi" || m == "que" || m == "qu'" ||
+                           m == "pourquoi" || m == "combien"))
+            return accepteravant();
+        if (k == classe::etre && j == i - 1 && a.motmin(j - 1) == "c'")
+            return accepteravant();
         // "Mon grand-père était boulanger": after "être", a word that is
         // also a noun is that noun, the attribute.
         if (k == classe::etre && j == i - 1) {
