@@ -922,6 +922,10 @@ void quel(Analyse& a)
             }
         }
     }
+    // "Quels que soient tes choix": "que" and a form of "être" bring the
+    // noun.
+    if (nom == 0 && debut == m + 1 && (W(a, m + 1) == "que" || W(a, m + 1) == "qu'"))
+        debut = m + 2;
     if (nom == 0) {
         // "Quel est ton nom ?": a form of "Ãªtre" just after brings the noun.
         int k = debut;

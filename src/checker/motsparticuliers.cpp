@@ -968,7 +968,11 @@ void tout(Analyse& a)
             regler(a, classe::pronomnominal, nom);
             return;
         }
-        if (nC == classe::pronom || nc < code::infinitifer || estimperatif(nc) || nc == code::ne || nc == code::nont) {
+        // "Je suis tout content": after "être", before a word that may be
+        // an adjective, "tout" is the adverb, not the subject of "content".
+        const bool adverbe = pC == classe::etre && alecture(a, m + 1, classe::adjectif, classe::adjectif);
+        if (!adverbe &&
+            (nC == classe::pronom || nc < code::infinitifer || estimperatif(nc) || nc == code::ne || nc == code::nont)) {
             a.numeroregle = regle::toutverbe;
             if ((code == code::tout || code == code::toute) && nc == code::nont) {
                 signaler(a, regle::toutverbe);

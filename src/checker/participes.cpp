@@ -153,6 +153,11 @@ bool objetapres(Analyse& a, int i)
             if (estadjectival(static_cast<unsigned char>(l[q])))
                 return false;
     }
+    // "Nous nous sommes promenés le long de la rivière": a preposition in
+    // several words.
+    if (m == "le" && a.motmin(j + 1) == "long" &&
+        (a.motmin(j + 2) == "de" || a.motmin(j + 2) == "d'" || a.motmin(j + 2) == "du" || a.motmin(j + 2) == "des"))
+        return false;
     if (k == classe::determinant && m != "aux" && m != "au" && m != "du") {
         int n = j + 1;
         while (n <= a.nombremots && (K(a, n) == classe::determinant || estadjectival(K(a, n))))
