@@ -12,6 +12,8 @@
 // see estspecial, for examinerspecial).
 #include "checker/familles.h"
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tavlin {
@@ -56,16 +58,13 @@ bool groupecomplement(Analyse& a, int fin)
 // a class of their own.
 bool estpreposition(const Texte& m)
 {
-    static const char* const mots[] = {
+    static const std::unordered_set<Texte> mots = {
         "sans", "pour", "par", "avec", "dans", "sur", "sous", "chez", "vers", "entre", "contre", "depuis",
         "pendant", "devant", "derri\xE8re", "parmi", "selon", "malgr\xE9", "apr\xE8s", "avant", "d\xE8s",
         "envers", "durant", "hormis", "outre", "jusqu'", "jusque", "moyennant", "nonobstant", "par-dessus",
         "par-dessous", "au-dessus", "au-dessous", "aupr\xE8s", "concernant", "suivant", "touchant",
     };
-    for (const char* w : mots)
-        if (m == w)
-            return true;
-    return false;
+    return mots.count(m) > 0;
 }
 
 // Adverbial phrases made of several words, in lower case, words apart by
@@ -81,22 +80,30 @@ int debutlocutionadverbiale(Analyse& a, int fin)
         "en effet", "\xE0 jamais", "tout au plus", "du tout", "\xE0 tort", "\xE0 nouveau", "au fond",
         "d' abord", "\xE0 peu pr\xE8s", "peu de temps", "de temps en temps", "par moments", "en m\xEAme temps",
     };
-    static const std::vector<std::vector<Texte>> mots = [] {
-        std::vector<std::vector<Texte>> t;
+    // The phrases by their last word, so that a word that ends none costs
+    // one look-up.
+    static const std::unordered_map<Texte, std::vector<std::vector<Texte>>> parfin = [] {
+        std::unordered_map<Texte, std::vector<std::vector<Texte>>> t;
         for (const char* l : locutions) {
-            t.emplace_back(1);
+            std::vector<Texte> mots(1);
             for (const char* c = l; *c; ++c) {
                 if (*c == ' ')
-                    t.back().emplace_back();
+                    mots.emplace_back();
                 else
-                    t.back().back() += *c;
+                    mots.back() += *c;
             }
+            t[mots.back()].push_back(std::move(mots));
         }
         return t;
     }();
-    for (const std::vector<Texte>& l : mots) {
+    if (fin < 2)
+        return 0;
+    const auto trouve = parfin.find(a.motmin(fin));
+    if (trouve == parfin.end())
+        return 0;
+    for (const std::vector<Texte>& l : trouve->second) {
         const int n = static_cast<int>(l.size());
-        if (fin - n + 1 < 1 || a.motmin(fin) != l.back())
+        if (fin - n + 1 < 1)
             continue;
         bool pareil = true;
         for (int k = 0; k + 1 < n && pareil; ++k)
