@@ -757,6 +757,12 @@ void ouououu(Analyse& a)
             faute = !verbe;
         }
     }
+    // After a preposition or "n'importe" the word is "où" ("par où donc
+    // sortir", "d'où", "n'importe où"): "ou" never follows them.
+    const Texte wp = W(a, m - 1);
+    if (code != code::ou && (C(a, m - 1) == classe::preposition || wp == "d'" || wp == "jusqu'" ||
+                             wp == "importe" || (C(a, m - 1) == classe::invariable && estpreposition(wp))))
+        faute = false;
     if (faute)
         signaler(a, regle::ououou);
     else
