@@ -239,9 +239,11 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             // The elided pronoun and its verb: "t'ont vu" is "t'" + "ont".
             // (At the start of a sentence too: "M'a-t-il vu ?", "T'as vu ?".)
             // At the end of the sentence too: "je l'ai.", "il me l'aâ€¦".
+            // "Ce livre m'a été offert": "été" is the participle, never the
+            // noun, after these.
             if ((NC >= classe::verbe && NK > code::participepresent
                  && !entre(NK, code::imperatifpluriel, code::infinitif))
-                || n > a.nombremots
+                || W(a, n) == "été" || n > a.nombremots
                 || (NC == classe::pronom && (entre(NK, code::je, code::elles) || NK == code::on ||
                                              estpronomtrait(NK)))
                 || sujetdelelision) {
