@@ -1770,6 +1770,33 @@ int resumesujet(Analyse& a)
 
 // ---- sujetsjoints -------------------------------------------------------------------
 
+namespace {
+
+// The noun group ending at word `fin` is a complement with "de" ("des
+// murs", "de la voisine", "du jardin") after a noun.
+bool complementavant(Analyse& a, int fin)
+{
+    auto contraction = [&](int g) {
+        const Texte& m = a.motmin(g);
+        return m == "du" || m == "des";
+    };
+    if (fin < 3 || !nominal(K(a, fin)))
+        return false;
+    int g = fin - 1;
+    while (g >= 1 && estadjectival(K(a, g)))
+        --g;
+    if (g >= 1 && K(a, g) == classe::determinant && !contraction(g))
+        --g;
+    if (g < 2 || !(C(a, g) == code::de || contraction(g)))
+        return false;
+    int h = g - 1;
+    while (h >= 1 && estadjectival(K(a, h)))
+        --h;
+    return h >= 1 && nominal(K(a, h));
+}
+
+} // namespace
+
 void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
 {
     a.sujettrouve = 0;
@@ -1850,6 +1877,13 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     }
     if (!premier)
         return;
+    // "La couleur des murs et des portes": two complements of one noun, no
+    // joined subject.
+    {
+        const Texte& apreset = a.motmin(et + 1);
+        if ((C(a, et + 1) == code::de || apreset == "du" || apreset == "des") && complementavant(a, premier))
+            return;
+    }
     int ind = premier, t = premier, absent = 1;
     const int gardecode = a.coderesolu;
     noyaunominal(a, ind, t, absent);
@@ -1930,6 +1964,13 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
                         j = jp;
                         continue;
                     }
+                    // "La date de tous les fichiers est": "tous", "toutes"
+                    // before the determiner of a complement.
+                    const Texte& avant = a.motmin(jp - 1);
+                    if ((avant == "tous" || avant == "toutes") && K(a, jp - 2) == classe::preposition) {
+                        j = jp - 1;
+                        continue;
+                    }
                     break;
                 }
                 continuer = true;
@@ -1950,6 +1991,14 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
                 break;
             }
             if (continuer) {
+                // "La couleur des murs et des portes est": two complements
+                // joined by "et" belong to the noun before the first.
+                if (C(a, jp - 1) == code::et && (c == code::de || m == "du" || m == "des") &&
+                    complementavant(a, jp - 2)) {
+                    j = jp - 1;
+                    continuer = false;
+                    continue;
+                }
                 const int kav = K(a, jp - 1);
                 const int cav = C(a, jp - 1);
                 if ((kav >= classe::preposition && kav <= classe::adjectif) ||
