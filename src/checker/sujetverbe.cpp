@@ -1964,6 +1964,11 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
                         j = jp;
                         continue;
                     }
+                    // "L'un des trois enfants est": a number after "des".
+                    if (K(a, jp - 1) == classe::determinant && commence(a.motmin(jp - 1), "d")) {
+                        j = jp;
+                        continue;
+                    }
                     // "La date de tous les fichiers est": "tous", "toutes"
                     // before the determiner of a complement.
                     const Texte& avant = a.motmin(jp - 1);
