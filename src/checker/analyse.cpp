@@ -97,7 +97,7 @@ void Analyse::remettrephrase()
 {
     personneverbe = accordsujet = formeverbale = 0;
     sujettrouve = indexsujet = sujetjoint1 = sujetjoint2 = 0;
-    antecedentqui = verbequi = antecedentque = verbesuivant = 0;
+    antecedentqui = verbequi = antecedentque = indexantecedentque = verbesuivant = 0;
     apressi = typedoublesujet = classeresolue = coderesolu = 0;
     etatverbe = {};
     etatgroupenominal = {};

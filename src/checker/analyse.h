@@ -195,6 +195,7 @@ public:
     int antecedentqui = 0;
     int verbequi = 0;
     int antecedentque = 0;
+    int indexantecedentque = 0; // the word of that antecedent, 0 when none
     int verbesuivant = 0;
     int apressi = 0;
     int typedoublesujet = 0;

@@ -592,7 +592,7 @@ void relatif(Analyse& a)
             return;
         }
     }
-    a.verbequi = a.verbesuivant = a.antecedentque = a.antecedentqui = 0;
+    a.verbequi = a.verbesuivant = a.antecedentque = a.antecedentqui = a.indexantecedentque = 0;
     // "avant qu'il l'eût exercée", "pendant que": after a word that may be
     // a preposition, "que" opens a clause and has no antecedent.
     if (code == code::que && m >= 2 && alecture(a, m - 1, classe::preposition, classe::preposition)) {
@@ -651,6 +651,7 @@ void relatif(Analyse& a)
         return;
     }
     a.antecedentque = antecedent(a, k);
+    a.indexantecedentque = k;
     chercherverbe(a);
     laisser(a);
 }

@@ -567,6 +567,18 @@ bool pronomdejadit(Analyse& a, int i, int p)
     return false;
 }
 
+// A word from `debut` to before `fin` opens a clause of its own ("que",
+// "qui", "dont", "où").
+bool autrepropositionapres(Analyse& a, int debut, int fin)
+{
+    for (int g = std::max(debut, 1); g < fin; ++g) {
+        const Texte& m = a.motmin(g);
+        if (m == "que" || m == "qu'" || m == "qui" || m == "dont" || m == "où")
+            return true;
+    }
+    return false;
+}
+
 // Word j follows a preposition ("avec eux", "derrière lui").
 bool apresposition(Analyse& a, int j)
 {
@@ -1160,9 +1172,21 @@ int recherche(Analyse& a, bool sansjoints)
         break;
     }
 
-    // The verb that follows a "que".
-    if (i == a.verbesuivant && a.antecedentque) {
+    // The verb that follows a "que" clause has the antecedent of "que" for
+    // subject, or the noun whose complement the antecedent is ("La maison
+    // de mes grands-parents, que j'aimais tant, a été vendue"); not when
+    // another clause opens before it ("trois jacinthes que mon père avait
+    // plantées, et que la mort l'a empêché de voir"): the walk left decides.
+    if (i == a.verbesuivant && a.antecedentque && !autrepropositionapres(a, a.indexantecedentque + 2, i)) {
         a.sujettrouve = a.antecedentque;
+        if (!sujetaccorde(p, a.antecedentque) && a.indexantecedentque >= 1) {
+            int indice = a.indexantecedentque, tete = indice, absent = 1;
+            const int garde = a.coderesolu;
+            noyaunominal(a, indice, tete, absent);
+            if (absent == 0 && tete != a.indexantecedentque && sujetaccorde(p, a.coderesolu))
+                a.sujettrouve = a.coderesolu;
+            a.coderesolu = garde;
+        }
         return testaccord(a, i, p);
     }
 
