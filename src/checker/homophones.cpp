@@ -585,12 +585,21 @@ void seelide(Analyse& a)
     }
     // "Se livre est Ã  moi": at the start of a sentence, a word that may be a
     // noun after "se" is one.
+    // (Not before a present participle: "Se voyant découvert, il partit".)
     if (m == 1 && alecturenominale(a, n) && nc != code::infinitifer && nc != code::infinitif &&
-        K(a, n + 1) != code::traitdunion) {
+        nc != code::participepresent && K(a, n + 1) != code::traitdunion) {
         signaler(a, regle::ceouse);
         return;
     }
-    if (nc < code::etreje || entre(nc, code::infinitifer, code::participepresent)
+    // "ils s'étaient relâchés": a form of "être" after "se" is the
+    // pronominal verb's auxiliary before its participle ("Se sont mes
+    // amis" wants "ce").
+    int apresetre = n + 1;
+    while (apresetre <= a.nombremots && C(a, apresetre) == classe::invariable)
+        ++apresetre;
+    const bool auxiliaire = nC == classe::etre && apresetre <= a.nombremots &&
+                            (estadjectival(C(a, apresetre)) || estparticipe(K(a, apresetre)));
+    if (auxiliaire || nc < code::etreje || entre(nc, code::infinitifer, code::participepresent)
         || entre(nc, code::imperatifpluriel, code::infinitif) || pc == code::ne
         || (((pC == classe::pronom && entre(pc, code::il, code::ils))
              || entre(pC, classe::invariable, classe::adjectif))
