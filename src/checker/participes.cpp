@@ -565,7 +565,8 @@ int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
         const bool apresinfinitif = (codeW == code::infinitifer || codeW == code::infinitif ||
                                      codeW == code::participepresent) && forme(c) == 0;
         if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || apresinfinitif
-            || (kW < classe::invariable && codeW != code::qui && a.motmin(W) != "qui"))
+            || (kW < classe::invariable && codeW != code::qui && a.motmin(W) != "qui" &&
+                a.motmin(W) != "moins" && a.motmin(W) != "plus")) // "plus ou moins fatigués"
             return rejeter(a, regle::infinitifapresverbe);
     }
     return adjectif(a, i);
