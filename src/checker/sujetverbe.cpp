@@ -1569,6 +1569,16 @@ int infinitifverbe(Analyse& a, int i)
             return accepteravant();
         if (k == classe::etre && j == i - 1 && a.motmin(j - 1) == "c'")
             return accepteravant();
+        // "un verger", "mon goûter": after a determiner that is no object
+        // pronoun ("le", "la", "les", "leur" may stand before an
+        // infinitive), a word that is also a noun is that noun.
+        if (k == classe::determinant && j == i - 1 && m != "le" && m != "la" && m != "les" && m != "l'" &&
+            m != "leur") {
+            const Texte l = lecturesdumot(a, i);
+            for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+                if (static_cast<unsigned char>(l[q]) == classe::nom && estgenrenombre(static_cast<unsigned char>(l[q + 1])))
+                    return prendrelecture(a, i, classe::nom, static_cast<unsigned char>(l[q + 1]));
+        }
         // "Mon grand-père était boulanger": after "être", a word that is
         // also a noun is that noun, the attribute.
         if (k == classe::etre && j == i - 1) {
