@@ -612,6 +612,18 @@ int examinerparticipeadjectif(Analyse& a)
         return accepter(a);
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
+    // "la rue Saint-Roch", "le Grand Condé": a word with a capital inside
+    // the sentence before another one is part of a name.
+    {
+        auto capitale = [&](int k) {
+            if (a.motsligne(k).empty())
+                return false;
+            const unsigned char c1 = static_cast<unsigned char>(a.motsligne(k)[0]);
+            return (c1 >= 'A' && c1 <= 'Z') || (c1 >= 0xC0 && c1 <= 0xDE && c1 != 0xD7);
+        };
+        if (i > 1 && i < a.nombremots && capitale(i) && capitale(i + 1))
+            return accepter(a);
+    }
     // Rule 68: "neufs" to count.
     if (m == "neufs" && ks >= classe::nom && ks <= classe::adjectif)
         return signaler(a, regle::neuf);

@@ -493,6 +493,21 @@ int sansauxiliaire(Analyse& a, int i)
                 }
             if (estadjectival(kav))
                 return adjectif(a, i);
+            // "Il a voulu partir trop tôt, et déclaré qu'il avait faim": after
+            // "et", "ou", "mais", a participle shares the auxiliary of a
+            // participle before them.
+            if (cj != code::ouvreproposition)
+                for (int g = j - 1; g >= 2; --g) {
+                    if (!(K(a, g) >= classe::verbe && participe(C(a, g))))
+                        continue;
+                    int h = g - 1;
+                    while (h >= 1 && (K(a, h) == classe::invariable || K(a, h) == classe::pronom))
+                        --h;
+                    const int ch = C(a, h);
+                    if (h >= 1 && K(a, h) >= classe::verbe &&
+                        (groupe(ch, code::avoirje, code::avoirils) || groupe(ch, code::etreje, code::etreils)))
+                        return accepter(a);
+                }
             for (int v = j - 1; v >= 1; --v)
                 if (K(a, v) > classe::pronom) {
                     const int cv = C(a, v);
