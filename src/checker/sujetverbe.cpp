@@ -1865,12 +1865,15 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     const int et = j;
     indice = et;
     // Two clauses joined by "et" (or ", et"): a conjugated verb on each
-    // side. A verb before another comma or a clause opener belongs to a
-    // clause of its own ("Il part, le chat et le chien dorment").
+    // side. A verb before another comma, "que" or "qui" belongs to a clause
+    // of its own ("Il part, le chat et le chien dorment", "que les scripts
+    // sont exécutés et que son contenu et son état sont enregistrés").
     auto verbede = [&](int depart, int pas) {
         for (int g = depart + pas; g >= 1 && g <= a.nombremots; g += pas) {
             if (K(a, g) == classe::aucune ||
-                (pas < 0 && g < depart - 1 && C(a, g) == code::ouvreproposition))
+                (pas < 0 && g < depart - 1 &&
+                 (C(a, g) == code::ouvreproposition || C(a, g) == code::qui ||
+                  (C(a, g) == code::que && (K(a, g + 1) == classe::determinant || K(a, g + 1) == classe::pronom)))))
                 return false;
             if (K(a, g) > classe::pronom && conjugue(C(a, g)))
                 return true;
