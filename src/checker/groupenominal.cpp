@@ -13,6 +13,20 @@ using namespace accord;
 
 namespace {
 
+// Word k has readings of both numbers ("gros", "vieux", "heureux").
+bool deuxnombres(Analyse& a, int k)
+{
+    bool sing = false, plur = false;
+    const Texte l = lecturesdumot(a, k);
+    for (std::size_t q = 0; q + 1 < l.size(); q += 2) {
+        int co = static_cast<unsigned char>(l[q + 1]);
+        if (estgenrenombreadjectif(co))
+            co -= code::decalageadjectif;
+        sing = sing || singulier(co);
+        plur = plur || pluriel(co);
+    }
+    return sing && plur;
+}
 bool determinantpluriel(int c) { return c == code::detmp || c == code::detfp || c == code::detpl || c == code::nombre; }
 
 // Word i has a reading of code x.
@@ -356,6 +370,8 @@ int nomsuite(Analyse& a)
                         break;
                     if (kav > classe::pronom || kav == classe::aucune)
                         contexte = plur;
+                    else if (deuxnombres(a, adjectifvu))
+                        break; // "tant de gros livres": "gros" says no number
                     else
                         contexte = C(a, adjectifvu) % 100 > 0 &&
                                       (C(a, adjectifvu) == code::mp || C(a, adjectifvu) == code::fp ||
