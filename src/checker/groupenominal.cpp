@@ -400,7 +400,7 @@ int nomsuite(Analyse& a)
                     return attribut(sujetaccord(a));
                 return accepter(a);
             }
-            if (adjectifvu && !nominal(k)) {
+            if (adjectifvu && !nominal(k) && !deuxnombres(a, adjectifvu)) {
                 int ca = C(a, adjectifvu);
                 if (estgenrenombre(ca))
                     ca += code::decalageadjectif;
