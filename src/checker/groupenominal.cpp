@@ -594,8 +594,16 @@ int determinantsuite(Analyse& a)
         else if (alecturecode(a, n, fem))
             choisirlecture(a, n, fem);
     }
-    // Gender.
+    // Gender. A noun written with a capital (not all in capitals) is a name
+    // whose gender the lexicon does not give: "la Suède", "le Havre".
     const int cn = C(a, n);
+    if (n > 1 && a.motsligne(n).size() > 1) {
+        const unsigned char c1 = static_cast<unsigned char>(a.motsligne(n)[0]);
+        const unsigned char c2 = static_cast<unsigned char>(a.motsligne(n)[1]);
+        if (((c1 >= 'A' && c1 <= 'Z') || (c1 >= 0xC0 && c1 <= 0xDE && c1 != 0xD7)) && c2 >= 'a' &&
+            minuscule(c2) == c2)
+            return accepter(a);
+    }
     if ((code == code::detmp || code == code::detms) && (cn == code::fs || cn == code::fp))
         return signaler(a, regle::determinantmasculin);
     if ((code == code::detfp || code == code::detfs) && (cn == code::ms || cn == code::mp))
