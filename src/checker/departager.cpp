@@ -15,6 +15,7 @@
 // runs at most once for a word.
 #include "checker/analyse.h"
 #include "checker/codes.h"
+#include "checker/familles.h"
 
 #include <algorithm>
 
@@ -817,9 +818,10 @@ void Departage::verbesansparticipe()
         return verbeparmotavant();
     // After a preposition a verb stands only as an infinitive: a word that
     // may be a noun and has no infinitive reading is the noun ("pas de
-    // palette", "la salle de classe"), also past an adjective that follows
-    // "de" ("de nouveaux types").
+    // palette", "la salle de classe", "sans nombre"), also past an adjective
+    // that follows "de" ("de nouveaux types").
     if ((classeavant == classe::preposition || codeavant == code::de ||
+         (classeavant == classe::invariable && estpreposition(Texte(motavantmin))) ||
          (i_ >= 3 && code(i_ - 2) == code::de && lectureadjectivale(i_ - 1))) &&
         !lectureinfinitive()) {
         lecturesmodifiees = true;

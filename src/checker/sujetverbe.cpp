@@ -1873,7 +1873,8 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
             if (K(a, g) == classe::aucune ||
                 (pas < 0 && g < depart - 1 &&
                  (C(a, g) == code::ouvreproposition || C(a, g) == code::qui ||
-                  (C(a, g) == code::que && (K(a, g + 1) == classe::determinant || K(a, g + 1) == classe::pronom)))))
+                  ((C(a, g) == code::que || C(a, g) == code::ouaccent) &&
+                   (K(a, g + 1) == classe::determinant || K(a, g + 1) == classe::pronom)))))
                 return false;
             if (K(a, g) > classe::pronom && conjugue(C(a, g)))
                 return true;
