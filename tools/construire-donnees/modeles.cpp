@@ -103,6 +103,67 @@ std::set<Paire> couvrirparmodeles(const std::set<Paire>& s, const std::vector<st
     return reste;
 }
 
+// A better cover than the greedy one, when the greedy one leaves pairs out:
+// a search over the models that fit in the set, each uncovered pair in turn
+// taken by one of the models that hold it or left out, for the cover that
+// leaves the fewest pairs out, then takes the fewest models ("après-midi",
+// "après-midis": the model of "artiste, artistes" taken first leaves "les
+// après-midi" out, that of "sans-abri" and a model of one plural hold all).
+// The search stops after a bounded number of steps: the sets of verbs are
+// large.
+std::set<Paire> couvrirmieux(const std::set<Paire>& s, const std::vector<std::set<Paire>>& ensembles,
+                             std::vector<std::set<Paire>>& parts)
+{
+    std::vector<const std::set<Paire>*> candidats;
+    for (const auto& d : ensembles)
+        if (!d.empty() && std::includes(s.begin(), s.end(), d.begin(), d.end()))
+            candidats.push_back(&d);
+    std::stable_sort(candidats.begin(), candidats.end(),
+                     [](const auto* a, const auto* b) { return a->size() > b->size(); });
+    std::vector<const std::set<Paire>*> meilleures, courantes;
+    size_t meilleurslaisses = s.size() + 1, meilleursparts = 0;  // none found yet
+    long etapes = 0;
+    const auto chercher = [&](auto&& soi, std::set<Paire>& reste, size_t laisses) -> void {
+        if (++etapes > 20000)
+            return;
+        if (reste.empty()) {
+            if (laisses < meilleurslaisses || (laisses == meilleurslaisses && courantes.size() < meilleursparts)) {
+                meilleures = courantes;
+                meilleurslaisses = laisses;
+                meilleursparts = courantes.size();
+            }
+            return;
+        }
+        // One more step adds a model or leaves a pair out.
+        if (laisses > meilleurslaisses || (laisses == meilleurslaisses && courantes.size() + 1 >= meilleursparts))
+            return;
+        const Paire premiere = *reste.begin();
+        for (const auto* d : candidats) {
+            if (!d->count(premiere) || !std::includes(reste.begin(), reste.end(), d->begin(), d->end()))
+                continue;
+            for (const Paire& p : *d)
+                reste.erase(p);
+            courantes.push_back(d);
+            soi(soi, reste, laisses);
+            courantes.pop_back();
+            reste.insert(d->begin(), d->end());
+        }
+        reste.erase(premiere);
+        soi(soi, reste, laisses + 1);
+        reste.insert(premiere);
+    };
+    std::set<Paire> reste = s;
+    chercher(chercher, reste, 0);
+    parts.clear();
+    std::set<Paire> meilleurreste = s;
+    for (const auto* d : meilleures) {
+        parts.push_back(*d);
+        for (const Paire& p : *d)
+            meilleurreste.erase(p);
+    }
+    return meilleurreste;
+}
+
 // Readings left out, counted apart for the common words, the other frequent
 // words and the rest, and compared in that order: one reading of a common
 // word outweighs any number of rarer ones.
@@ -580,6 +641,14 @@ EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modele
     for (const auto& [k, pp] : radicaux.paires) {
         std::vector<std::set<Paire>> parts;
         std::set<Paire> reste = couvrirparmodeles(pp, modeles.ensembles, modeles.entiers, parts);
+        if (!reste.empty()) {
+            std::vector<std::set<Paire>> autres;
+            std::set<Paire> r = couvrirmieux(pp, modeles.ensembles, autres);
+            if (r.size() < reste.size() || (r.size() == reste.size() && autres.size() < parts.size())) {
+                reste = r;
+                parts = autres;
+            }
+        }
         std::string cle = encoder(k.first, codage.codepaire, codage.codelettre);
         const bool encodable = decoder(cle, codage) == k.first;
         if (!reste.empty() || !encodable) {
