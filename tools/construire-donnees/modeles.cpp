@@ -85,30 +85,13 @@ std::set<Paire> couvrir(const std::set<Paire>& s, const std::vector<std::set<Pai
     return reste;
 }
 
-// The cover of a set by the models as the entries are written: the whole
-// models by the greedy cover, then the pieces in the order chosen, each
-// taken when what is left holds it. Returns what no model covers.
-std::set<Paire> couvrirparmodeles(const std::set<Paire>& s, const std::vector<std::set<Paire>>& ensembles,
-                                  size_t entiers, std::vector<std::set<Paire>>& parts)
-{
-    const std::vector<std::set<Paire>> modelesentiers(ensembles.begin(),
-                                                      ensembles.begin() + static_cast<long>(std::min(entiers, ensembles.size())));
-    std::set<Paire> reste = couvrir(s, modelesentiers, parts);
-    for (size_t i = entiers; i < ensembles.size() && !reste.empty(); ++i)
-        if (std::includes(reste.begin(), reste.end(), ensembles[i].begin(), ensembles[i].end())) {
-            parts.push_back(ensembles[i]);
-            for (const Paire& p : ensembles[i])
-                reste.erase(p);
-        }
-    return reste;
-}
-
 // A better cover than the greedy one, when the greedy one leaves pairs out:
 // a search over the models that fit in the set, each uncovered pair in turn
 // taken by one of the models that hold it or left out, for the cover that
 // leaves the fewest pairs out, then takes the fewest models ("après-midi",
-// "après-midis": the model of "artiste, artistes" taken first leaves "les
-// après-midi" out, that of "sans-abri" and a model of one plural hold all).
+// "après-midis": the model of the names "Rouen, Rouens" taken first leaves
+// "les après-midi" out; that of "sans-abri" and a model of one plural hold
+// all).
 // The search stops after a bounded number of steps: the sets of verbs are
 // large.
 std::set<Paire> couvrirmieux(const std::set<Paire>& s, const std::vector<std::set<Paire>>& ensembles,
@@ -162,6 +145,36 @@ std::set<Paire> couvrirmieux(const std::set<Paire>& s, const std::vector<std::se
             meilleurreste.erase(p);
     }
     return meilleurreste;
+}
+
+// The cover of a set by the models as the entries are written: the whole
+// models by the greedy cover, then the pieces in the order chosen, each
+// taken when what is left holds it; when that leaves pairs out, the search
+// above if it leaves fewer out, or as many with fewer models. (Measured,
+// the swaps of models weighing the covers so: entries of mots.dic 194,595
+// -> 190,842, forms that lose every reading 5,289 -> 5,208.) Returns what no
+// model covers.
+std::set<Paire> couvrirparmodeles(const std::set<Paire>& s, const std::vector<std::set<Paire>>& ensembles,
+                                  size_t entiers, std::vector<std::set<Paire>>& parts)
+{
+    const std::vector<std::set<Paire>> modelesentiers(ensembles.begin(),
+                                                      ensembles.begin() + static_cast<long>(std::min(entiers, ensembles.size())));
+    std::set<Paire> reste = couvrir(s, modelesentiers, parts);
+    for (size_t i = entiers; i < ensembles.size() && !reste.empty(); ++i)
+        if (std::includes(reste.begin(), reste.end(), ensembles[i].begin(), ensembles[i].end())) {
+            parts.push_back(ensembles[i]);
+            for (const Paire& p : ensembles[i])
+                reste.erase(p);
+        }
+    if (!reste.empty()) {
+        std::vector<std::set<Paire>> autres;
+        std::set<Paire> r = couvrirmieux(s, ensembles, autres);
+        if (r.size() < reste.size() || (r.size() == reste.size() && autres.size() < parts.size())) {
+            parts = autres;
+            return r;
+        }
+    }
+    return reste;
 }
 
 // Readings left out, counted apart for the common words, the other frequent
@@ -641,14 +654,6 @@ EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modele
     for (const auto& [k, pp] : radicaux.paires) {
         std::vector<std::set<Paire>> parts;
         std::set<Paire> reste = couvrirparmodeles(pp, modeles.ensembles, modeles.entiers, parts);
-        if (!reste.empty()) {
-            std::vector<std::set<Paire>> autres;
-            std::set<Paire> r = couvrirmieux(pp, modeles.ensembles, autres);
-            if (r.size() < reste.size() || (r.size() == reste.size() && autres.size() < parts.size())) {
-                reste = r;
-                parts = autres;
-            }
-        }
         std::string cle = encoder(k.first, codage.codepaire, codage.codelettre);
         const bool encodable = decoder(cle, codage) == k.first;
         if (!reste.empty() || !encodable) {
