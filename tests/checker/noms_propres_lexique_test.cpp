@@ -83,15 +83,22 @@ void verifierphrases(const std::vector<CasPhrase>& cas)
         EXPECT_EQ(marques(dico, c.phrase), c.attendu) << c.phrase;
 }
 
-// Words of written prose that the lexicon holds: titles' abbreviations, Roman
-// numerals and ordinals, the imperfect subjunctive in every person, names of
-// places, the interjection "ô" and an initial kept back by an ellipsis; and
+// Words of written prose that the lexicon holds: titles' abbreviations (the
+// plural ones read as plurals), Roman numerals and ordinals, the imperfect
+// subjunctive in every person, names of places and persons whatever their
+// ending, those of the lexicon's contributors' list among them ("Tarascon",
+// "Coudray", "Léopoldine"), a name's plural ("les Stuarts"), the
+// interjection "ô" and an initial kept back by an ellipsis; and
 // the abbreviations and numerals left out because they would hide a pupil's
 // slip ("pre" for "pré", "vi" for "vis").
 TEST(NomsPropresLexique, MotsDeLaProseEcrite)
 {
     verifierphrases({
         {"Mme Forestier et Mlle Mathilde attendaient Mgr Richard.", ""},
+        {"MM. Durand et Martin sont venus ; Mmes Durand et Martin arrivèrent.", ""},
+        {"Antoinette, Denise et Hortense allèrent à Dreux, à Aix et à Mulhouse.", ""},
+        {"Tartarin de Tarascon partit pour Trieste ; Léopoldine vit Coudray.", ""},
+        {"Les Stuarts et les Bourbons régnaient.", ""},
         {"Louis XIV régna ; au XIXe siècle, François Ier.", ""},
         {"Il eût fallu qu'ils fussent là et que j'eusse vu la mer.", ""},
         {"Ils eurent peur, bien qu'ils vinssent de loin.", ""},

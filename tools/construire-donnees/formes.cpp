@@ -340,6 +340,39 @@ Formes lireformes(const std::vector<LigneLexique>& lignes, const std::set<std::s
         f.noms.insert(cle);
         ++nomstenus;
     }
+    // A name is read in both numbers, as the lexicon tags it (":i"): a name
+    // ending in s, x or z is its own plural ("les deux Dumas"), read as a
+    // plural proper noun too; any other takes an s in the plural ("les
+    // Stuarts", "les Bourbons", which the lexicon lists), held unless that
+    // form is already a word or a name of its own. So the stems of names
+    // share the models of the common nouns of either gender ("artiste,
+    // artistes", "lynx", "sans-abri") instead of one model of their own for
+    // each ending, which the model table could not give to all: 304 names in
+    // -te, -se, -x ("Antoinette", "Denise", "Dreux") had none. (Measured:
+    // mots.dic 223,329 entries -> 194,595, forms losing all their readings
+    // 6,119 -> 5,289; with the plural in s alone, the names in s, x and z
+    // singular, 5,676.)
+    {
+        std::set<std::string> pluriels;
+        for (const std::string& cle : f.noms) {
+            std::set<Paire>& r = f.lectures[cle];
+            if (r != std::set<Paire>{Paire{5, 97}})
+                continue;
+            const char d = cle.back();
+            if (d == 's' || d == 'x' || d == 'z') {
+                r.insert(Paire{5, 98});
+                continue;
+            }
+            const std::string pl = cle + "s";
+            if (!f.lectures.count(pl) && !nomspropres.count(pl) && !outils.lectures.count(pl) && !exclus.count(pl))
+                pluriels.insert(pl);
+        }
+        for (const std::string& pl : pluriels) {
+            f.lectures[pl] = {Paire{5, 98}};
+            f.noms.insert(pl);
+        }
+        rapport << "pluriels de noms propres en s: " << pluriels.size() << "\n";
+    }
     for (const std::string& mot : pasrares)
         f.rares.erase(mot);
     for (const auto& [cle, r] : capitales)

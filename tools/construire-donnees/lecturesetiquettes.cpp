@@ -235,8 +235,9 @@ std::set<Paire> lectures(const std::string& forme, const std::string& lemme, con
     if (premier == "T") {
         // A title's abbreviation ("Mme", "Mgr"): read as the proper names
         // it stands before ("Mme Forestier"), so that the name is not taken
-        // for an adjective after a noun.
-        r.insert({5, 97});
+        // for an adjective after a noun; a plural one ("Mmes", "MM") as a
+        // plural proper name.
+        r.insert({5, contient(t, "p") ? 98 : 97});
         return r;
     }
     if (premier == "Br") {  // a Roman numeral ("Louis XIV", "chapitre XII"): invariable

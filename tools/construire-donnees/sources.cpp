@@ -47,13 +47,21 @@ std::vector<LigneOutil> liremotsoutils(const std::filesystem::path& chemin, Rapp
 // and spelling dictionaries accept). Left out: the annex (A, mostly
 // misspellings kept for suggestions) and the contributors' list (X, rare and
 // technical). (Measured with C: 2,956 forms more, 11 rare ones pushed out
-// of full index windows, "interplanétaire", "flagada".)
+// of full index windows, "interplanétaire", "flagada".) Its names of
+// persons and of towns are held all the same ("Tarascon", "Coudray",
+// "Léopoldine"): a name is no misspelling of a common word, and the checker
+// reads it with its capital. Not its names of firms and software ("Debian",
+// "Vim"), which technical texts write in lower case: the checker would mark
+// each for its missing capital.
 bool sousdictionnairegarde(const std::string& etiquettes)
 {
     size_t barre = etiquettes.rfind('/');
     if (barre == std::string::npos || barre + 1 >= etiquettes.size())
         return true;
     char d = etiquettes[barre + 1];
+    if (d == 'X')
+        return etiquettes.rfind(":M1:", 0) == 0 || etiquettes.rfind(":M2:", 0) == 0 ||
+               (etiquettes.rfind(":MP:", 0) == 0 && etiquettes.find("#C") != std::string::npos);
     return d == '*' || d == 'M' || d == 'R' || d == 'C';
 }
 
