@@ -229,9 +229,18 @@ int nomsuite(Analyse& a)
     // Rule 28: after a word of the participle class the noun stays singular.
     if (K(a, i - 1) == classe::participe && pluriel(code))
         return rejeter(a, regle::singulierapres);
-    // A proper noun whose last reading is no adjective is accepted.
-    if (classe == classe::nompropre && dernierecode(a, i) < code::adjms)
+    // A proper noun whose last reading is no adjective is accepted; after
+    // a plural determiner it is the plural of a family ("les Bonaparte",
+    // "les deux Dumas"), which the verb agrees with.
+    if (classe == classe::nompropre && dernierecode(a, i) < code::adjms) {
+        int j = i - 1;
+        while (j >= 1 && (estadjectival(K(a, j)) || (K(a, j) == classe::determinant && C(a, j) == code::nombre)))
+            --j;
+        if (j < i - 1 || K(a, j) == classe::determinant)
+            if (K(a, j) == classe::determinant && determinantpluriel(C(a, j)))
+                changer(a, i, classe::nompropre, code::pl);
         return accepter(a);
+    }
     a.numeroregle = regle::nompluriel;
 
     // The number context.
