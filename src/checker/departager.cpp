@@ -595,9 +595,11 @@ void Departage::articleoupronomavant()
             if (cm > classe::pronom || (cm < classe::nom && code(indexavant - 1) != code::ne)) {
                 articleattendu = true;
             } else if (commenceparl && (codeavant == code::les || codeavant == code::la)) {
+                // The object pronoun of its own form ("les" stays plural).
+                const int objet = codeavant == code::les ? code::objetles : code::objetla;
                 a_.classemot(indexavant) = classe::pronom;
-                a_.codemot(indexavant) = code::objetla;
-                a_.lecturesessai(indexavant) = paire(classe::pronom, code::objetla);
+                a_.codemot(indexavant) = objet;
+                a_.lecturesessai(indexavant) = paire(classe::pronom, objet);
                 return verbe();
             }
         }

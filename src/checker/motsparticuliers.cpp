@@ -392,6 +392,11 @@ void avecest(Analyse& a)
             passe = true;
             continue;
         }
+        // "C'est minuit", "c'est maman qui": "ces", "ses" ask for a plural,
+        // and before a noun that has none "c'est" is right.
+        if (entre(c, classe::nom, classe::pronomnominal) && !a.offre(k, code::mp) && !a.offre(k, code::fp) &&
+            !a.offre(k, code::pl))
+            break;
         if (entre(c, classe::nom, classe::pronomnominal)) {
             // "c'est livres": ces. A word that is also a participle is right
             // after "c'est" ("C'est fait").
@@ -791,6 +796,11 @@ void peu(Analyse& a)
     else if (nc == code::de)
         lc = classe::quantite;
     a.numeroregle = regle::peuoupeut;
+    // "peu à peu": the adverb, both times.
+    if ((W(a, m + 1) == "à" && W(a, m + 2) == "peu") || (W(a, m - 1) == "à" && W(a, m - 2) == "peu")) {
+        regler(a, classe::invariable, code::invariable);
+        return;
+    }
     // "un peu" before an adverb is the adverb too: "ils sont un peu mieux
     // nourris", "elles sont un peu plus grandes".
     if ((entre(PK, code::etreje, code::avoirils) && nc != code::de) || estadjectival(nC)
