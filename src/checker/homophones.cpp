@@ -291,8 +291,20 @@ void aoua(Analyse& a)
             return;
         }
     }
+    // "à n'importe quel moment": the preposition.
+    if (ws == "n'" && W(a, m + 2) == "importe") {
+        if (code == code::a)
+            signaler(a, regle::aoua);
+        else
+            resoudre(a, classe::preposition, code::aaccent);
+        return;
+    }
     int v = 0;
-    if (wp == "y" || wp == "en" || pc == code::ne || (pronomsujetsingulier(pc) && wp != "ce") || pc == code::elidey
+    // "qui a été obligé de partir et a dû coucher": after "et", "ou",
+    // "mais", before a past participle, the verb.
+    const bool verbecoordonne = (pc == code::et || pc == code::ou || pc == code::mais) &&
+                                C(a, m + 1) >= classe::verbe && estparticipe(nc);
+    if (verbecoordonne || wp == "y" || wp == "en" || pc == code::ne || (pronomsujetsingulier(pc) && wp != "ce") || pc == code::elidey
         || ws == "tu" || nc == code::traitdunion || estpronomtrait(nc) || entre(nc, code::avecetre, code::participefin)
         || avoirnom(ws)) {
         v = 1;
