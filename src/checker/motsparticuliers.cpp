@@ -765,6 +765,21 @@ void ouououu(Analyse& a)
             faute = !verbe;
         }
     }
+    // "ou ... ou" pairs two words of one kind ("ou du trèfle, ou du
+    // regain"), and "ou" between two verbs of one person joins them ("ils
+    // croyaient, ou paraissaient croire").
+    if (code == code::ou && faute) {
+        bool autreou = false;
+        for (int k = 1; k <= a.nombremots && !autreou; ++k)
+            autreou = k != m && K(a, k) == code::ou;
+        int v = m - 1;
+        while (v >= 1 && W(a, v) == ",")
+            --v;
+        const bool deuxverbes = v >= 1 && C(a, v) >= classe::verbe && conjugue(a, v) && conjugue(a, m + 1) &&
+                                K(a, v) % 6 == K(a, m + 1) % 6;
+        if (autreou || deuxverbes)
+            faute = false;
+    }
     // After a preposition or "n'importe" the word is "où" ("par où donc
     // sortir", "d'où", "n'importe où"): "ou" never follows them.
     const Texte wp = W(a, m - 1);
