@@ -1868,11 +1868,14 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     // side. A verb before another comma, "que" or "qui" belongs to a clause
     // of its own ("Il part, le chat et le chien dorment", "que les scripts
     // sont exécutés et que son contenu et son état sont enregistrés").
+    // ", et" itself joins clauses: the verb before may stand past other
+    // commas ("grâce à son travail surtout, et notre professeur m'a dit").
+    const bool virguleet = et >= 2 && C(a, et - 1) == code::ouvreproposition;
     auto verbede = [&](int depart, int pas) {
         for (int g = depart + pas; g >= 1 && g <= a.nombremots; g += pas) {
             if (K(a, g) == classe::aucune ||
                 (pas < 0 && g < depart - 1 &&
-                 (C(a, g) == code::ouvreproposition || C(a, g) == code::qui ||
+                 ((C(a, g) == code::ouvreproposition && !virguleet) || C(a, g) == code::qui ||
                   ((C(a, g) == code::que || C(a, g) == code::ouaccent) &&
                    (K(a, g + 1) == classe::determinant || K(a, g + 1) == classe::pronom)))))
                 return false;
