@@ -661,6 +661,10 @@ int examinerparticipeadjectif(Analyse& a)
     if (m == "neufs" && ks >= classe::nom && ks <= classe::adjectif)
         return signaler(a, regle::neuf);
     a.numeroregle = regle::accordadjectif;
+    // After "ayant" or "avoir" the participle of a compound form agrees
+    // with no noun here ("ayant considéré quelle douleur").
+    if (a.motmin(i - 1) == "ayant" || a.motmin(i - 1) == "avoir")
+        return accepter(a);
     // "une large avenue": after a determiner and a word that may be an
     // adjective, a word that is also a noun of the determiner's gender is
     // that noun.
