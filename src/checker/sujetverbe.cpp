@@ -1928,7 +1928,32 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     int ind = premier, t = premier, absent = 1;
     const int gardecode = a.coderesolu;
     noyaunominal(a, ind, t, absent);
-    const int S = absent == 0 ? a.coderesolu : C(a, premier);
+    int S = absent == 0 ? a.coderesolu : C(a, premier);
+    // "Ses pieds, ses mains et sa tête": noun groups listed with commas
+    // before the first subject join it; one masculine makes them masculine.
+    {
+        int g = premier;
+        while (g >= 2 && (K(a, g - 1) == classe::determinant || estadjectival(K(a, g - 1))))
+            --g;
+        bool liste = false, masculin = S == code::ms || S == code::mp;
+        while (g >= 3 && C(a, g - 1) == code::ouvreproposition && a.motmin(g - 1) == ",") {
+            int h = g - 2;
+            while (h >= 1 && estadjectival(K(a, h)))
+                --h;
+            if (h < 2 || !nominal(K(a, h)))
+                break;
+            int d = h;
+            while (d >= 2 && (K(a, d - 1) == classe::determinant || estadjectival(K(a, d - 1))))
+                --d;
+            if (d == h)
+                break; // a listed group has its determiner
+            liste = true;
+            masculin = masculin || C(a, h) == code::ms || C(a, h) == code::mp;
+            g = d;
+        }
+        if (liste)
+            S = masculin ? code::mp : code::fp;
+    }
     a.coderesolu = gardecode;
     const int T = C(a, second);
     const int somme = S + T;
