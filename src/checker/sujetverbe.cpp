@@ -579,6 +579,30 @@ bool autrepropositionapres(Analyse& a, int debut, int fin)
     return false;
 }
 
+// The noun group of word j (its head or a complement) comes after another
+// noun group with its determiner and a comma: "leur instinct, leur
+// souplesse d'esprit".
+bool listeavant(Analyse& a, int j)
+{
+    int g = j;
+    // Back to the start of the group, past a complement with "de".
+    while (g >= 2 && (K(a, g - 1) == classe::determinant || estadjectival(K(a, g - 1)) || nominal(K(a, g - 1)) ||
+                      C(a, g - 1) == code::de))
+        --g;
+    if (g < 3 || a.motmin(g - 1) != "," || K(a, g) != classe::determinant)
+        return false;
+    int h = g - 2;
+    while (h >= 1 && estadjectival(K(a, h)))
+        --h;
+    if (h < 2 || !nominal(K(a, h)))
+        return false;
+    int d = h;
+    while (d >= 2 && (K(a, d - 1) == classe::determinant || estadjectival(K(a, d - 1)) || nominal(K(a, d - 1)) ||
+                      C(a, d - 1) == code::de))
+        --d;
+    return d < h && K(a, d) == classe::determinant;
+}
+
 // Word j follows a preposition ("avec eux", "derrière lui").
 bool apresposition(Analyse& a, int j)
 {
@@ -1513,6 +1537,10 @@ int testaccord(Analyse& a, int i, int p)
         return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     if (a.etatverbe.sujetincertain)
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
+    // "Leur finesse, leur instinct, leur souplesse d'esprit sont": noun
+    // groups listed with commas before the subject make a plural subject.
+    if (p == 6 && a.indexsujet >= 1 && a.indexsujet < i && listeavant(a, a.indexsujet))
+        return accepterverbe(a, p, code::pl);
     if (a.etatverbe.sujetparjoints) {
         // The joined subjects did not agree: search once more without them.
         a.etatverbe.sujetparjoints = false;
