@@ -817,6 +817,14 @@ int examinerparticipeadjectif(Analyse& a)
                 return accepter(a);
             if (k == classe::invariable && c != code::et)
                 continue;
+            // "Les pompiers sont arrivés très vite": past the participle of a
+            // verb that links no attribute the word says how, not what.
+            if (k >= classe::verbe && participe(c) && j == i - 1 - (K(a, i - 1) == classe::invariable ? 1 : 0)) {
+                const Texte& mv = a.motmin(j);
+                if (!(commence(mv, "rest") || commence(mv, "devenu") || commence(mv, "demeur") ||
+                      commence(mv, "paru") || commence(mv, "sembl") || commence(mv, "né")))
+                    return accepter(a);
+            }
             if (estadjectival(k) || (k >= classe::verbe && participe(c)))
                 continue;
             if (c == code::et && (K(a, j - 1) == classe::nom || K(a, j - 1) == classe::quantite)) {
