@@ -323,6 +323,10 @@ int placementpronom(Analyse& a, bool depuisentree2)
             ms == "qui")
             return issue::accepte;
     }
+    // "Il y a quelqu'un", "j'étais quelqu'un": a nominal pronoun is never
+    // inverted.
+    if (a.motmin(i).rfind("quelqu", 0) == 0)
+        return issue::accepte;
     // "Ni contre lui, ni contre elle", "entre eux": the word before is the
     // preposition that a verb is spelt like ("contrer", "entrer").
     if (estpreposition(a.motmin(i - 1)))

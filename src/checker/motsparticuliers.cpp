@@ -383,7 +383,9 @@ void avecest(Analyse& a)
     for (int k = m + 1;; ++k) {
         const int c = C(a, k), d = K(a, k);
         const Texte wk = W(a, k);
-        if (k > a.nombremots || d == code::peu || (c == classe::invariable && passe) || wk == "un" || wk == "une"
+        // "c'est trop difficile": a word of quantity before the adjective.
+        if (k > a.nombremots || d == code::peu || c == classe::quantite || (c == classe::invariable && passe) ||
+            wk == "un" || wk == "une"
             || c == classe::determinant || c == classe::nompropre || c == classe::pronomnominal
             || (c < classe::invariable && d != code::nombre)
             || (c == classe::pronom && d != code::il && d != code::elle))
