@@ -746,6 +746,11 @@ void demi(Analyse& a)
     const int code = K(a, m);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     a.numeroregle = regle::demitrait;
+    // "à demi", "à nu": the adverb, written apart ("incliné à demi devant lui").
+    if (W(a, m - 1) == "à" && code == code::demims) {
+        regler(a, classe::invariable, code::invariable);
+        return;
+    }
     if (entre(nC, classe::nom, classe::adjectif)) {
         signaler(a, regle::demitrait);
         return;

@@ -320,9 +320,11 @@ void avecest(Analyse& a)
             accepter(a);
             return;
         }
+        // Past adverbs, numbers and "mêmes" ("ces mêmes sénateurs").
         int n = m + 1;
         while (n <= a.nombremots
-               && ((C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition) || estnombre(a, n)))
+               && ((C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition) || estnombre(a, n) ||
+                   W(a, n) == "mêmes"))
             ++n;
         const int c = C(a, n), d = K(a, n);
         if (n > a.nombremots || d == code::peu || d == code::tot || c == classe::nompropre
