@@ -253,6 +253,20 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
         if (invariablesaccord(c))
             return accordparticipe(a, i, code::ms, regle);
         bool parlesujet = false;
+        // "la vie qu'il s'est faite", "les règles qu'elle s'est fixées":
+        // "que" placed before is the object the participle agrees with.
+        if (a.antecedentque >= code::ms && (estgroupe(c, code::pronominal) || estgroupe(c, code::pronominalnet))) {
+            int que = 0;
+            for (int h = i - 1; h >= 1 && !que; --h)
+                if (C(a, h) == code::que)
+                    que = h;
+            int conj = 0;
+            for (int h = que + 1; que && h < i; ++h)
+                if (C(a, h) < code::infinitifer)
+                    ++conj;
+            if (que && conj <= 1 && participeaccorde(forme(c), a.antecedentque))
+                return accepter(a);
+        }
         if (estgroupe(c, code::pronominal) || estgroupe(c, code::pronominalnet)) {
             regle = regle::participepronominal;
             parlesujet = true;
