@@ -67,6 +67,22 @@ bool estpreposition(const Texte& m)
     return mots.count(m) > 0;
 }
 
+bool commenceparcapitale(Analyse& a, int i)
+{
+    if (a.motsligne(i).empty())
+        return false;
+    const unsigned char c = static_cast<unsigned char>(a.motsligne(i)[0]);
+    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+
+bool ecritcommeunnom(Analyse& a, int i)
+{
+    if (i <= 1 || a.motsligne(i).size() < 2 || !commenceparcapitale(a, i))
+        return false;
+    const unsigned char c2 = static_cast<unsigned char>(a.motsligne(i)[1]);
+    return c2 >= 'a' && minuscule(c2) == c2;
+}
+
 // Adverbial phrases made of several words, in lower case, words apart by
 // a blank (an elided word keeps its apostrophe: "l'" "heure"). Their nouns
 // and determiners qualify nothing: "ils sont un peu mieux nourris",

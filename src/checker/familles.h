@@ -62,6 +62,11 @@ bool groupecomplement(Analyse& a, int fin);
 // A preposition written as an invariable word ("sans", "dans", "pour"):
 // the words after it head a complement of their own.
 bool estpreposition(const Texte& m);
+// Word i begins with a capital (the accented capitals included).
+bool commenceparcapitale(Analyse& a, int i);
+// Word i is written as a name inside the sentence: not its first word, a
+// capital, then a small letter ("Paris", "Saint"; not "FICHIERS").
+bool ecritcommeunnom(Analyse& a, int i);
 // An adverbial phrase of several words ending at word `fin` ("un peu", "à
 // peine", "tout de suite"): its first word, or 0.
 int debutlocutionadverbiale(Analyse& a, int fin);

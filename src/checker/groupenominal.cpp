@@ -168,11 +168,9 @@ int examinernom(Analyse& a)
     // A common noun written with a capital inside the sentence is a name
     // ("le vaste Paris", "la rue Saint-Roch", "les Sauvage"): its number and
     // gender are its own, and the determiner before it gives its number.
-    if (i > 1 && K(a, i) == classe::nom && !a.motsligne(i).empty()) {
-        const unsigned char c = static_cast<unsigned char>(a.motsligne(i)[0]);
-        const unsigned char c2 = a.motsligne(i).size() > 1 ? static_cast<unsigned char>(a.motsligne(i)[1]) : 0;
+    if (K(a, i) == classe::nom) {
         // A word all in capitals is no name ("les FICHIERs").
-        if (((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) && minuscule(c2) == c2 && c2 >= 'a') {
+        if (ecritcommeunnom(a, i)) {
             int j = i - 1;
             while (j >= 1 && estadjectival(K(a, j)))
                 --j;
@@ -606,13 +604,8 @@ int determinantsuite(Analyse& a)
     // Gender. A noun written with a capital (not all in capitals) is a name
     // whose gender the lexicon does not give: "la Suède", "le Havre".
     const int cn = C(a, n);
-    if (n > 1 && a.motsligne(n).size() > 1) {
-        const unsigned char c1 = static_cast<unsigned char>(a.motsligne(n)[0]);
-        const unsigned char c2 = static_cast<unsigned char>(a.motsligne(n)[1]);
-        if (((c1 >= 'A' && c1 <= 'Z') || (c1 >= 0xC0 && c1 <= 0xDE && c1 != 0xD7)) && c2 >= 'a' &&
-            minuscule(c2) == c2)
-            return accepter(a);
-    }
+    if (ecritcommeunnom(a, n))
+        return accepter(a);
     if ((code == code::detmp || code == code::detms) && (cn == code::fs || cn == code::fp))
         return signaler(a, regle::determinantmasculin);
     if ((code == code::detfp || code == code::detfs) && (cn == code::ms || cn == code::mp))
@@ -647,16 +640,8 @@ int examinerparticipeadjectif(Analyse& a)
     const int cs = C(a, i + 1);
     // "la rue Saint-Roch", "le Grand Condé": a word with a capital inside
     // the sentence before another one is part of a name.
-    {
-        auto capitale = [&](int k) {
-            if (a.motsligne(k).empty())
-                return false;
-            const unsigned char c1 = static_cast<unsigned char>(a.motsligne(k)[0]);
-            return (c1 >= 'A' && c1 <= 'Z') || (c1 >= 0xC0 && c1 <= 0xDE && c1 != 0xD7);
-        };
-        if (i > 1 && i < a.nombremots && capitale(i) && capitale(i + 1))
-            return accepter(a);
-    }
+    if (i > 1 && i < a.nombremots && commenceparcapitale(a, i) && commenceparcapitale(a, i + 1))
+        return accepter(a);
     // Rule 68: "neufs" to count.
     if (m == "neufs" && ks >= classe::nom && ks <= classe::adjectif)
         return signaler(a, regle::neuf);

@@ -649,14 +649,9 @@ int examinerparticipe(Analyse& a)
         return accepter(a);
     // A participle written with a capital inside the sentence (not all in
     // capitals) is a name: "madame Savilia de Franchi".
-    if (i > 1 && a.motsligne(i).size() > 1) {
-        const unsigned char c1 = static_cast<unsigned char>(a.motsligne(i)[0]);
-        const unsigned char c2 = static_cast<unsigned char>(a.motsligne(i)[1]);
-        if (((c1 >= 'A' && c1 <= 'Z') || (c1 >= 0xC0 && c1 <= 0xDE && c1 != 0xD7)) && c2 >= 'a' &&
-            minuscule(c2) == c2) {
-            changer(a, i, classe::nompropre, code::sg);
-            return accepter(a);
-        }
+    if (ecritcommeunnom(a, i)) {
+        changer(a, i, classe::nompropre, code::sg);
+        return accepter(a);
     }
     {
         // A participle reading that cannot stand here gives way to the
