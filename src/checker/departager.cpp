@@ -1328,8 +1328,8 @@ void Departage::determinantouque(bool verbesuit)
     if (verbesuit && commencepar(motapresmin, "so"))
         return fixer(classe::toujoursfaux, codefaute(regle::quelquesoit));
     const bool g = codeapres == code::nombre || codeapres == code::cent || codeapres == code::vingt ||
-                   ((classeapres == classe::invariable || classeapres == classe::adjectif) &&
-                    a_.motmin(i_ + 2) == "que");
+                   ((classeapres == classe::invariable || lectureadjectivale(i_ + 1)) &&
+                    (a_.motmin(i_ + 2) == "que" || a_.motmin(i_ + 2) == "qu'"));
     if (t == "que") {
         // "quelque" before a singular noun is right ("quelque temps",
         // "quelque part", "quelque chose"); before a noun that can only be
