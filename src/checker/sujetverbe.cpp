@@ -1552,6 +1552,21 @@ int testaccord(Analyse& a, int i, int p)
 }
 
 // --- The infinitive -----------------------------------------------------------
+// "un verger", "mon goûter", "un souvenir ému": after a determiner that is no
+// object pronoun ("le", "la", "les", "leur" may stand before an infinitive),
+// a word that is also a noun is that noun. Returns the outcome, or 0.
+int nomapresdeterminant(Analyse& a, int i)
+{
+    const Texte& m = a.motmin(i - 1);
+    if (K(a, i - 1) != classe::determinant || m == "le" || m == "la" || m == "les" || m == "l'" || m == "leur")
+        return 0;
+    const Texte l = lecturesdumot(a, i);
+    for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+        if (static_cast<unsigned char>(l[q]) == classe::nom && estgenrenombre(static_cast<unsigned char>(l[q + 1])))
+            return prendrelecture(a, i, classe::nom, static_cast<unsigned char>(l[q + 1]));
+    return 0;
+}
+
 int infinitifverbe(Analyse& a, int i)
 {
     // A joining word after an infinitive: coordinated infinitives.
@@ -1597,16 +1612,9 @@ int infinitifverbe(Analyse& a, int i)
             return accepteravant();
         if (k == classe::etre && j == i - 1 && a.motmin(j - 1) == "c'")
             return accepteravant();
-        // "un verger", "mon goûter": after a determiner that is no object
-        // pronoun ("le", "la", "les", "leur" may stand before an
-        // infinitive), a word that is also a noun is that noun.
-        if (k == classe::determinant && j == i - 1 && m != "le" && m != "la" && m != "les" && m != "l'" &&
-            m != "leur") {
-            const Texte l = lecturesdumot(a, i);
-            for (std::size_t q = 0; q + 1 < l.size(); q += 2)
-                if (static_cast<unsigned char>(l[q]) == classe::nom && estgenrenombre(static_cast<unsigned char>(l[q + 1])))
-                    return prendrelecture(a, i, classe::nom, static_cast<unsigned char>(l[q + 1]));
-        }
+        if (j == i - 1)
+            if (const int r = nomapresdeterminant(a, i))
+                return r;
         // "Mon grand-père était boulanger": after "être", a word that is
         // also a noun is that noun, the attribute.
         if (k == classe::etre && j == i - 1) {
@@ -1730,6 +1738,8 @@ int examinerverbe(Analyse& a)
         }
     }
     if (code == code::infinitif) {
+        if (const int r = nomapresdeterminant(a, i))
+            return r;
         a.formeverbale = 1;
         return accepter(a);
     }
