@@ -805,6 +805,13 @@ void auouaux(Analyse& a)
         suivre(a);
         return;
     }
+    // "au loin", "au dehors": "au" and an adverb; a noun group after them
+    // is no noun of "au" ("On voyait au loin les tours").
+    if (code == code::au && C(a, m + 1) == classe::invariable && K(a, m + 1) != code::ouvreproposition &&
+        C(a, m + 2) == classe::determinant) {
+        suivre(a);
+        return;
+    }
     int k = m + 1, retenu = 0;
     while (k <= a.nombremots
            && (C(a, k) == classe::determinant || (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)
