@@ -793,6 +793,17 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                 // "Dans la cour jouent les enfants": a complement that opens
                 // the sentence leaves the subject after the verb.
                 const int prep = complement(a, tete2);
+                // "Combien d'enfants sont venus ?", "Tant de gens pensent":
+                // after a word of quantity and "de" the noun is the subject.
+                if (prep >= 2 && C(a, prep) == code::de) {
+                    const Texte& q = a.motmin(prep - 1);
+                    if (K(a, prep - 1) == classe::quantite || q == "combien" || q == "tant" || q == "autant" ||
+                        q == "beaucoup" || q == "trop" || q == "assez" || q == "peu") {
+                        a.sujettrouve = codenom(c);
+                        a.indexsujet = j;
+                        return Trouve::sujet;
+                    }
+                }
                 if (prep) {
                     if (tete2 == 1 || prep == 1)
                         return chercheradroite(a, i, p);
