@@ -488,6 +488,12 @@ void Departage::motaverbe()
             return invariable(false);
         return participepasse();
     }
+    // "quelque chose" is the indefinite pronoun, masculine ("ce quelque
+    // chose"), never a verb.
+    if (motmin == "chose" && motavantmin == "quelque") {
+        lecturesmodifiees = true;
+        return fixer(classe::pronomnominal, code::ms);
+    }
     if (motmin == "suis") {
         // Before a hyphen and any pronoun but "je", "suis" gives an order
         // ("suis-moi", "suis-les"): it is "suivre".
