@@ -595,6 +595,10 @@ void relatif(Analyse& a)
             }
             return;
         }
+        // "ceux qui ne peuvent plus répondre et qu'on a flattés": "et
+        // que" after a clause opened by "qui" shares its antecedent.
+        if (!a.antecedentque && a.antecedentqui && estgenrenombre(a.antecedentqui))
+            a.antecedentque = a.antecedentqui;
         if (a.antecedentque) {
             chercherverbe(a);
             laisser(a);
