@@ -989,7 +989,7 @@ bool lirephrase(Analyse& a)
         // 1,000 words (73Ã—7 -> none); the pupils' corpora keep every
         // error they caught (accords 130/132, homophones 79/82), as a
         // pupil's missing capital opens the text or follows a full stop.
-        // Nor after an ellipsis, "…" or "..." ("Il hésita... puis il
+        // Nor after an ellipsis, "â€¦" or "..." ("Il hÃ©sita... puis il
         // partit").
         if (avant == ':' || avant == ';' || avant == '!' || avant == '?' || avant == 0x85 || points)
             a.majusculeattendue = 0;

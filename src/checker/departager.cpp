@@ -612,7 +612,7 @@ void Departage::articleoupronomavant()
     }
     // "les" counts as the object pronoun "les", "la" as "la" (or "le" when
     // the word before does not end in "a"); "mon", "ton" as "l'", which
-    // goes before any singular noun ("dès mon arrivée").
+    // goes before any singular noun ("dÃ¨s mon arrivÃ©e").
     if (codeavant == code::les)
         codeavant = code::objetles;
     else if (codeavant == code::la)

@@ -291,7 +291,7 @@ void aoua(Analyse& a)
             return;
         }
     }
-    // "à n'importe quel moment": the preposition.
+    // "Ã  n'importe quel moment": the preposition.
     if (ws == "n'" && W(a, m + 2) == "importe") {
         if (code == code::a)
             signaler(a, regle::aoua);
@@ -300,7 +300,7 @@ void aoua(Analyse& a)
         return;
     }
     int v = 0;
-    // "qui a été obligé de partir et a dû coucher": after "et", "ou",
+    // "qui a Ã©tÃ© obligÃ© de partir et a dÃ» coucher": after "et", "ou",
     // "mais", before a past participle, the verb.
     const bool verbecoordonne = (pc == code::et || pc == code::ou || pc == code::mais) &&
                                 C(a, m + 1) >= classe::verbe && estparticipe(nc);
@@ -501,7 +501,7 @@ void sonousont(Analyse& a)
     } else if ((pC == classe::nom || pC == classe::adjectif) && NC == classe::nom) {
         // "Les enfants son rois": "sont" between two plurals; "son" before
         // a singular noun, or after a word with no plural, is the
-        // determiner ("à ses amis son prochain départ", "elle-même son
+        // determiner ("Ã  ses amis son prochain dÃ©part", "elle-mÃªme son
         // enfant", "toute son attention"). "sont" stays before any noun
         // ("ils sont partie prenante").
         v = code == code::sont || (lectureplurielle(a, m - 1) && lectureplurielle(a, n)) ? 1 : 0;
@@ -597,13 +597,13 @@ void seelide(Analyse& a)
     }
     // "Se livre est Ã  moi": at the start of a sentence, a word that may be a
     // noun after "se" is one.
-    // (Not before a present participle: "Se voyant découvert, il partit".)
+    // (Not before a present participle: "Se voyant dÃ©couvert, il partit".)
     if (m == 1 && alecturenominale(a, n) && nc != code::infinitifer && nc != code::infinitif &&
         nc != code::participepresent && K(a, n + 1) != code::traitdunion) {
         signaler(a, regle::ceouse);
         return;
     }
-    // "ils s'étaient relâchés": a form of "être" after "se" is the
+    // "ils s'Ã©taient relÃ¢chÃ©s": a form of "Ãªtre" after "se" is the
     // pronominal verb's auxiliary before its participle ("Se sont mes
     // amis" wants "ce").
     int apresetre = n + 1;
@@ -746,8 +746,8 @@ void demi(Analyse& a)
     const int code = K(a, m);
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     a.numeroregle = regle::demitrait;
-    // "à demi", "à nu": the adverb, written apart ("incliné à demi devant lui").
-    if (W(a, m - 1) == "à" && code == code::demims) {
+    // "Ã  demi", "Ã  nu": the adverb, written apart ("inclinÃ© Ã  demi devant lui").
+    if (W(a, m - 1) == "\xE0" && code == code::demims) {
         regler(a, classe::invariable, code::invariable);
         return;
     }
@@ -955,7 +955,7 @@ void quel(Analyse& a)
             }
         }
     }
-    // "Quels que soient tes choix": "que" and a form of "être" bring the
+    // "Quels que soient tes choix": "que" and a form of "Ãªtre" bring the
     // noun.
     if (nom == 0 && debut == m + 1 && (W(a, m + 1) == "que" || W(a, m + 1) == "qu'"))
         debut = m + 2;

@@ -239,11 +239,11 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
             // The elided pronoun and its verb: "t'ont vu" is "t'" + "ont".
             // (At the start of a sentence too: "M'a-t-il vu ?", "T'as vu ?".)
             // At the end of the sentence too: "je l'ai.", "il me l'aâ€¦".
-            // "Ce livre m'a été offert": "été" is the participle, never the
+            // "Ce livre m'a Ã©tÃ© offert": "Ã©tÃ©" is the participle, never the
             // noun, after these.
             if ((NC >= classe::verbe && NK > code::participepresent
                  && !entre(NK, code::imperatifpluriel, code::infinitif))
-                || W(a, n) == "été" || n > a.nombremots
+                || W(a, n) == "\xE9t\xE9" || n > a.nombremots
                 || (NC == classe::pronom && (entre(NK, code::je, code::elles) || NK == code::on ||
                                              estpronomtrait(NK)))
                 || sujetdelelision) {
@@ -320,11 +320,11 @@ void avecest(Analyse& a)
             accepter(a);
             return;
         }
-        // Past adverbs, numbers and "mêmes" ("ces mêmes sénateurs").
+        // Past adverbs, numbers and "mÃªmes" ("ces mÃªmes sÃ©nateurs").
         int n = m + 1;
         while (n <= a.nombremots
                && ((C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition) || estnombre(a, n) ||
-                   W(a, n) == "mêmes"))
+                   W(a, n) == "m\xEAmes"))
             ++n;
         const int c = C(a, n), d = K(a, n);
         if (n > a.nombremots || d == code::peu || d == code::tot || c == classe::nompropre
@@ -595,7 +595,7 @@ void relatif(Analyse& a)
             }
             return;
         }
-        // "ceux qui ne peuvent plus répondre et qu'on a flattés": "et
+        // "ceux qui ne peuvent plus rÃ©pondre et qu'on a flattÃ©s": "et
         // que" after a clause opened by "qui" shares its antecedent.
         if (!a.antecedentque && a.antecedentqui && estgenrenombre(a.antecedentqui))
             a.antecedentque = a.antecedentqui;
@@ -773,7 +773,7 @@ void ouououu(Analyse& a)
             faute = !verbe;
         }
     }
-    // "ou ... ou" pairs two words of one kind ("ou du trèfle, ou du
+    // "ou ... ou" pairs two words of one kind ("ou du trÃ¨fle, ou du
     // regain"), and "ou" between two verbs of one person joins them ("ils
     // croyaient, ou paraissaient croire").
     if (code == code::ou && faute) {
@@ -788,8 +788,8 @@ void ouououu(Analyse& a)
         if (autreou || deuxverbes)
             faute = false;
     }
-    // After a preposition or "n'importe" the word is "où" ("par où donc
-    // sortir", "d'où", "n'importe où"): "ou" never follows them.
+    // After a preposition or "n'importe" the word is "oÃ¹" ("par oÃ¹ donc
+    // sortir", "d'oÃ¹", "n'importe oÃ¹"): "ou" never follows them.
     const Texte wp = W(a, m - 1);
     if (code != code::ou && (C(a, m - 1) == classe::preposition || wp == "d'" || wp == "jusqu'" ||
                              wp == "importe" || (C(a, m - 1) == classe::invariable && estpreposition(wp))))
@@ -819,8 +819,8 @@ void peu(Analyse& a)
     else if (nc == code::de)
         lc = classe::quantite;
     a.numeroregle = regle::peuoupeut;
-    // "peu à peu": the adverb, both times.
-    if ((W(a, m + 1) == "à" && W(a, m + 2) == "peu") || (W(a, m - 1) == "à" && W(a, m - 2) == "peu")) {
+    // "peu Ã  peu": the adverb, both times.
+    if ((W(a, m + 1) == "\xE0" && W(a, m + 2) == "peu") || (W(a, m - 1) == "\xE0" && W(a, m - 2) == "peu")) {
         regler(a, classe::invariable, code::invariable);
         return;
     }
@@ -1010,7 +1010,7 @@ void tout(Analyse& a)
             regler(a, classe::pronomnominal, nom);
             return;
         }
-        // "Je suis tout content": after "être", before a word that may be
+        // "Je suis tout content": after "Ãªtre", before a word that may be
         // an adjective, "tout" is the adverb, not the subject of "content".
         const bool adverbe = pC == classe::etre && alecture(a, m + 1, classe::adjectif, classe::adjectif);
         if (!adverbe &&
