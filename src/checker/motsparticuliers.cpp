@@ -630,6 +630,12 @@ void relatif(Analyse& a)
         laisser(a);
         return;
     }
+    // "il n'y en a pas cinquante qui viennent": a number standing alone is
+    // the antecedent, a plural.
+    if (code == code::qui && m >= 2 && C(a, m - 1) == classe::determinant && K(a, m - 1) == code::nombre) {
+        quiavec(a, code::pl);
+        return;
+    }
     int k = m - 1;
     for (; k >= 1; --k) {
         const int c = C(a, k), d = K(a, k);
