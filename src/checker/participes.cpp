@@ -455,6 +455,10 @@ int apresavoir(Analyse& a, int i, int aux)
         // nouns around, is too often another noun.
         if (r == code::objetl && forme(C(a, i)) <= 1)
             return accordparticipe(a, i, code::sg, regle);
+        // So does "les" for a plural participle ("ces choses, je les ai
+        // regrettées": the noun found around is often another one).
+        if (r == code::objetles && forme(C(a, i)) >= 2)
+            return accordparticipe(a, i, code::pl, regle);
         if (r == code::te || r == code::objetl || r == code::objetles)
             return accordparticipe(a, i, antecedentobjet(a, i, r), regle);
         if (r == code::vous)
