@@ -846,6 +846,13 @@ int examinerparticipeadjectif(Analyse& a)
                 attendu = c;
                 break;
             }
+            // "tout ce qu'on leur demande, c'est d'être disponibles", "elles
+            // commencent à être connues": after a preposition, the subject of
+            // the infinitive "être" is not always the sentence's.
+            if (k == classe::etre && a.motmin(j) == "être" &&
+                (K(a, j - 1) == classe::preposition || C(a, j - 1) == code::de ||
+                 (K(a, j - 1) == classe::invariable && estpreposition(a.motmin(j - 1)))))
+                return accepter(a);
             if (k == classe::etre) {
                 attendu = sujetaccord(a) ? sujetaccord(a) : code::ms;
                 break;
