@@ -618,6 +618,15 @@ void relatif(Analyse& a)
         laisser(a);
         return;
     }
+    // "Que de souvenirs nous avons partagés !": the exclamation puts the
+    // object first; its noun rules the participle.
+    if (code == code::que && m == 1 && (W(a, 2) == "de" || W(a, 2) == "d'") && a.nombremots >= 3 &&
+        entre(C(a, 3), classe::nom, classe::noncomptable)) {
+        a.antecedentque = antecedent(a, 3);
+        a.indexantecedentque = 3;
+        laisser(a);
+        return;
+    }
     // "ce que j'ai vu", "ce qui reste": "ce" is the antecedent.
     if (m >= 2 && W(a, m - 1) == "ce") {
         if (code == code::qui) {
