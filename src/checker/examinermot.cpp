@@ -95,6 +95,7 @@ int debutlocutionadverbiale(Analyse& a, int fin)
         "tout d' un coup", "un moment", "un instant", "un temps", "au moins", "du moins", "\xE0 pr\xE9sent",
         "en effet", "\xE0 jamais", "tout au plus", "du tout", "\xE0 tort", "\xE0 nouveau", "au fond",
         "d' abord", "\xE0 peu pr\xE8s", "peu de temps", "de temps en temps", "par moments", "en m\xEAme temps",
+        "une fois", "plus d' une fois", "cent fois", "mille fois", "bien des fois", "cette fois", "chaque fois",
     };
     // The phrases by their last word, so that a word that ends none costs
     // one look-up.
