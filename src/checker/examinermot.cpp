@@ -30,6 +30,9 @@ namespace tavlin {
 // agreement corpus keeps its double subjects ("Le chien de mon oncle il").
 bool groupecomplement(Analyse& a, int fin)
 {
+    // An adverbial phrase ("La plupart du temps ils étaient seuls").
+    if (debutlocutionadverbiale(a, fin))
+        return true;
     int j = fin;
     for (;;) {
         const int dernier = j;
@@ -96,6 +99,10 @@ int debutlocutionadverbiale(Analyse& a, int fin)
         "en effet", "\xE0 jamais", "tout au plus", "du tout", "\xE0 tort", "\xE0 nouveau", "au fond",
         "d' abord", "\xE0 peu pr\xE8s", "peu de temps", "de temps en temps", "par moments", "en m\xEAme temps",
         "une fois", "plus d' une fois", "cent fois", "mille fois", "bien des fois", "cette fois", "chaque fois",
+        "tout le temps", "la plupart du temps", "c\xF4te \xE0 c\xF4te", "face \xE0 face", "tour \xE0 tour",
+        "petit \xE0 petit", "mot \xE0 mot", "\xE0 pied", "\xE0 cheval", "\xE0 genoux", "par terre", "\xE0 terre",
+        "en vain", "en silence", "\xE0 voix basse", "\xE0 haute voix", "\xE0 la h\xE2te", "en h\xE2te", "de loin",
+        "au loin", "en face",
     };
     // The phrases by their last word, so that a word that ends none costs
     // one look-up.
