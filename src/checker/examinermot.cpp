@@ -255,6 +255,20 @@ int invariables(Analyse& a)
 
 // Where a personal pronoun stands: a subject pronoun after a hyphen or
 // after a noun-group word, then a pronoun after its verb.
+// Word i opens an aside set between dashes or brackets: "Sa fiancée — il
+// ne cessait de me le répéter — m'attendait".
+bool ouvreincise(Analyse& a, int i)
+{
+    const std::string_view ligne = a.ligne(a.lignemot(i));
+    for (int c = a.colonnemot(i) - 1; c >= 1; --c) {
+        const unsigned char x = caractere(ligne, c);
+        if (x == ' ')
+            continue;
+        return x == 0x97 || x == 0x96 || x == '(';
+    }
+    return false;
+}
+
 int placementpronom(Analyse& a, bool depuisentree2)
 {
     const int i = a.motcourant;
@@ -271,7 +285,7 @@ int placementpronom(Analyse& a, bool depuisentree2)
             }
         } else if (a.personneverbe == 0 && (code <= code::elle || code == code::ils || code == code::elles) &&
                    a.classeprecedente >= classe::nom && a.classeprecedente <= classe::adjectif &&
-                   !groupecomplement(a, i - 1)) {
+                   !groupecomplement(a, i - 1) && !ouvreincise(a, i)) {
             a.typedoublesujet = 1;
             a.numeroregle = regle::unseulsujet;
             return issue::signale;
