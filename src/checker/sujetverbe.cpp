@@ -603,6 +603,23 @@ bool listeavant(Analyse& a, int j)
     return d < h && K(a, d) == classe::determinant;
 }
 
+// The verb i (past "ne" and its object pronouns) comes right after an aside
+// closed by a dash or a bracket.
+bool apresincise(Analyse& a, int i)
+{
+    int j = i;
+    while (j >= 2 && (C(a, j - 1) == code::ne || pronomobjet(a, j - 1)))
+        --j;
+    const std::string_view ligne = a.ligne(a.lignemot(j));
+    for (int c = a.colonnemot(j) - 1; c >= 1; --c) {
+        const unsigned char x = caractere(ligne, c);
+        if (x == ' ')
+            continue;
+        return x == 0x97 || x == 0x96 || x == ')';
+    }
+    return false;
+}
+
 // Word j follows a preposition ("avec eux", "derrière lui").
 bool apresposition(Analyse& a, int j)
 {
@@ -1548,6 +1565,10 @@ int testaccord(Analyse& a, int i, int p)
         return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     if (a.etatverbe.sujetincertain)
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
+    // "Les enfants — je l'ai vu moi-même — jouaient dehors": an aside
+    // between dashes or brackets right before the verb hides its subject.
+    if (apresincise(a, i))
+        return accepterverbe(a, p, 0);
     // "Leur finesse, leur instinct, leur souplesse d'esprit sont": noun
     // groups listed with commas before the subject make a plural subject.
     if (p == 6 && a.indexsujet >= 1 && a.indexsujet < i && listeavant(a, a.indexsujet))
