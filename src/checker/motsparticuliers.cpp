@@ -171,7 +171,10 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     const int pC = C(a, m - 1), pc = K(a, m - 1);
     const int nC = C(a, m + 1);
     int r = 0;
-    if (m != 1 && pC < classe::verbe && !estadjectival(premiereclasse(a, m + 1)))
+    // (A word with an adjective reading anywhere is no verb's rebuilt noun:
+    // "elle, la vieille Françoise, avait".)
+    if (m != 1 && pC < classe::verbe && !estadjectival(premiereclasse(a, m + 1)) &&
+        !alecture(a, m + 1, classe::participe, classe::adjectif))
         r = dernieroctet(a, m + 1);
     if (w == "ton"
         && (pC == classe::preposition || pC == classe::determinant || nC == classe::preposition
