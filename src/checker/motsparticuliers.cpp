@@ -213,6 +213,9 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     // The subject pronoun of the elided verb's person just before: "tu m'es
     // cher", "tu l'es vraiment", "il m'est cher" hold the pronoun and verb.
     bool sujetdelelision = false;
+    // "Cela m'est égal": a nominal pronoun is a subject of the third person.
+    if (code >= code::elideai && pC == classe::pronomnominal && (code == code::elideest || code == code::elidea))
+        sujetdelelision = true;
     if (code >= code::elideai && pC == classe::pronom) {
         switch (code) {
         case code::elideai: sujetdelelision = pc == code::je; break;
@@ -953,6 +956,9 @@ void siouni(Analyse& a)
     int k = m + 1;
     if (W(a, k) == "en")
         k = m + 2;
+    // Past the second word of a negation: "pour n'y rien mettre".
+    if (W(a, k) == "rien" || W(a, k) == "plus" || W(a, k) == "jamais" || W(a, k) == "point" || W(a, k) == "pas")
+        ++k;
     // A conjugated verb follows ("il n'y va pas", "il s'y trouve").
     const int d = K(a, k);
     bool f = conjugue(a, k) || d == code::a || d == code::sont;
