@@ -504,7 +504,11 @@ bool Lecteur::examinerpoint()
 // to the abbreviation (or initial), as "M." for "Monsieur".
 bool Lecteur::initiale(std::string_view ligne)
 {
-    if (brut_.size() != 1 || !majuscule_)
+    // A title's abbreviation before a name or another title ("Mr. et Mrs.
+    // Weldon", "Mme. Loisel") keeps its full stop whatever follows.
+    const bool titre = brut_ == "Mr" || brut_ == "Mrs" || brut_ == "Mme" || brut_ == "Mmes" || brut_ == "Mlle" ||
+                       brut_ == "Mlles" || brut_ == "Dr" || brut_ == "Mgr" || brut_ == "MM";
+    if ((brut_.size() != 1 && !titre) || !majuscule_)
         return false;
     int k = a_.colonnelecture + 1;
     if (caractere(ligne, k) != ' ')
@@ -512,7 +516,10 @@ bool Lecteur::initiale(std::string_view ligne)
     while (caractere(ligne, k) == ' ')
         ++k;
     int x = caractere(ligne, k);
-    if (!((x >= 'a' && x <= 'z') || (x > 127 && estlettre(static_cast<unsigned char>(x)) && minuscule(static_cast<unsigned char>(x)) == x)))
+    const bool lettre = (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z') || (x > 127 && estlettre(static_cast<unsigned char>(x)));
+    if (!(titre ? lettre
+                : ((x >= 'a' && x <= 'z') ||
+                   (x > 127 && estlettre(static_cast<unsigned char>(x)) && minuscule(static_cast<unsigned char>(x)) == x))))
         return false;
     brut_ += '.';
     w_ += '.';

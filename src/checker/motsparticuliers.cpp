@@ -717,6 +717,13 @@ void maisoumes(Analyse& a)
            && (estnombre(a, k) || (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)))
         ++k;
     if (estadjectival(C(a, k))) {
+        // "Faites comme elle, mes chers petits enfants": an adjective and its
+        // noun after the word.
+        int g = k + 1;
+        while (g <= a.nombremots && estadjectival(C(a, g)))
+            ++g;
+        if (code == code::mes && entre(C(a, g), classe::nom, classe::noncomptable))
+            f = true;
         if (pC < classe::determinant || pC > classe::adjectif || C(a, k + 1) >= classe::verbe
             || (k == a.nombremots && !estadjectival(pC)) || K(a, k + 1) == code::ne)
             f = true;
