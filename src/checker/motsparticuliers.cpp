@@ -1253,8 +1253,11 @@ void notre(Analyse& a)
     int k = m - 1;
     while (k >= 1 && (C(a, k) == classe::invariable || W(a, k) == "pas"))
         --k;
+    // A word that may be a noun or an adjective after it is its noun group
+    // ("c'est votre affaire", though "affaire" is also a verb).
     if (k >= 1 && entre(K(a, k), code::etreje, code::avoirils)
-        && !entre(C(a, m + 1), classe::invariable, classe::adjectif))
+        && !entre(C(a, m + 1), classe::invariable, classe::adjectif) && !alecturenominale(a, m + 1)
+        && !alecture(a, m + 1, classe::participe, classe::adjectif))
         signaler(a, regle::notre); // "c'est notre": le nôtre
     else
         accepter(a);
