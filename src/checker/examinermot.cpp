@@ -255,6 +255,23 @@ int invariables(Analyse& a)
 
 // Where a personal pronoun stands: a subject pronoun after a hyphen or
 // after a noun-group word, then a pronoun after its verb.
+// The words before word `fin` are a noun and its participle standing apart
+// ("Le cœur battant elle ouvrit", "Les yeux fermés il écoutait"): no
+// subject of the verb after them.
+bool constructionabsolue(Analyse& a, int fin)
+{
+    if (fin < 2 || !estnominal(a.classemot(fin - 1)))
+        return false;
+    const Texte& m = a.motmin(fin);
+    if (m.size() > 4 && m.compare(m.size() - 3, 3, "ant") == 0)
+        return true;
+    const Texte& l = a.lecturesmot(fin);
+    for (size_t q = 0; q + 1 < l.size(); q += 2)
+        if (static_cast<unsigned char>(l[q]) >= classe::verbe && estparticipe(static_cast<unsigned char>(l[q + 1])))
+            return true;
+    return false;
+}
+
 // Word i opens an aside set between dashes or brackets: "Sa fiancée — il
 // ne cessait de me le répéter — m'attendait".
 bool ouvreincise(Analyse& a, int i)
@@ -285,7 +302,7 @@ int placementpronom(Analyse& a, bool depuisentree2)
             }
         } else if (a.personneverbe == 0 && (code <= code::elle || code == code::ils || code == code::elles) &&
                    a.classeprecedente >= classe::nom && a.classeprecedente <= classe::adjectif &&
-                   !groupecomplement(a, i - 1) && !ouvreincise(a, i)) {
+                   !groupecomplement(a, i - 1) && !ouvreincise(a, i) && !constructionabsolue(a, i - 1)) {
             a.typedoublesujet = 1;
             a.numeroregle = regle::unseulsujet;
             return issue::signale;
