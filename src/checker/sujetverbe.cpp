@@ -988,7 +988,8 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             a.indexsujet = j;
             return Trouve::sujet;
         }
-        if (k == classe::determinant || k == classe::preposition || c == code::de)
+        if (k == classe::determinant || k == classe::preposition || c == code::de ||
+            (k == classe::invariable && estpreposition(m)))
             passe = true;
         if (k == classe::invariable || k == classe::determinant || k == classe::preposition || estadjectival(k) ||
             c == code::de || infinitif(c) || participe(c) || c == code::ne)
