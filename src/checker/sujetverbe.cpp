@@ -1643,7 +1643,9 @@ int infinitifverbe(Analyse& a, int i)
         if (j == i - 1 && (m == "o\xF9" || m == "comment" || m == "quoi" || m == "que" || m == "qu'" ||
                            m == "pourquoi" || m == "combien"))
             return accepteravant();
-        if (k == classe::etre && j == i - 1 && a.motmin(j - 1) == "c'")
+        // (Also past "ne" and the negation: "Ce n'est pas tricher".)
+        if (k == classe::etre &&
+            (a.motmin(j - 1) == "c'" || (C(a, j - 1) == code::ne && (a.motmin(j - 2) == "c'" || a.motmin(j - 2) == "ce"))))
             return accepteravant();
         if (j == i - 1)
             if (const int r = nomapresdeterminant(a, i))
@@ -1672,7 +1674,11 @@ int infinitifverbe(Analyse& a, int i)
         if ((c >= code::mais && c <= code::ouaccent) || c == code::ouvreproposition || c == code::et) {
             for (int g = j - 1; g >= 1; --g) {
                 if (K(a, g) > classe::pronom) {
-                    if (participe(C(a, g)))
+                    // "Elle aurait pu, comme tant d'autres, quitter la ville":
+                    // a participle that takes an infinitive.
+                    const Texte& mg = a.motmin(g);
+                    if (participe(C(a, g)) && mg != "pu" && mg != "voulu" && mg != "d\xFB" && mg != "su" &&
+                        mg != "os\xE9" && mg != "failli" && mg != "cru" && mg != "pens\xE9")
                         return rejeter(a, regle::participeinfinitif);
                     break;
                 }
