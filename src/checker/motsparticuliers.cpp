@@ -216,6 +216,15 @@ void determinantoupronom(Analyse& a, bool avecanticipation)
     // "Cela m'est égal": a nominal pronoun is a subject of the third person.
     if (code >= code::elideai && pC == classe::pronomnominal && (code == code::elideest || code == code::elidea))
         sujetdelelision = true;
+    // "Rien ne m'est plus cher", "Ce livre m'est précieux": "mes" would ask
+    // for a plural noun, and an adverb, a singular adjective or a word with
+    // no plural noun reading after "m'est" keep the verb.
+    if (code == code::elideest && m + 1 <= a.nombremots &&
+        (C(a, m + 1) == classe::invariable || alecture(a, m + 1, classe::participe, classe::adjectif, code::adjms, code::adjfs) ||
+         alecture(a, m + 1, classe::participe, classe::adjectif, code::adjsg, code::adjsg) ||
+         !(alecture(a, m + 1, classe::nom, classe::nom, code::mp, code::fp) ||
+           alecture(a, m + 1, classe::nom, classe::nom, code::pl, code::pl))))
+        sujetdelelision = true;
     if (code >= code::elideai && pC == classe::pronom) {
         switch (code) {
         case code::elideai: sujetdelelision = pc == code::je; break;
@@ -1014,6 +1023,12 @@ void tout(Analyse& a)
         && (K(a, m + 1) == code::les || K(a, m + 1) == code::ces || K(a, m + 1) == code::mes))
         a.codemot(m + 1) = code::detpl;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
+    // "Tout m'est égal", "Tout l'a ému": before an elided pronoun and its
+    // verb, "tout" is the subject.
+    if (code == code::tout && entre(nc, code::elideai, code::elideont)) {
+        regler(a, classe::pronomnominal, nom);
+        return;
+    }
     // Before "autre", "tout" is the adverb ("une tout autre id\xE9e") and
     // "toute" the determiner ("toute autre r\xE9ponse"): both stand.
     if ((code == code::tout || code == code::toute) && W(a, m + 1) == "autre") {
