@@ -923,43 +923,130 @@ void quandouquant(Analyse& a)
         suivre(a);
 }
 
-// ---- sans, cent, s'en: code::sansdebut to code::sen (rules 56, 57) ------------------------------------
+// ---- sans, s'en: code::sansdebut to code::sen (rules 56, 57) ------------------------------------------
+// "sans" (a preposition) and "s'en" (the pronouns "se" and "en", always
+// just before a verb) sound alike; each is judged by the words around it.
+// - "sans" is wrong just after a subject pronoun ("ne" passed) and before a
+//   conjugated form that is no infinitive ("il sans va", "elle sans est
+//   allée", "ils ne sans moquent pas"): no subject is followed by a
+//   preposition there. Anywhere else ("il part sans manger", whatever the
+//   verb before it; "sans doute", "disait-il sans cesse", "avec elle sans
+//   un mot") it is right, and it reads as the invariable word it is for
+//   the other rules.
+// - "s'en" is wrong before a known word that has no verb reading ("s'en
+//   lait"), unless an infinitive follows that word ("ne s'en point
+//   soucier"); and before a word that may be a noun but no infinitive nor
+//   present participle, when it follows the object of a conjugated verb
+//   whose subject pronoun heads the clause ("il boit son café s'en sucre",
+//   "il a bu son café s'en sucre"): that verb can have no second one
+//   without a joining word. Anywhere else it is right, and it is cut into
+//   "s'" and "en" as the other rules know them.
+// A word read as a determiner is left to its class.
 void sansousen(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
     const Texte w = W(a, m);
-    const int nC = C(a, m + 1), nc = K(a, m + 1);
     const int regle = commence(w, "s") ? regle::sansousen : regle::sanscentsen;
     if (C(a, m) == classe::determinant) {
         suivre(a);
         return;
     }
-    int k = m - 1;
-    while (k >= 1 && ((C(a, k) == classe::invariable && K(a, k) < code::nombre) || C(a, k) == classe::preposition))
-        --k;
-    if ((nc == code::infinitifer || (estparticipeconfondable(nc) && nc < code::avecetre))
-        && K(a, k) <= code::verbeils) {
-        a.classemot(m) = classe::invariable;
+    // What the readings of word k allow.
+    struct Lectures {
+        bool verbe = false;      // a verb reading
+        bool conjugue = false;   // a conjugated form
+        bool auxiliaire = false; // a conjugated form of "être" or "avoir"
+        bool nonfini = false;    // an infinitive or a present participle
+        bool nominal = false;    // a noun, noun-like word or adjective
+    };
+    const auto lire = [&](int k) {
+        Lectures r;
+        if (k > a.nombremots || C(a, k) == classe::aucune)
+            return r;
+        const Texte l = touteslectures(a, k);
+        for (size_t p = 0; p + 1 < l.size(); p += 2) {
+            const int c = static_cast<unsigned char>(l[p]), d = static_cast<unsigned char>(l[p + 1]);
+            if (!estverbe(c)) {
+                r.nominal = r.nominal || estnominal(c) || estadjectival(c);
+                continue;
+            }
+            r.verbe = true;
+            const bool avoiretre = entre(d, code::etreje, code::avoirils) || d == code::a || d == code::ont
+                                   || d == code::sont;
+            r.conjugue = r.conjugue || estconjugue(d) || avoiretre;
+            r.auxiliaire = r.auxiliaire || avoiretre;
+            r.nonfini = r.nonfini || estinfinitif(d) || d == code::participepresent;
+        }
+        return r;
+    };
+    const auto sujet = [&](int k) {
+        const int d = K(a, k);
+        const Texte t = W(a, k);
+        return C(a, k) == classe::pronom
+               && (entre(d, code::je, code::elles) || d == code::on || d == code::elleaverifier
+                   || d == code::ellesaverifier)
+               && t != "moi" && t != "toi" && t != "qui";
+    };
+    const Lectures suivant = lire(m + 1);
+    if (code != code::sen) {
+        // The subject pronoun just before, "ne" passed; not one after a
+        // hyphen ("disait-il sans cesse"). "elle", "elles",
+        // "nous" and "vous" are subjects there only at the head of a clause
+        // ("avec elle sans un mot" is right).
+        int k = m - 1;
+        if (k >= 1 && K(a, k) == code::ne)
+            --k;
+        bool apressujet = k >= 1 && sujet(k) && (k == 1 || K(a, k - 1) != code::traitdunion);
+        const Texte s = apressujet ? W(a, k) : Texte();
+        if (s == "elle" || s == "elles" || s == "nous" || s == "vous")
+            apressujet = k == 1
+                         || (C(a, k - 1) == classe::invariable
+                             && (K(a, k - 1) == code::ouvreproposition || K(a, k - 1) == code::et
+                                 || K(a, k - 1) == code::que || K(a, k - 1) == code::mais));
+        if (apressujet && suivant.conjugue && !suivant.nonfini)
+            signaler(a, regle);
+        else
+            regler(a, classe::invariable, code::invariable);
+        return;
+    }
+    bool faute = false;
+    const int nC = m < a.nombremots ? C(a, m + 1) : classe::aucune;
+    if (!suivant.verbe && nC != classe::aucune && nC != classe::invariable && nC != classe::nompropre) {
+        faute = !lire(m + 2).nonfini;
+    } else if (suivant.verbe && !suivant.nonfini && suivant.nominal && m > 1) {
+        // The noun group before "s'en", then the verb it is the object of.
+        int k = m - 1;
+        bool nom = false;
+        while (k >= 1 && (estnominal(C(a, k)) || estadjectival(C(a, k)) || C(a, k) == classe::determinant)) {
+            nom = nom || estnominal(C(a, k));
+            --k;
+        }
+        if (nom && k >= 1 && estverbe(C(a, k))) {
+            // "il a bu son café": the auxiliary before the participle.
+            if (estparticipe(K(a, k)) && k > 1 && estverbe(C(a, k - 1)) && lire(k - 1).auxiliaire)
+                --k;
+            if (estconjugue(K(a, k)) || entre(K(a, k), code::etreje, code::avoirils) || K(a, k) == code::a
+                || K(a, k) == code::ont || K(a, k) == code::sont) {
+                // The subject pronoun before it, past "ne" and the object pronouns.
+                int j = k - 1;
+                while (j >= 1
+                       && (K(a, j) == code::ne
+                           || (C(a, j) == classe::pronom && entre(K(a, j), code::en, code::objetles))))
+                    --j;
+                // At the head of the sentence or of a clause joined by a
+                // comma, "et" or "mais": after "dont", "que", "où" the
+                // noun group may be the subject of what follows ("l'homme
+                // dont il connaît le fils s'en charge").
+                faute = j >= 1 && sujet(j)
+                        && (j == 1 || W(a, j - 1) == "," || K(a, j - 1) == code::et || K(a, j - 1) == code::mais);
+            }
+        }
+    }
+    if (faute)
         signaler(a, regle);
-        return;
-    }
-    if (code == code::sen
-        && ((C(a, k) == classe::pronom && entre(K(a, k), code::je, code::elles)) || K(a, k) == code::ne
-            || nc < code::infinitifer || estimperatif(nc) || nc == code::participepresent)) {
-        suivre(a);
-        return;
-    }
-    if (code != code::sen && commence(w, "s") && entre(nC, classe::nom, classe::pronomnominal)) {
-        resoudre(a, classe::determinant, code::detsg);
-        return;
-    }
-    if (code != code::sen
-        && ((nc > code::avoirils && nc != code::participepresent && !estimperatif(nc)) || m == a.nombremots)) {
-        suivre(a);
-        return;
-    }
-    signaler(a, regle);
+    else
+        scinder(a, classe::pronom, code::se, "en", classe::pronom, code::en);
 }
 
 // ---- si, ni, s'y, n'y (rules 58, 59, 91) --------------------------------------------------------------
