@@ -928,7 +928,7 @@ void quandouquant(Analyse& a)
 // just before a verb) sound alike; each is judged by the words around it.
 // - "sans" is wrong just after a subject pronoun ("ne" passed) and before a
 //   conjugated form that is no infinitive ("il sans va", "elle sans est
-//   allée", "ils ne sans moquent pas"): no subject is followed by a
+//   allÃ©e", "ils ne sans moquent pas"): no subject is followed by a
 //   preposition there. Anywhere else ("il part sans manger", whatever the
 //   verb before it; "sans doute", "disait-il sans cesse", "avec elle sans
 //   un mot") it is right, and it reads as the invariable word it is for
@@ -937,8 +937,8 @@ void quandouquant(Analyse& a)
 //   lait"), unless an infinitive follows that word ("ne s'en point
 //   soucier"); and before a word that may be a noun but no infinitive nor
 //   present participle, when it follows the object of a conjugated verb
-//   whose subject pronoun heads the clause ("il boit son café s'en sucre",
-//   "il a bu son café s'en sucre"): that verb can have no second one
+//   whose subject pronoun heads the clause ("il boit son cafÃ© s'en sucre",
+//   "il a bu son cafÃ© s'en sucre"): that verb can have no second one
 //   without a joining word. Anywhere else it is right, and it is cut into
 //   "s'" and "en" as the other rules know them.
 // A word read as a determiner is left to its class.
@@ -956,7 +956,7 @@ void sansousen(Analyse& a)
     struct Lectures {
         bool verbe = false;      // a verb reading
         bool conjugue = false;   // a conjugated form
-        bool auxiliaire = false; // a conjugated form of "être" or "avoir"
+        bool auxiliaire = false; // a conjugated form of "Ãªtre" or "avoir"
         bool nonfini = false;    // an infinitive or a present participle
         bool nominal = false;    // a noun, noun-like word or adjective
     };
@@ -1023,7 +1023,7 @@ void sansousen(Analyse& a)
             --k;
         }
         if (nom && k >= 1 && estverbe(C(a, k))) {
-            // "il a bu son café": the auxiliary before the participle.
+            // "il a bu son cafÃ©": the auxiliary before the participle.
             if (estparticipe(K(a, k)) && k > 1 && estverbe(C(a, k - 1)) && lire(k - 1).auxiliaire)
                 --k;
             if (estconjugue(K(a, k)) || entre(K(a, k), code::etreje, code::avoirils) || K(a, k) == code::a
@@ -1035,9 +1035,9 @@ void sansousen(Analyse& a)
                            || (C(a, j) == classe::pronom && entre(K(a, j), code::en, code::objetles))))
                     --j;
                 // At the head of the sentence or of a clause joined by a
-                // comma, "et" or "mais": after "dont", "que", "où" the
+                // comma, "et" or "mais": after "dont", "que", "oÃ¹" the
                 // noun group may be the subject of what follows ("l'homme
-                // dont il connaît le fils s'en charge").
+                // dont il connaÃ®t le fils s'en charge").
                 faute = j >= 1 && sujet(j)
                         && (j == 1 || W(a, j - 1) == "," || K(a, j - 1) == code::et || K(a, j - 1) == code::mais);
             }
