@@ -1727,7 +1727,11 @@ int examinerverbe(Analyse& a)
         const int cp = C(a, i - 1);
         if (K(a, i - 1) == classe::determinant && cp >= code::detms && cp <= code::detpl &&
             (mp == "le" || mp == "la" || mp == "l'" || mp == "les")) {
-            const bool debut = i == 2 && C(a, i + 1) != code::traitdunion;
+            // (Past adverbs only: "Déjà cependant le bruit du rabot".)
+            bool adverbes = i > 2;
+            for (int g = 1; g < i - 1 && adverbes; ++g)
+                adverbes = K(a, g) == classe::invariable && C(a, g) != code::ne;
+            const bool debut = (i == 2 || adverbes) && C(a, i + 1) != code::traitdunion;
             const bool apresverbe = i > 2 && K(a, i - 2) >= classe::verbe && estconjugue(C(a, i - 2)) &&
                                     !infinitif(code);
             // Nor right after a word that opens a clause: the clause's
