@@ -679,7 +679,11 @@ void relatif(Analyse& a)
         break;
     }
     if (k < 1 || C(a, k) > classe::pronom) {
-        if (code == code::qui)
+        // "les oiseaux étaient venus qui avaient tout mangé": right after
+        // a verb, "qui" stands for that verb's subject.
+        if (code == code::qui && k >= 1 && a.accordsujet && estgenrenombre(a.accordsujet))
+            quiavec(a, a.accordsujet);
+        else if (code == code::qui)
             regler(a, classe::pronom, code::il);
         else
             laisser(a);
