@@ -694,6 +694,17 @@ void relatif(Analyse& a)
         return;
     }
     if (code == code::qui) {
+        // "bateliers ou portefaix, qui désiraient": a noun written the same
+        // in both numbers leaves the number open to the verb.
+        const bool singulier = alecture(a, k, classe::nom, classe::pronomnominal, code::ms, code::fs) ||
+                               alecture(a, k, classe::nom, classe::pronomnominal, code::sg, code::sg);
+        const bool pluriel = alecture(a, k, classe::nom, classe::pronomnominal, code::mp, code::fp) ||
+                             alecture(a, k, classe::nom, classe::pronomnominal, code::pl, code::pl);
+        if (singulier && pluriel) {
+            a.etatverbe.quiouvert = m;
+            regler(a, classe::pronom, code::il);
+            return;
+        }
         quiavec(a, antecedent(a, k));
         return;
     }
