@@ -297,6 +297,12 @@ int nomsuite(Analyse& a)
             };
             if (k == classe::etre && classe >= classe::nom && classe <= classe::quantite && !estadjectival(K(a, i + 1)))
                 return attribut(sujetaccord(a));
+            // "de quelque scientifique promenade": a singular determiner.
+            if (a.motmin(j) == "quelque") {
+                if (!marque(a, j))
+                    contexte = sing;
+                break;
+            }
             if (k == classe::invariable && c < code::nont)
                 continue;
             if (objet(c) && k == classe::pronom) {

@@ -523,6 +523,16 @@ void sonousont(Analyse& a)
                && (a.antecedentqui || a.antecedentque)) {
         v = 1;
     }
+    // "les joues de l'oreiller qui, pleines et fraîches, sont comme": the
+    // verb of "qui", past an aside of adjectives.
+    if (code == code::sont && v == 0) {
+        int g = m - 1;
+        while (g >= 1 && (W(a, g) == "," || estadjectival(C(a, g)) || C(a, g) == classe::invariable ||
+                          K(a, g) == code::et))
+            --g;
+        if (g >= 1 && g < m - 1 && W(a, g) == "qui")
+            v = 1;
+    }
     if (!resolu && ((code == code::son && v == 1) || (code == code::sont && v == 0))) {
         signaler(a, regle::sonousont);
         return;

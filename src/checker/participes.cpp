@@ -721,6 +721,10 @@ int examinerparticipe(Analyse& a)
             j = d;
             continue;
         }
+        // "J'ai si peu travaillé": "si" before an adverb says how much.
+        if (a.motmin(j) == "si" && j + 1 < i &&
+            (K(a, j + 1) == classe::invariable || K(a, j + 1) == classe::quantite))
+            continue;
         const int k = K(a, j);
         const int cj = C(a, j);
         const Texte m = a.motmin(j);
