@@ -660,6 +660,18 @@ void relatif(Analyse& a)
         quiavec(a, code::pl);
         return;
     }
+    // "j'en ai eu quatre, que le bon Dieu m'a retirés": so for "que".
+    {
+        const int n = W(a, m - 1) == "," ? m - 2 : m - 1;
+        if (code == code::que && n >= 1 && C(a, n) == classe::determinant && K(a, n) == code::nombre &&
+            !entre(C(a, n + 1), classe::nom, classe::adjectif)) {
+            a.antecedentque = code::pl;
+            a.indexantecedentque = n;
+            chercherverbe(a);
+            laisser(a);
+            return;
+        }
+    }
     int k = m - 1;
     for (; k >= 1; --k) {
         const int c = C(a, k), d = K(a, k);
