@@ -78,6 +78,15 @@ bool commenceparcapitale(Analyse& a, int i)
     return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
 }
 
+unsigned char signeavant(Analyse& a, int i)
+{
+    const std::string_view ligne = a.ligne(a.lignemot(i));
+    for (int c = a.colonnemot(i) - 1; c >= 1; --c)
+        if (caractere(ligne, c) != ' ')
+            return caractere(ligne, c);
+    return 0;
+}
+
 bool ecritcommeunnom(Analyse& a, int i)
 {
     if (i <= 1 || a.motsligne(i).size() < 2 || !commenceparcapitale(a, i))
@@ -276,14 +285,8 @@ bool constructionabsolue(Analyse& a, int fin)
 // ne cessait de me le répéter — m'attendait".
 bool ouvreincise(Analyse& a, int i)
 {
-    const std::string_view ligne = a.ligne(a.lignemot(i));
-    for (int c = a.colonnemot(i) - 1; c >= 1; --c) {
-        const unsigned char x = caractere(ligne, c);
-        if (x == ' ')
-            continue;
-        return x == 0x97 || x == 0x96 || x == '(';
-    }
-    return false;
+    const unsigned char x = signeavant(a, i);
+    return x == 0x97 || x == 0x96 || x == '(';
 }
 
 int placementpronom(Analyse& a, bool depuisentree2)

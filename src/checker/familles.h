@@ -62,6 +62,9 @@ bool groupecomplement(Analyse& a, int fin);
 // A preposition written as an invariable word ("sans", "dans", "pour"):
 // the words after it head a complement of their own.
 bool estpreposition(const Texte& m);
+// The last character before word i on its line that is not a blank (a
+// dash, a bracket, a comma...), 0 when none.
+unsigned char signeavant(Analyse& a, int i);
 // Word i begins with a capital (the accented capitals included).
 bool commenceparcapitale(Analyse& a, int i);
 // Word i is written as a name inside the sentence: not its first word, a

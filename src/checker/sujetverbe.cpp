@@ -611,14 +611,8 @@ bool apresincise(Analyse& a, int i)
     int j = i;
     while (j >= 2 && (C(a, j - 1) == code::ne || pronomobjet(a, j - 1)))
         --j;
-    const std::string_view ligne = a.ligne(a.lignemot(j));
-    for (int c = a.colonnemot(j) - 1; c >= 1; --c) {
-        const unsigned char x = caractere(ligne, c);
-        if (x == ' ')
-            continue;
-        return x == 0x97 || x == 0x96 || x == ')';
-    }
-    return false;
+    const unsigned char x = signeavant(a, j);
+    return x == 0x97 || x == 0x96 || x == ')';
 }
 
 // Word j follows a preposition ("avec eux", "derrière lui").
