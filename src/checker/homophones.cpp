@@ -306,7 +306,9 @@ void aoua(Analyse& a)
                                 C(a, m + 1) >= classe::verbe && estparticipe(nc);
     if (verbecoordonne || wp == "y" || wp == "en" || pc == code::ne || (pronomsujetsingulier(pc) && wp != "ce") || pc == code::elidey
         || ws == "tu" || nc == code::traitdunion || estpronomtrait(nc) || entre(nc, code::avecetre, code::participefin)
-        || avoirnom(ws)) {
+        || (avoirnom(ws) && !alecture(a, m + 2, classe::verbe, classe::etre, code::infinitif, code::infinitif) &&
+            !alecture(a, m + 2, classe::verbe, classe::etre, code::infinitifer, code::infinitifer))) {
+        // ("à mal faire": "avoir mal" wants no infinitive after it.)
         v = 1;
     } else if (m == a.majusculeinitiale) {
         // "A" opening a sentence: pupils leave the accent off capitals.
