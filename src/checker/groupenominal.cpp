@@ -652,6 +652,12 @@ int examinerparticipeadjectif(Analyse& a)
     if (m == "neufs" && ks >= classe::nom && ks <= classe::adjectif)
         return signaler(a, regle::neuf);
     a.numeroregle = regle::accordadjectif;
+    // "Impossible de résoudre les dépendances", "Inutile d'insister": an
+    // adjective opening the sentence before "de" and an infinitive says "it
+    // is ...", with no noun to agree with.
+    if (i == 1 && (a.motmin(2) == "de" || a.motmin(2) == "d'") && a.nombremots >= 3 &&
+        K(a, 3) >= classe::verbe && (C(a, 3) == code::infinitif || C(a, 3) == code::infinitifer))
+        return accepter(a);
     // After "ayant" or "avoir" the participle of a compound form agrees
     // with no noun here ("ayant considéré quelle douleur").
     if (a.motmin(i - 1) == "ayant" || a.motmin(i - 1) == "avoir")
