@@ -219,6 +219,7 @@ private:
     void determinantoupronom();
     void determinantouque(bool verbesuit);
     bool nomentredeterminantetarticle();
+    bool nomapresinfinitifregi();
     void nomsansverbe();
     void nomouinvariable();
     void determinantdevantverbe(bool direct);
@@ -863,6 +864,10 @@ void Departage::verbesansparticipe()
             return nom();
         }
     }
+    if (nomapresinfinitifregi()) {
+        lecturesmodifiees = true;
+        return nom();
+    }
     if (classeavant > classe::pronom || (classeavant == classe::invariable && codeavant != code::ne) ||
         classeavant == classe::preposition) {
         lecturesmodifiees = true;
@@ -933,6 +938,21 @@ void Departage::choisirnomouverbe()
         return nomouverbesansdeterminant(verbeapres());
     }
     adjectifouverbe();
+}
+
+// A finite verb cannot follow an infinitive that a verb or an object
+// pronoun governs ("lui porter secours", "veut tenir compte"): it would
+// have no subject of its own. The word is the noun. An infinitive opening
+// the sentence or after a preposition may be a subject ("Voyager forme la
+// jeunesse", "le fait de voyager forme"), so only these two are taken.
+bool Departage::nomapresinfinitifregi()
+{
+    if (!codenom || !estconjugue(codeverbe) || codeparticipe || lectureinfinitive() || i_ < 3)
+        return false;
+    if (!estverbe(classeavant) || !estinfinitif(codeavant))
+        return false;
+    const int k = i_ - 2;
+    return (estverbe(classe(k)) && estformefinie(code(k))) || classe(k) == classe::pronom;
 }
 
 // A noun or verb without a determiner before it: the verb for "sommes" and
