@@ -737,8 +737,13 @@ int complement(Analyse& a, int tete)
     const Texte m = a.motmin(j);
     // "de" before an adjective and its noun is the plural article ("De
     // nombreux octets doivent être générés").
+    // That article may follow a preposition of its own ("sous d'autres
+    // rapports", "avec de grands yeux"), which makes the group a complement.
     if (C(a, j) == code::de && estadjectival(K(a, j + 1)))
-        return 0;
+        return j >= 2 && (K(a, j - 1) == classe::preposition ||
+                          (K(a, j - 1) == classe::invariable && estpreposition(a.motmin(j - 1))))
+                   ? j - 1
+                   : 0;
     return K(a, j) == classe::preposition || m == "au" || m == "aux" ? j : 0;
 }
 
