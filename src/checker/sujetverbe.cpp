@@ -1986,6 +1986,13 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     }
     if (!second)
         return;
+    // "Les serviteurs, et cela arrive, sont": "cela", "ceci", "ça" take
+    // up a whole clause and join no noun as a second subject.
+    {
+        const Texte& ms = a.motmin(second);
+        if (K(a, second) == classe::pronomnominal && (ms == "cela" || ms == "ceci" || ms == "ç" "a"))
+            return;
+    }
     // The first subject: the head noun of the first noun or pronoun before.
     int premier = 0;
     for (int g = et - 1; g >= 1; --g) {
