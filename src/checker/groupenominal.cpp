@@ -631,6 +631,24 @@ int determinantsuite(Analyse& a)
 
 // ---- Participle-adjectives ------------------------------------------------------------
 
+namespace {
+// "La petite plaque d'or enfilé" "e": a word after a determiner or an
+// adjective (or "petite" read as the noun) that was taken for a verb may still be the noun the adjective
+// qualifies; true when one of its noun readings agrees with `code`.
+bool lecturenominaleaccordee(Analyse& a, int g, int code)
+{
+    const Texte l = lecturesdumot(a, g);
+    for (std::size_t q = 0; q + 1 < l.size(); q += 2) {
+        const int cl = static_cast<unsigned char>(l[q]);
+        const int co = static_cast<unsigned char>(l[q + 1]);
+        if ((cl == classe::nom || (estverbe(cl) && estgenrenombre(co))) && estgenrenombre(co) &&
+            attributaccorde(code, co))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 int examinerparticipeadjectif(Analyse& a)
 {
     const int i = a.motcourant;
@@ -969,6 +987,10 @@ int examinerparticipeadjectif(Analyse& a)
         int g = j - 1;
         while (g >= 1 && estadjectival(K(a, g)))
             --g;
+        if (g >= 2 && !nominal(K(a, g)) &&
+            (K(a, g - 1) == classe::determinant || estadjectival(K(a, g - 1)) || nominal(K(a, g - 1))) &&
+            lecturenominaleaccordee(a, g, code))
+            return accepter(a);
         if (g < 1 || !nominal(K(a, g)))
             break;
         if (attributaccorde(code, codeW(g)))
