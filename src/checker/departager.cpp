@@ -138,6 +138,37 @@ private:
                 return true;
         return false;
     }
+    // "pour les manger", "sans la voir": a word that is an infinitive and
+    // whose noun reading does not agree with "le", "la", "les" before it
+    // (word k, object pronoun code `objet`) is the verb, and that word its
+    // object pronoun ("pour le dîner" keeps the noun). Settles word k.
+    bool objetdevantinfinitif(int k, int objet)
+    {
+        if (!lectureinfinitive() || nomaccordeaudeterminant(objet + code::decalageobjet))
+            return false;
+        a_.classemot(k) = classe::pronom;
+        a_.codemot(k) = objet;
+        a_.lecturesessai(k) = paire(classe::pronom, objet);
+        lecturesmodifiees = true;
+        return true;
+    }
+    // True when one of the word's noun readings agrees with determiner d.
+    bool nomaccordeaudeterminant(int d)
+    {
+        const Texte& l = a_.lecturesessai(i_);
+        for (size_t k = 0; k + 1 < l.size(); k += 2) {
+            const int cl = static_cast<unsigned char>(l[k]), co = static_cast<unsigned char>(l[k + 1]);
+            if (!estnominal(cl) && !(estverbe(cl) && estgenrenombre(co)))
+                continue;
+            const bool accord = d == code::detpl   ? estpluriel(co)
+                                : d == code::detms ? (co == code::ms || co == code::sg)
+                                : d == code::detfs ? (co == code::fs || co == code::sg)
+                                                   : estsingulier(co);
+            if (accord)
+                return true;
+        }
+        return false;
+    }
     // The word after may be a verb.
     bool verbeapres() { return offre(i_ + 1, classe::verbe) || offre(i_ + 1, classe::etre); }
 
@@ -599,7 +630,10 @@ void Departage::articleoupronomavant()
         }
         if (tester) {
             int cm = classe(indexavant - 1);
-            if (cm > classe::pronom || (cm < classe::nom && code(indexavant - 1) != code::ne)) {
+            // "qui les fait rire": "qui" is a subject, and the object
+            // pronoun and its verb follow it.
+            const bool apresqui = code(indexavant - 1) == code::qui;
+            if (cm > classe::pronom || (cm < classe::nom && code(indexavant - 1) != code::ne && !apresqui)) {
                 articleattendu = true;
             } else if (commenceparl && (codeavant == code::les || codeavant == code::la)) {
                 // The object pronoun of its own form ("les" stays plural).
@@ -620,6 +654,8 @@ void Departage::articleoupronomavant()
         codeavant = (!motavantmin.empty() && motavantmin.back() == 'a') ? code::objetla
                     : (motavantmin == "mon" || motavantmin == "ton")    ? code::objetl
                                                                         : code::objetle;
+    if (articleattendu && commenceparl && objetdevantinfinitif(indexavant, codeavant))
+        return verbe();
     if (articleattendu && estobjet(codeavant)) {
         fairedeterminant(indexavant, codeavant + code::decalageobjet, true);
         classeavant = classe::determinant;
@@ -916,6 +952,13 @@ void Departage::choisirnomouverbe()
 {
     classedeuxavant = i_ < 3 ? -1 : classe(i_ - 2);
     const int codedeuxavant = i_ < 3 ? 0 : code(i_ - 2);
+    if (caractere(motavantmin, 1) == 'l') {
+        const int objet = codeavant == code::les ? code::objetles
+                          : codeavant == code::la ? code::objetla
+                                                  : (estobjet(codeavant) ? codeavant : 0);
+        if (objet && objetdevantinfinitif(i_ - 1, objet))
+            return verbe();
+    }
     if (estobjet(codeavant) &&
         (classedeuxavant > classe::pronom || i_ == 2 ||
          (classedeuxavant >= 0 && classedeuxavant < classe::nom && codedeuxavant != code::ne))) {
@@ -931,6 +974,12 @@ void Departage::choisirnomouverbe()
             // undecided; read as object pronouns, the word is a verb.
             if (determinantconfirme()) {
                 lecturesmodifiees = true;
+                // "Il ferme les porte": two conjugated verbs do not follow
+                // each other with one subject, so after a conjugated verb
+                // the determiner is the article and the word its noun.
+                if (i_ >= 3 && estverbe(classe(i_ - 2)) && estconjugue(code(i_ - 2)) && !lectureinfinitive() &&
+                    !codeparticipe)
+                    return nom();
                 return laisserindecis();
             }
             return adjectifdeuxavantdevientnom();
