@@ -87,6 +87,15 @@ unsigned char signeavant(Analyse& a, int i)
     return 0;
 }
 
+unsigned char signeapres(Analyse& a, int i)
+{
+    const std::string_view ligne = a.ligne(a.lignemot(i));
+    for (int c = a.colonnemot(i) + static_cast<int>(a.motsligne(i).size()); c <= static_cast<int>(ligne.size()); ++c)
+        if (caractere(ligne, c) != ' ')
+            return caractere(ligne, c);
+    return 0;
+}
+
 bool ecritcommeunnom(Analyse& a, int i)
 {
     if (i <= 1 || a.motsligne(i).size() < 2 || !commenceparcapitale(a, i))

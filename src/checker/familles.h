@@ -65,6 +65,9 @@ bool estpreposition(const Texte& m);
 // The last character before word i on its line that is not a blank (a
 // dash, a bracket, a comma...), 0 when none.
 unsigned char signeavant(Analyse& a, int i);
+// The first character after word i on its line that is not a blank ("?"
+// after the last word of a question), 0 when none.
+unsigned char signeapres(Analyse& a, int i);
 // Word i begins with a capital (the accented capitals included).
 bool commenceparcapitale(Analyse& a, int i);
 // Word i is written as a name inside the sentence: not its first word, a

@@ -300,6 +300,23 @@ void aoua(Analyse& a)
         return;
     }
     int v = 0;
+    // "Quel âge a ton frère ?": a question opened by "quel" and its noun
+    // puts the subject after the verb.
+    {
+        int q = avant;
+        while (q >= 1 && estadjectival(C(a, q)))
+            --q;
+        if (q == 2 && entre(C(a, q), classe::nom, classe::noncomptable) && commence(W(a, 1), "quel") &&
+            signeapres(a, a.nombremots) == '?' &&
+            !alecture(a, m + 1, classe::verbe, classe::etre, code::infinitif, code::infinitif) &&
+            !alecture(a, m + 1, classe::verbe, classe::etre, code::infinitifer, code::infinitifer)) {
+            if (code == code::aaccent)
+                signaler(a, regle::aoua);
+            else
+                resoudre(a, classe::verbe, code::avoiril);
+            return;
+        }
+    }
     // "qui a été obligé de partir et a dû coucher": after "et", "ou",
     // "mais", before a past participle, the verb.
     const bool verbecoordonne = (pc == code::et || pc == code::ou || pc == code::mais) &&
