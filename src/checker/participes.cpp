@@ -411,8 +411,13 @@ int apresavoir(Analyse& a, int i, int aux)
             bool sujetseul = true;
             for (int g = n + 1; g < aux; ++g)
                 sujetseul &= K(a, g) == classe::pronom || C(a, g) == code::ne || C(a, g) == code::traitdunion;
-            // The subject pronoun may also follow the auxiliary ("as-tu").
-            if (sujetseul && estgenrenombre(C(a, n)))
+            // The subject pronoun may also follow the auxiliary ("as-tu"),
+            // or a name the participle ("Quelle robe a choisie Marie ?").
+            // Without one, the group placed first is the subject: "Quelle
+            // heure a sonné ?", "Quelle voiture a gagné la course ?".
+            bool sujet = n + 1 < aux || C(a, aux + 1) == code::traitdunion || estpronomtrait(C(a, aux + 1)) ||
+                         (i < a.nombremots && K(a, i + 1) == classe::nompropre);
+            if (sujetseul && sujet && estgenrenombre(C(a, n)))
                 return accordparticipe(a, i, C(a, n), regle);
         }
     }
