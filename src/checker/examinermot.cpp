@@ -12,6 +12,7 @@
 // see estspecial, for examinerspecial).
 #include "checker/familles.h"
 
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -94,6 +95,21 @@ unsigned char signeapres(Analyse& a, int i)
         if (caractere(ligne, c) != ' ')
             return caractere(ligne, c);
     return 0;
+}
+
+bool questionindirecte(Analyse& a, int si)
+{
+    int j = si - 1;
+    while (j >= 1 && (a.motmin(j) == "pas" || a.motmin(j) == "bien" || a.motmin(j) == "plus" || a.motmin(j) == "même"))
+        --j;
+    if (j < 1 || !estverbe(a.classemot(j)))
+        return false;
+    const Texte m = a.motmin(j);
+    for (const char* debut : {"demand", "ignor", "regard", "cherch", "vérifi", "devin", "sav", "sai", "sach",
+                              "voi", "voy", "verr", "examin", "essai", "essay", "é" "cout", "hésit"})
+        if (m.compare(0, std::strlen(debut), debut) == 0)
+            return true;
+    return false;
 }
 
 bool ecritcommeunnom(Analyse& a, int i)

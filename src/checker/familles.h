@@ -68,6 +68,10 @@ unsigned char signeavant(Analyse& a, int i);
 // The first character after word i on its line that is not a blank ("?"
 // after the last word of a question), 0 when none.
 unsigned char signeapres(Analyse& a, int i);
+// "si" at word `si` asks a question after a verb of asking, knowing or
+// seeing ("voir s'il viendrait", "je ne sais pas si"): a conditional may
+// follow it.
+bool questionindirecte(Analyse& a, int si);
 // Word i begins with a capital (the accented capitals included).
 bool commenceparcapitale(Analyse& a, int i);
 // Word i is written as a name inside the sentence: not its first word, a

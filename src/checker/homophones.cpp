@@ -615,7 +615,7 @@ void seelide(Analyse& a)
     a.numeroregle = regle::ceouse;
     if (K(a, m + 1) == code::il || K(a, m + 1) == code::ils) {
         // "s'il": the elided "si".
-        a.apressi = -1;
+        a.apressi = questionindirecte(a, m) ? 0 : -1;
         a.classemot(m) = classe::aucune;
         suivre(a);
         return;

@@ -1116,7 +1116,7 @@ void siouni(Analyse& a)
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     if (code == code::si && nC != classe::invariable && !estadjectival(nC) && !estparticipe(nc)) {
         a.classemot(m) = classe::aucune;
-        a.apressi = -1;
+        a.apressi = questionindirecte(a, m) ? 0 : -1;
         if ((nc == code::il || nc == code::ils) && commence(W(a, m + 1), "i"))
             signaler(a, regle::sil); // "si il": s'il
         else
