@@ -1617,6 +1617,12 @@ void Departage::revoirmotregle()
         }
         return finir();
     }
+    // "un ton rogue", "le ton de sa voix": "ton" after a determiner is the
+    // noun, so the word after it qualifies it.
+    if (c == classe::determinant && motmin == "ton" && i_ >= 2 && classeavant == classe::determinant) {
+        lecturesmodifiees = true;
+        return fixer(classe::nom, code::ms);
+    }
     if (c < classe::verbe)
         return choisirnombre();
     // A settled verb.
