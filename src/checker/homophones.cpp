@@ -911,7 +911,16 @@ void ellequ(Analyse& a)
     }
     bool faute = m == 2 || entre(C(a, m + 1), classe::nom, classe::adjectif)
                  || (C(a, m + 1) == classe::etre && C(a, m + 2) == classe::determinant);
-    if (!faute) {
+    // "Et maintenant qu'elle avait payé", "Qu'elle est belle !": a
+    // conjugated verb after the pronoun keeps it (past "ne" and the object
+    // pronouns).
+    int v = m + 1;
+    while (v <= a.nombremots && (K(a, v) == code::ne || (C(a, v) == classe::pronom && v > m + 1) ||
+                                 W(a, v) == "le" || W(a, v) == "la" || W(a, v) == "les" || W(a, v) == "l'" ||
+                                 W(a, v) == "lui" || W(a, v) == "leur" || W(a, v) == "y" || W(a, v) == "en"))
+        ++v;
+    const bool verbe = v <= a.nombremots && estverbe(C(a, v)) && estconjugue(K(a, v));
+    if (!faute && !verbe) {
         faute = true;
         for (int k = m - 2; k >= 1; --k)
             if (!(C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition))
