@@ -1286,7 +1286,11 @@ void Departage::motsansverbe()
                 (classeavant == classe::invariable && codeavant != code::ne) ||
                 (classeapres == classe::preposition && codeapres != code::de) || classeapres == classe::determinant ||
                 classeapres == classe::nompropre || classeapres == classe::pronomnominal ||
-                classeapres == classe::pronom)
+                classeapres == classe::pronom ||
+                // "deux avant de partir": before "de" and an infinitive,
+                // unless a preposition comes first ("à moins d'être").
+                (codeapres == code::de && classeavant != classe::preposition && i_ + 2 < taillemots &&
+                 lectureinfinitive(i_ + 2)))
                 return reglerclasse(classe::preposition);
         }
         determinantavant();
