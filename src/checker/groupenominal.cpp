@@ -443,6 +443,11 @@ int nomsuite(Analyse& a)
             code = autre;
         }
     }
+    // The noun that ends a set adverbial phrase is written as the phrase
+    // is ("D'autre part", "tout le temps").
+    if (((contexte == plur && singulier(code)) || (contexte == sing && pluriel(code))) &&
+        debutlocutionadverbiale(a, i))
+        return accepter(a);
     // Agreement in number.
     if (contexte == plur && singulier(code))
         return rejeter(a, regle::nompluriel);
