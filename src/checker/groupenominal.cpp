@@ -637,17 +637,19 @@ int determinantsuite(Analyse& a)
 // ---- Participle-adjectives ------------------------------------------------------------
 
 namespace {
-// "La petite plaque d'or enfilé" "e": a word after a determiner or an
-// adjective (or "petite" read as the noun) that was taken for a verb may still be the noun the adjective
-// qualifies; true when one of its noun readings agrees with `code`.
-bool lecturenominaleaccordee(Analyse& a, int g, int code)
+// The word j may be written the same in another gender or number ("las et
+// découragés", "des souris grises", "des bas de laine bleus"), or have
+// been taken for a verb: true when one of its noun or adjective readings
+// agrees with `code`.
+bool unelectureaccorde(Analyse& a, int j, int code)
 {
-    const Texte l = lecturesdumot(a, g);
+    const Texte l = lecturesdumot(a, j);
     for (std::size_t q = 0; q + 1 < l.size(); q += 2) {
         const int cl = static_cast<unsigned char>(l[q]);
-        const int co = static_cast<unsigned char>(l[q + 1]);
-        if ((cl == classe::nom || (estverbe(cl) && estgenrenombre(co))) && estgenrenombre(co) &&
-            attributaccorde(code, co))
+        int co = static_cast<unsigned char>(l[q + 1]);
+        if (estgenrenombreadjectif(co))
+            co -= code::decalageadjectif;
+        if ((nominal(cl) || estadjectival(cl) || estverbe(cl)) && estgenrenombre(co) && attributaccorde(code, co))
             return true;
     }
     return false;
@@ -992,30 +994,23 @@ int examinerparticipeadjectif(Analyse& a)
         int g = j - 1;
         while (g >= 1 && estadjectival(K(a, g)))
             --g;
-        if (g >= 2 && !nominal(K(a, g)) &&
-            (K(a, g - 1) == classe::determinant || estadjectival(K(a, g - 1)) || nominal(K(a, g - 1))) &&
-            lecturenominaleaccordee(a, g, code))
-            return accepter(a);
-        if (g < 1 || !nominal(K(a, g)))
+        if (g < 1)
             break;
-        if (attributaccorde(code, codeW(g)))
+        // "La petite plaque d'or enfilé" "e": a word after a determiner or
+        // an adjective (or "petite" read as the noun) that was taken for a
+        // verb may still be the noun the adjective qualifies.
+        const bool nom = nominal(K(a, g));
+        if (!nom && !(g >= 2 && (K(a, g - 1) == classe::determinant || estadjectival(K(a, g - 1)) ||
+                                 nominal(K(a, g - 1)))))
+            break;
+        if ((nom && attributaccorde(code, codeW(g))) || unelectureaccorde(a, g, code))
             return accepter(a);
+        if (!nom)
+            break;
         w = g;
     }
-    // The word it goes with is written the same in another gender or
-    // number ("las et dÃ©couragÃ©s", "des souris grises"): any of its
-    // readings may be the one meant.
-    if (W >= 1) {
-        const Texte l = lecturesdumot(a, W);
-        for (std::size_t q = 0; q + 1 < l.size(); q += 2) {
-            const int cl = static_cast<unsigned char>(l[q]);
-            int co = static_cast<unsigned char>(l[q + 1]);
-            if (estgenrenombreadjectif(co))
-                co -= code::decalageadjectif;
-            if ((nominal(cl) || estadjectival(cl)) && estgenrenombre(co) && attributaccorde(code, co))
-                return accepter(a);
-        }
-    }
+    if (W >= 1 && unelectureaccorde(a, W, code))
+        return accepter(a);
     return rejeter(a, regle::accordadjectif);
 }
 
