@@ -799,6 +799,18 @@ bool attributaccorde(int code, int S)
     }
 }
 
+namespace {
+// The gender and number of the first noun reading of word j, 0 when none.
+int lecturenom(Analyse& a, int j)
+{
+    const Texte& l = a.lecturesessai(j);
+    for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+        if (static_cast<unsigned char>(l[q]) == classe::nom && estgenrenombre(static_cast<unsigned char>(l[q + 1])))
+            return static_cast<unsigned char>(l[q + 1]);
+    return 0;
+}
+} // namespace
+
 int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
 {
     const int i = a.motcourant;
@@ -808,6 +820,12 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
         S = sujet;
     } else if (i == 1 && C(a, 2) == code::que) {
         S = code::ms;
+    } else if (i >= 2 && (a.motmin(i - 1) == "si" || a.motmin(i - 1) == "quand" || a.motmin(i - 1) == "lorsque" ||
+                          a.motmin(i - 1) == "quoique")) {
+        // "Si né" "cessaire, les enfants resteront", "Lorsque VRAI, les
+        // menus sont cachés": a clause without its verb says nothing of
+        // the subject after it.
+        return accepter(a);
     } else if (commence(a.motmin(i), "vu") || commence(a.motmin(i), "ex") || commence(a.motmin(i), "ci")) {
         regle = regle::vuexcepte;
         S = code::ms;
@@ -825,14 +843,18 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
                 trouve = true;
                 break;
             }
+            // "Situé" "e dans le quartier, cette place avait perdu": a word
+            // still undecided after a determiner is its noun, no verb.
+            if (k == classe::indecise && K(a, j - 1) == classe::determinant && lecturenom(a, j))
+                continue;
             if (k > classe::pronom && (c <= code::conjuguefin || c > code::nombre || estimperatif(c))) {
                 if (dernierouvrant) {
                     for (int g = dernierouvrant + 1; g < j; ++g) {
                         const int kg = K(a, g);
                         if (kg == classe::determinant || estadjectival(kg))
                             continue;
-                        if (nominal(kg)) {
-                            S = C(a, g);
+                        if (nominal(kg) || (kg == classe::indecise && lecturenom(a, g))) {
+                            S = nominal(kg) ? C(a, g) : lecturenom(a, g);
                             trouve = true;
                         }
                         break;
