@@ -300,14 +300,19 @@ void aoua(Analyse& a)
         return;
     }
     int v = 0;
-    // "Quel âge a ton frère ?": a question opened by "quel" and its noun
-    // puts the subject after the verb.
+    // "Quel âge a ton frère ?", "Et quel âge a madame Savilia ? demandai-je":
+    // a question opened by "quel" and its noun puts the subject after the
+    // verb.
     {
         int q = avant;
         while (q >= 1 && estadjectival(C(a, q)))
             --q;
-        if (q == 2 && entre(C(a, q), classe::nom, classe::noncomptable) && commence(W(a, 1), "quel") &&
-            signeapres(a, a.nombremots) == '?' &&
+        const int debut = (W(a, 1) == "et" || W(a, 1) == "mais") ? 2 : 1;
+        bool question = false;
+        for (int k = m; k <= a.nombremots && !question; ++k)
+            question = signeapres(a, k) == '?';
+        if (q == debut + 1 && entre(C(a, q), classe::nom, classe::noncomptable) && commence(W(a, debut), "quel") &&
+            question &&
             !alecture(a, m + 1, classe::verbe, classe::etre, code::infinitif, code::infinitif) &&
             !alecture(a, m + 1, classe::verbe, classe::etre, code::infinitifer, code::infinitifer)) {
             if (code == code::aaccent)

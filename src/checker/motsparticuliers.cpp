@@ -701,7 +701,11 @@ void relatif(Analyse& a)
             laisser(a);
         return;
     }
-    if (!(entre(C(a, k), classe::nom, classe::pronomnominal) || C(a, k) == classe::pronom)) {
+    // "Vous rappelez-vous que", "trouverons-nous aussi que": a pronoun
+    // joined to its verb by a hyphen is that verb's subject, and "que"
+    // opens a clause with no antecedent.
+    if (!(entre(C(a, k), classe::nom, classe::pronomnominal) || C(a, k) == classe::pronom) ||
+        (C(a, k) == classe::pronom && k >= 2 && K(a, k - 1) == code::traitdunion)) {
         laisser(a);
         return;
     }
