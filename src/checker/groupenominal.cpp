@@ -617,6 +617,17 @@ int determinantsuite(Analyse& a)
     const int cn = C(a, n);
     if (ecritcommeunnom(a, n))
         return accepter(a);
+    // "Nous lui en ferons une demain", "j'en ai vu un hier": after a verb
+    // that "en" goes with, "un", "une" stand for the thing and determine
+    // no noun of the other gender.
+    if (n > i && (a.motmin(i) == "un" || a.motmin(i) == "une") && i >= 3 && K(a, i - 1) >= classe::verbe &&
+        estconjugue(C(a, i - 1))) {
+        int g = i - 2;
+        while (g >= 1 && (K(a, g) >= classe::verbe || a.motmin(g) == "pas" || C(a, g) == code::ne))
+            --g;
+        if (g >= 1 && a.motmin(g) == "en")
+            return accepter(a);
+    }
     if ((code == code::detmp || code == code::detms) && (cn == code::fs || cn == code::fp))
         return signaler(a, regle::determinantmasculin);
     if ((code == code::detfp || code == code::detfs) && (cn == code::ms || cn == code::mp))
