@@ -233,7 +233,16 @@ bool apresverbe(Analyse& a, int avant, bool virgule, int nC)
         return false;
     const int d = K(a, avant);
     const bool participe = estparticipe(d) && C(a, avant - 1) == classe::etre;
-    if (!participe && !(estformefinie(d) && !alecturenominale(a, avant)))
+    // "Je vais manger a la cantine": an infinitive that a verb, a
+    // preposition or an object pronoun governs is no subject of "a" (one
+    // opening the sentence may be: "Partir a été dur").
+    const bool infinitifregi = (estinfinitif(d) ||
+                                alecture(a, avant, classe::verbe, classe::etre, code::infinitif, code::infinitif) ||
+                                alecture(a, avant, classe::verbe, classe::etre, code::infinitifer, code::infinitifer)) &&
+                               avant >= 2 &&
+                               (C(a, avant - 1) >= classe::verbe || C(a, avant - 1) == classe::preposition ||
+                                C(a, avant - 1) == classe::pronom);
+    if (!participe && !infinitifregi && !(estformefinie(d) && !alecturenominale(a, avant)))
         return false;
     for (int k = 1; k < avant; ++k) {
         const Texte w = W(a, k);
