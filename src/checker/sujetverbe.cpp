@@ -1709,6 +1709,36 @@ int infinitifverbe(Analyse& a, int i)
 
 // ---- The verb block ---------------------------------------------------------------
 
+namespace {
+// "Il a mange sa soupe", "Elle est partit": right after a conjugated
+// "avoir" or "être" (past "ne", "pas" and adverbs), a word that the
+// dictionary knows only as a conjugated form stands where the participle
+// goes.
+bool formefinieapresauxiliaire(Analyse& a, int i)
+{
+    int j = i - 1;
+    while (j >= 1 && ((K(a, j) == classe::invariable && C(a, j) == code::invariable && !estpreposition(a.motmin(j))) ||
+                      C(a, j) == code::ne || a.motmin(j) == "pas"))
+        --j;
+    if (j < 1 || !((K(a, j) == classe::etre && C(a, j) >= code::etreje && C(a, j) <= code::etreils) ||
+                   (K(a, j) == classe::verbe && C(a, j) >= code::avoirje && C(a, j) <= code::avoirils)))
+        return false;
+    // "il y a", "qu'y a-t-il": "y" before "avoir" makes no compound tense;
+    // nor does "soit" that joins two words ("soit inhérente, soit existe").
+    if ((j >= 2 && a.motmin(j - 1) == "y") || a.motmin(j) == "soit")
+        return false;
+    const Texte l = lecturesdumot(a, i);
+    if (l.empty())
+        return false;
+    for (std::size_t q = 0; q + 1 < l.size(); q += 2) {
+        const int cl = static_cast<unsigned char>(l[q]), co = static_cast<unsigned char>(l[q + 1]);
+        if (!estverbe(cl) || !estconjugue(co))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 int examinerverbe(Analyse& a)
 {
     const int i = a.motcourant;
@@ -1790,6 +1820,8 @@ int examinerverbe(Analyse& a)
         a.numeroregle = regle::participeinfinitif;
         return infinitifverbe(a, i);
     }
+    if (estconjugue(code) && formefinieapresauxiliaire(a, i))
+        return rejeter(a, regle::participeinfinitif);
     if (!estimperatif(code)) {
         if (code >= code::participedebut)
             return examinerparticipe(a);
