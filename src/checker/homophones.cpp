@@ -335,7 +335,13 @@ void aoua(Analyse& a)
     // "mais", before a past participle, the verb.
     const bool verbecoordonne = (pc == code::et || pc == code::ou || pc == code::mais) &&
                                 C(a, m + 1) >= classe::verbe && estparticipe(nc);
-    if (verbecoordonne || wp == "y" || wp == "en" || pc == code::ne || (pronomsujetsingulier(pc) && wp != "ce") || pc == code::elidey
+    // "La maîtresse nous a dit", "Papa lui a donné": after an object
+    // pronoun, before a word that may be a participle, the verb.
+    const bool apresobjet = pC == classe::pronom &&
+                            (pc == code::nous || pc == code::vous || pc == code::lui || pc == code::me ||
+                             pc == code::te || wp == "leur") &&
+                            alecture(a, m + 1, classe::verbe, classe::etre, code::participedebut, code::participefin);
+    if (verbecoordonne || apresobjet || wp == "y" || wp == "en" || pc == code::ne || (pronomsujetsingulier(pc) && wp != "ce") || pc == code::elidey
         || ws == "tu" || nc == code::traitdunion || estpronomtrait(nc) || entre(nc, code::avecetre, code::participefin)
         || (avoirnom(ws) && !alecture(a, m + 2, classe::verbe, classe::etre, code::infinitif, code::infinitif) &&
             !alecture(a, m + 2, classe::verbe, classe::etre, code::infinitifer, code::infinitifer))) {
