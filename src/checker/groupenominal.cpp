@@ -902,6 +902,10 @@ int examinerparticipeadjectif(Analyse& a)
                  (K(a, j - 1) == classe::invariable && estpreposition(a.motmin(j - 1)))))
                 return accepter(a);
             if (k == classe::etre) {
+                // "Les enfants était contents": the verb already marked
+                // tells the fault; its attribute agrees with the subject.
+                if (marque(a, j))
+                    return accepter(a);
                 attendu = sujetaccord(a) ? sujetaccord(a) : code::ms;
                 break;
             }
