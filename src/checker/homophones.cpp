@@ -664,7 +664,10 @@ void seelide(Analyse& a)
         || entre(nc, code::imperatifpluriel, code::infinitif) || pc == code::ne
         || (((pC == classe::pronom && entre(pc, code::il, code::ils))
              || entre(pC, classe::invariable, classe::adjectif))
-            && estparticipe(nc))) {
+            && estparticipe(nc))
+        // "Ils sont partis se promené": after a verb, "se" and a participle
+        // that sounds like the infinitive; the fault is the participle.
+        || (pC >= classe::verbe && estparticipeconfondable(nc))) {
         resoudre(a, classe::pronom, code::se);
         return;
     }

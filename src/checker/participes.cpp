@@ -607,7 +607,12 @@ int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
         // 5.17 -> 5.29; no pupil's error more.)
         const bool apresinfinitif = (codeW == code::infinitifer || codeW == code::infinitif ||
                                      codeW == code::participepresent) && forme(c) == 0;
-        if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || apresinfinitif
+        // "Ils sont partis se promené", "il va se lavé": a verb, then
+        // "se" with no auxiliary, then the form that sounds like the
+        // infinitive.
+        const bool reflechiapresverbe = kW == classe::pronom && C(a, W) == code::se && W >= 2 &&
+                                        estverbe(K(a, W - 1));
+        if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || apresinfinitif || reflechiapresverbe
             || (kW < classe::invariable && codeW != code::qui && a.motmin(W) != "qui" &&
                 a.motmin(W) != "moins" && a.motmin(W) != "plus")) // "plus ou moins fatigués"
             return rejeter(a, regle::infinitifapresverbe);
