@@ -1073,7 +1073,7 @@ void chercherverbe(Analyse& a)
             int d = a.codemot(i);
             bool verbe = estconjugue(d) || d == code::a || d == code::ont || d == code::sont ||
                          (d >= code::elideai && d <= code::cest && d != code::non && d != code::ces);
-            // "que les pipes brûlaient": a word right after an article is
+            // "que les pipes brÃ»laient": a word right after an article is
             // its noun, unless a subject or "ne" stands before that word
             // ("que je les porte").
             if (verbe && i >= 2 && (a.classemot(i - 1) == classe::determinant || estobjet(a.codemot(i - 1))) &&

@@ -141,7 +141,7 @@ private:
     // "pour les manger", "sans la voir": a word that is an infinitive and
     // whose noun reading does not agree with "le", "la", "les" before it
     // (word k, object pronoun code `objet`) is the verb, and that word its
-    // object pronoun ("pour le dîner" keeps the noun). Settles word k.
+    // object pronoun ("pour le dÃ®ner" keeps the noun). Settles word k.
     bool objetdevantinfinitif(int k, int objet)
     {
         if (!lectureinfinitive() || nomaccordeaudeterminant(objet + code::decalageobjet))
@@ -1288,7 +1288,7 @@ void Departage::motsansverbe()
                 classeapres == classe::nompropre || classeapres == classe::pronomnominal ||
                 classeapres == classe::pronom ||
                 // "deux avant de partir": before "de" and an infinitive,
-                // unless a preposition comes first ("à moins d'être").
+                // unless a preposition comes first ("Ã  moins d'Ãªtre").
                 (codeapres == code::de && classeavant != classe::preposition && i_ + 2 < taillemots &&
                  lectureinfinitive(i_ + 2)))
                 return reglerclasse(classe::preposition);

@@ -100,13 +100,13 @@ unsigned char signeapres(Analyse& a, int i)
 bool questionindirecte(Analyse& a, int si)
 {
     int j = si - 1;
-    while (j >= 1 && (a.motmin(j) == "pas" || a.motmin(j) == "bien" || a.motmin(j) == "plus" || a.motmin(j) == "même"))
+    while (j >= 1 && (a.motmin(j) == "pas" || a.motmin(j) == "bien" || a.motmin(j) == "plus" || a.motmin(j) == "m\xEAme"))
         --j;
     if (j < 1 || !estverbe(a.classemot(j)))
         return false;
     const Texte m = a.motmin(j);
-    for (const char* debut : {"demand", "ignor", "regard", "cherch", "vérifi", "devin", "sav", "sai", "sach",
-                              "voi", "voy", "verr", "examin", "essai", "essay", "é" "cout", "hésit"})
+    for (const char* debut : {"demand", "ignor", "regard", "cherch", "v\xE9rifi", "devin", "sav", "sai", "sach",
+                              "voi", "voy", "verr", "examin", "essai", "essay", "\xE9" "cout", "h\xE9sit"})
         if (m.compare(0, std::strlen(debut), debut) == 0)
             return true;
     return false;

@@ -376,8 +376,8 @@ int nomsuite(Analyse& a)
                     const int kav = K(a, j - 1);
                     const int cadj = C(a, adjectifvu);
                     // After a verb, "de" and a singular adjective are a
-                    // preposition and its group: "levées de bonne heure",
-                    // "rire de bon cœur".
+                    // preposition and its group: "levÃ©es de bonne heure",
+                    // "rire de bon cÅ“ur".
                     if ((kav > classe::pronom || kav == classe::aucune) &&
                         (cadj == code::adjms || cadj == code::adjfs || cadj == code::ms || cadj == code::fs))
                         break;
@@ -613,7 +613,7 @@ int determinantsuite(Analyse& a)
             choisirlecture(a, n, fem);
     }
     // Gender. A noun written with a capital (not all in capitals) is a name
-    // whose gender the lexicon does not give: "la Suède", "le Havre".
+    // whose gender the lexicon does not give: "la SuÃ¨de", "le Havre".
     const int cn = C(a, n);
     if (ecritcommeunnom(a, n))
         return accepter(a);
@@ -649,7 +649,7 @@ int determinantsuite(Analyse& a)
 
 namespace {
 // The word j may be written the same in another gender or number ("las et
-// découragés", "des souris grises", "des bas de laine bleus"), or have
+// dÃ©couragÃ©s", "des souris grises", "des bas de laine bleus"), or have
 // been taken for a verb: true when one of its noun or adjective readings
 // agrees with `code`.
 bool unelectureaccorde(Analyse& a, int j, int code)
@@ -680,7 +680,7 @@ int examinerparticipeadjectif(Analyse& a)
         return accepter(a);
     const int ks = K(a, i + 1);
     const int cs = C(a, i + 1);
-    // "la rue Saint-Roch", "le Grand Condé": a word with a capital inside
+    // "la rue Saint-Roch", "le Grand CondÃ©": a word with a capital inside
     // the sentence before another one is part of a name.
     if (i > 1 && i < a.nombremots && commenceparcapitale(a, i) && commenceparcapitale(a, i + 1))
         return accepter(a);
@@ -688,14 +688,14 @@ int examinerparticipeadjectif(Analyse& a)
     if (m == "neufs" && ks >= classe::nom && ks <= classe::adjectif)
         return signaler(a, regle::neuf);
     a.numeroregle = regle::accordadjectif;
-    // "Impossible de résoudre les dépendances", "Inutile d'insister": an
+    // "Impossible de rÃ©soudre les dÃ©pendances", "Inutile d'insister": an
     // adjective opening the sentence before "de" and an infinitive says "it
     // is ...", with no noun to agree with.
     if (i == 1 && (a.motmin(2) == "de" || a.motmin(2) == "d'") && a.nombremots >= 3 &&
         K(a, 3) >= classe::verbe && (C(a, 3) == code::infinitif || C(a, 3) == code::infinitifer))
         return accepter(a);
     // After "ayant" or "avoir" the participle of a compound form agrees
-    // with no noun here ("ayant considéré quelle douleur").
+    // with no noun here ("ayant considÃ©rÃ© quelle douleur").
     if (a.motmin(i - 1) == "ayant" || a.motmin(i - 1) == "avoir")
         return accepter(a);
     // "une large avenue": after a determiner and a word that may be an
@@ -829,9 +829,9 @@ int examinerparticipeadjectif(Analyse& a)
     }
     if (chercherdepuis) {
         for (int j = depart - 1; j >= 1; --j) {
-            // An adverbial phrase ("un peu", "à peine") or a complement of
+            // An adverbial phrase ("un peu", "Ã  peine") or a complement of
             // time after a verb that the word does not agree with ("il
-            // resta quelques heures comme hébété"; "l'an dernier" agrees)
+            // resta quelques heures comme hÃ©bÃ©tÃ©"; "l'an dernier" agrees)
             // holds no noun it qualifies.
             if (int d = debutlocutionadverbiale(a, j)) {
                 j = d;
@@ -850,12 +850,12 @@ int examinerparticipeadjectif(Analyse& a)
                 return accepter(a);
             if (k == classe::invariable && c != code::et)
                 continue;
-            // "Les pompiers sont arrivés très vite": past the participle of a
+            // "Les pompiers sont arrivÃ©s trÃ¨s vite": past the participle of a
             // verb that links no attribute the word says how, not what.
             if (k >= classe::verbe && participe(c) && j == i - 1 - (K(a, i - 1) == classe::invariable ? 1 : 0)) {
                 const Texte& mv = a.motmin(j);
                 if (!(commence(mv, "rest") || commence(mv, "devenu") || commence(mv, "demeur") ||
-                      commence(mv, "paru") || commence(mv, "sembl") || commence(mv, "né")))
+                      commence(mv, "paru") || commence(mv, "sembl") || commence(mv, "n\xE9")))
                     return accepter(a);
             }
             if (estadjectival(k) || (k >= classe::verbe && participe(c)))
@@ -894,15 +894,15 @@ int examinerparticipeadjectif(Analyse& a)
                 attendu = c;
                 break;
             }
-            // "tout ce qu'on leur demande, c'est d'être disponibles", "elles
-            // commencent à être connues": after a preposition, the subject of
-            // the infinitive "être" is not always the sentence's.
-            if (k == classe::etre && a.motmin(j) == "être" &&
+            // "tout ce qu'on leur demande, c'est d'Ãªtre disponibles", "elles
+            // commencent Ã  Ãªtre connues": after a preposition, the subject of
+            // the infinitive "Ãªtre" is not always the sentence's.
+            if (k == classe::etre && a.motmin(j) == "\xEAtre" &&
                 (K(a, j - 1) == classe::preposition || C(a, j - 1) == code::de ||
                  (K(a, j - 1) == classe::invariable && estpreposition(a.motmin(j - 1)))))
                 return accepter(a);
             if (k == classe::etre) {
-                // "Les enfants était contents": the verb already marked
+                // "Les enfants Ã©tait contents": the verb already marked
                 // tells the fault; its attribute agrees with the subject.
                 if (marque(a, j))
                     return accepter(a);
@@ -1011,7 +1011,7 @@ int examinerparticipeadjectif(Analyse& a)
             --g;
         if (g < 1)
             break;
-        // "La petite plaque d'or enfilé" "e": a word after a determiner or
+        // "La petite plaque d'or enfilÃ©e": a word after a determiner or
         // an adjective (or "petite" read as the noun) that was taken for a
         // verb may still be the noun the adjective qualifies.
         const bool nom = nominal(K(a, g));

@@ -146,19 +146,19 @@ bool objetapres(Analyse& a, int i)
     if (estadjectival(k))
         return false;
     // "s'est ouverte toute seule": "tout" before an adjective is the adverb
-    // ("elle s'est lavé toute la figure" has its object).
+    // ("elle s'est lavÃ© toute la figure" has its object).
     if (commence(m, "tout") && j + 1 <= a.nombremots) {
         const Texte l = lecturesdumot(a, j + 1);
         for (std::size_t q = 0; q + 1 < l.size(); q += 2)
             if (estadjectival(static_cast<unsigned char>(l[q])))
                 return false;
     }
-    // "elles se sont endormies tout de suite", "à peine": an adverbial
+    // "elles se sont endormies tout de suite", "Ã  peine": an adverbial
     // phrase is no object.
     for (int fin = j + 1; fin <= a.nombremots && fin <= j + 4; ++fin)
         if (debutlocutionadverbiale(a, fin) == j)
             return false;
-    // "Nous nous sommes promenés le long de la rivière": a preposition in
+    // "Nous nous sommes promenÃ©s le long de la riviÃ¨re": a preposition in
     // several words.
     if (m == "le" && a.motmin(j + 1) == "long" &&
         (a.motmin(j + 2) == "de" || a.motmin(j + 2) == "d'" || a.motmin(j + 2) == "du" || a.motmin(j + 2) == "des"))
@@ -258,7 +258,7 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
         if (invariablesaccord(c))
             return accordparticipe(a, i, code::ms, regle);
         bool parlesujet = false;
-        // "la vie qu'il s'est faite", "les règles qu'elle s'est fixées":
+        // "la vie qu'il s'est faite", "les rÃ¨gles qu'elle s'est fixÃ©es":
         // "que" placed before is the object the participle agrees with.
         if (a.antecedentque >= code::ms && (estgroupe(c, code::pronominal) || estgroupe(c, code::pronominalnet))) {
             int que = 0;
@@ -419,7 +419,7 @@ int apresavoir(Analyse& a, int i, int aux)
             // The subject pronoun may also follow the auxiliary ("as-tu"),
             // or a name the participle ("Quelle robe a choisie Marie ?").
             // Without one, the group placed first is the subject: "Quelle
-            // heure a sonné ?", "Quelle voiture a gagné la course ?".
+            // heure a sonnÃ© ?", "Quelle voiture a gagnÃ© la course ?".
             bool sujet = n + 1 < aux || C(a, aux + 1) == code::traitdunion || estpronomtrait(C(a, aux + 1)) ||
                          (i < a.nombremots && K(a, i + 1) == classe::nompropre);
             if (sujetseul && sujet && estgenrenombre(C(a, n)))
@@ -466,7 +466,7 @@ int apresavoir(Analyse& a, int i, int aux)
         if (r == code::objetl && forme(C(a, i)) <= 1)
             return accordparticipe(a, i, code::sg, regle);
         // So does "les" for a plural participle ("ces choses, je les ai
-        // regrettées": the noun found around is often another one).
+        // regrettÃ©es": the noun found around is often another one).
         if (r == code::objetles && forme(C(a, i)) >= 2)
             return accordparticipe(a, i, code::pl, regle);
         if (r == code::te || r == code::objetl || r == code::objetles)
@@ -521,7 +521,7 @@ int sansauxiliaire(Analyse& a, int i)
                 }
             if (estadjectival(kav))
                 return adjectif(a, i);
-            // "Il a voulu partir trop tôt, et déclaré qu'il avait faim": after
+            // "Il a voulu partir trop tÃ´t, et dÃ©clarÃ© qu'il avait faim": after
             // "et", "ou", "mais", a participle shares the auxiliary of a
             // participle before them.
             if (cj != code::ouvreproposition)
@@ -607,14 +607,14 @@ int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
         // 5.17 -> 5.29; no pupil's error more.)
         const bool apresinfinitif = (codeW == code::infinitifer || codeW == code::infinitif ||
                                      codeW == code::participepresent) && forme(c) == 0;
-        // "Ils sont partis se promené", "il va se lavé": a verb, then
+        // "Ils sont partis se promenÃ©", "il va se lavÃ©": a verb, then
         // "se" with no auxiliary, then the form that sounds like the
         // infinitive.
         const bool reflechiapresverbe = kW == classe::pronom && C(a, W) == code::se && W >= 2 &&
                                         estverbe(K(a, W - 1));
         if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || apresinfinitif || reflechiapresverbe
             || (kW < classe::invariable && codeW != code::qui && a.motmin(W) != "qui" &&
-                a.motmin(W) != "moins" && a.motmin(W) != "plus")) // "plus ou moins fatigués"
+                a.motmin(W) != "moins" && a.motmin(W) != "plus")) // "plus ou moins fatiguÃ©s"
             return rejeter(a, regle::infinitifapresverbe);
     }
     return adjectif(a, i);
@@ -731,12 +731,12 @@ int examinerparticipe(Analyse& a)
     for (int j = i - 1;; --j) {
         if (j < 1)
             return sansauxiliaire(a, i);
-        // "Huit jours étaient à peine écoulés": an adverbial phrase.
+        // "Huit jours Ã©taient Ã  peine Ã©coulÃ©s": an adverbial phrase.
         if (const int d = debutlocutionadverbiale(a, j)) {
             j = d;
             continue;
         }
-        // "J'ai si peu travaillé": "si" before an adverb says how much.
+        // "J'ai si peu travaillÃ©": "si" before an adverb says how much.
         if (a.motmin(j) == "si" && j + 1 < i &&
             (K(a, j + 1) == classe::invariable || K(a, j + 1) == classe::quantite))
             continue;
@@ -827,8 +827,8 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
         S = code::ms;
     } else if (i >= 2 && (a.motmin(i - 1) == "si" || a.motmin(i - 1) == "quand" || a.motmin(i - 1) == "lorsque" ||
                           a.motmin(i - 1) == "quoique")) {
-        // "Si né" "cessaire, les enfants resteront", "Lorsque VRAI, les
-        // menus sont cachés": a clause without its verb says nothing of
+        // "Si nÃ©cessaire, les enfants resteront", "Lorsque VRAI, les
+        // menus sont cachÃ©s": a clause without its verb says nothing of
         // the subject after it.
         return accepter(a);
     } else if (commence(a.motmin(i), "vu") || commence(a.motmin(i), "ex") || commence(a.motmin(i), "ci")) {
@@ -848,7 +848,7 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
                 trouve = true;
                 break;
             }
-            // "Situé" "e dans le quartier, cette place avait perdu": a word
+            // "SituÃ©e dans le quartier, cette place avait perdu": a word
             // still undecided after a determiner is its noun, no verb.
             if (k == classe::indecise && K(a, j - 1) == classe::determinant && lecturenom(a, j))
                 continue;

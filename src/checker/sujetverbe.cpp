@@ -420,7 +420,7 @@ int nomouadjectif(Analyse& a, int i);
 int prendrelecture(Analyse& a, int i, int cl, int co);
 
 // A form of the first or second person with no "je" or "tu" before it is
-// seldom a verb when the word is also a noun: "le fichier requis", "à
+// seldom a verb when the word is also a noun: "le fichier requis", "Ã 
 // partir de paquets sources", "deux ou plus virgules". The noun reading is
 // taken unless a subject stands before the word: a subject pronoun ("il
 // joues"), or a noun group that is neither the complement of a preposition
@@ -514,8 +514,8 @@ int echec(Analyse& a, int i, int p)
             return accepterverbe(a, p, 0);
         // A verb of the third person that opens the sentence, with no
         // subject after it either: a sentence without a subject, as notes,
-        // help texts and captions write them ("Définit des variables
-        // locales.", "Peut être utilisé pour des essais.", "N'a pas pu créer
+        // help texts and captions write them ("DÃ©finit des variables
+        // locales.", "Peut Ãªtre utilisÃ© pour des essais.", "N'a pas pu crÃ©er
         // le fichier."). No subject, no agreement to check. Before a hyphen
         // the verb is an order ("Va-y") and the imperative's rules hold.
         if (j < 1 && (p == 3 || p == 6) && C(a, i + 1) != code::traitdunion)
@@ -568,12 +568,12 @@ bool pronomdejadit(Analyse& a, int i, int p)
 }
 
 // A word from `debut` to before `fin` opens a clause of its own ("que",
-// "qui", "dont", "où", "quand", "lorsque", "si").
+// "qui", "dont", "oÃ¹", "quand", "lorsque", "si").
 bool autrepropositionapres(Analyse& a, int debut, int fin)
 {
     for (int g = std::max(debut, 1); g < fin; ++g) {
         const Texte& m = a.motmin(g);
-        if (m == "que" || m == "qu'" || m == "qui" || m == "dont" || m == "où" || m == "quand" ||
+        if (m == "que" || m == "qu'" || m == "qui" || m == "dont" || m == "o\xF9" || m == "quand" ||
             m == "lorsque" || m == "lorsqu'" || m == "puisque" || m == "puisqu'" || m == "si" || m == "s'")
             return true;
     }
@@ -615,7 +615,7 @@ bool apresincise(Analyse& a, int i)
     return x == 0x97 || x == 0x96 || x == ')';
 }
 
-// Word j follows a preposition ("avec eux", "derrière lui").
+// Word j follows a preposition ("avec eux", "derriÃ¨re lui").
 bool apresposition(Analyse& a, int j)
 {
     return j >= 2 && (K(a, j - 1) == classe::preposition ||
@@ -667,7 +667,7 @@ Trouve chercheradroite(Analyse& a, int i, int p)
                     --av;
                 // An object pronoun before the verb is no subject ("s'Ã©cria
                 // le professeur", "Au loin s'Ã©tendaient les routes").
-                // Nor is a pronoun after a preposition ("Derrière eux venait
+                // Nor is a pronoun after a preposition ("DerriÃ¨re eux venait
                 // la grosse Jeannette").
                 if (K(a, av) == classe::pronom && av >= 1 && !apresposition(a, av) &&
                     (!pronomobjet(a, av) || C(a, av) == code::nous || C(a, av) == code::vous))
@@ -776,7 +776,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
     bool passe = false;
     bool& incertain = a.etatverbe.sujetincertain;
     for (int j = i - 1; j >= 1; --j) {
-        // "Ces deux êtres rencontrés le même jour devaient": a complement
+        // "Ces deux Ãªtres rencontrÃ©s le mÃªme jour devaient": a complement
         // of time is no subject.
         if (const int d = debutcomplementdetemps(a, j)) {
             j = d;
@@ -847,7 +847,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             }
             if (absent == 1)
                 code = c;
-            // A noun of quantity with its complement ("la moitié des pommes",
+            // A noun of quantity with its complement ("la moitiÃ© des pommes",
             // "une foule de curieux") lets the verb agree with either.
             if (absent == 0 && tete2 < j && nomcollectif(a.motmin(tete2)) && sujetaccorde(p, codenom(c))) {
                 a.sujettrouve = codenom(c);
@@ -1158,7 +1158,7 @@ int recherche(Analyse& a, bool sansjoints)
 
     // A verb of the persons of "je", "tu", "nous", "vous" after "et",
     // "mais", "ou", a comma or "qui", with no pronoun of its own, shares the
-    // one said before in the sentence ("Je montai l'échelle, et fis
+    // one said before in the sentence ("Je montai l'Ã©chelle, et fis
     // quelques pas", "vous qui disiez").
     if (p != 3 && p != 6 && pronomdejadit(a, i, p))
         return accepterverbe(a, p, 0);
@@ -1182,7 +1182,7 @@ int recherche(Analyse& a, bool sansjoints)
         }
         if (infinitif(c))
             continue;
-        // "Derrière eux venait la grosse Jeannette", "Avec lui venaient ses
+        // "DerriÃ¨re eux venait la grosse Jeannette", "Avec lui venaient ses
         // fils": a pronoun after a preposition is its complement, and the
         // subject follows the verb.
         if (k == classe::pronom && j == i - 1 && apresposition(a, j)) {
@@ -1227,9 +1227,9 @@ int recherche(Analyse& a, bool sansjoints)
 
     // The verb that follows a "que" clause has the antecedent of "que" for
     // subject, or the noun whose complement the antecedent is ("La maison
-    // de mes grands-parents, que j'aimais tant, a été vendue"); not when
-    // another clause opens before it ("trois jacinthes que mon père avait
-    // plantées, et que la mort l'a empêché de voir"): the walk left decides.
+    // de mes grands-parents, que j'aimais tant, a Ã©tÃ© vendue"); not when
+    // another clause opens before it ("trois jacinthes que mon pÃ¨re avait
+    // plantÃ©es, et que la mort l'a empÃªchÃ© de voir"): the walk left decides.
     if (i == a.verbesuivant && a.antecedentque && !autrepropositionapres(a, a.indexantecedentque + 2, i)) {
         a.sujettrouve = a.antecedentque;
         if (!sujetaccorde(p, a.antecedentque) && a.indexantecedentque >= 1) {
@@ -1546,7 +1546,7 @@ int testaccord(Analyse& a, int i, int p)
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
     // A word no dictionary knows right before the verb (past "ne" and the
     // object pronouns) is most likely its subject, a name the lexicon lacks
-    // ("les tâches que dpkg ne peut pas", "apt-mark retourne"); the noun
+    // ("les tÃ¢ches que dpkg ne peut pas", "apt-mark retourne"); the noun
     // found further left is not. Its number is left open.
     {
         int j = i - 1;
@@ -1566,7 +1566,7 @@ int testaccord(Analyse& a, int i, int p)
         return K(a, i) >= classe::verbe ? accepterverbe(a, p, a.sujettrouve) : accepter(a);
     if (a.etatverbe.sujetincertain)
         return accepterverbe(a, p, p <= 3 ? code::sg : code::pl);
-    // "Les enfants — je l'ai vu moi-même — jouaient dehors": an aside
+    // "Les enfants â€” je l'ai vu moi-mÃªme â€” jouaient dehors": an aside
     // between dashes or brackets right before the verb hides its subject.
     if (apresincise(a, i))
         return accepterverbe(a, p, 0);
@@ -1711,7 +1711,7 @@ int infinitifverbe(Analyse& a, int i)
 
 namespace {
 // "Il a mange sa soupe", "Elle est partit": right after a conjugated
-// "avoir" or "être" (past "ne", "pas" and adverbs), a word that the
+// "avoir" or "Ãªtre" (past "ne", "pas" and adverbs), a word that the
 // dictionary knows only as a conjugated form stands where the participle
 // goes.
 bool formefinieapresauxiliaire(Analyse& a, int i)
@@ -1724,7 +1724,7 @@ bool formefinieapresauxiliaire(Analyse& a, int i)
                    (K(a, j) == classe::verbe && C(a, j) >= code::avoirje && C(a, j) <= code::avoirils)))
         return false;
     // "il y a", "qu'y a-t-il": "y" before "avoir" makes no compound tense;
-    // nor does "soit" that joins two words ("soit inhérente, soit existe").
+    // nor does "soit" that joins two words ("soit inhÃ©rente, soit existe").
     if ((j >= 2 && a.motmin(j - 1) == "y") || a.motmin(j) == "soit")
         return false;
     const Texte l = lecturesdumot(a, i);
@@ -1757,7 +1757,7 @@ int examinerverbe(Analyse& a)
         const int cp = C(a, i - 1);
         if (K(a, i - 1) == classe::determinant && cp >= code::detms && cp <= code::detpl &&
             (mp == "le" || mp == "la" || mp == "l'" || mp == "les")) {
-            // (Past adverbs only: "Déjà cependant le bruit du rabot".)
+            // (Past adverbs only: "DÃ©jÃ  cependant le bruit du rabot".)
             bool adverbes = i > 2;
             for (int g = 1; g < i - 1 && adverbes; ++g)
                 adverbes = K(a, g) == classe::invariable && C(a, g) != code::ne;
@@ -1959,7 +1959,7 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
         }
         const int k = K(a, j);
         const int c = C(a, j);
-        // "Le chat ou le chien ont mangé": "ou" before a second noun group
+        // "Le chat ou le chien ont mangÃ©": "ou" before a second noun group
         // joins two subjects that take either number. (Measured: technical
         // corpus 6.31 -> 6.27 and held-out part 7.46 -> 7.38 rule marks per
         // 1,000 words, manual pages 13.16 -> 13.05; pupils' corpora keep
@@ -1986,9 +1986,9 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     // Two clauses joined by "et" (or ", et"): a conjugated verb on each
     // side. A verb before another comma, "que" or "qui" belongs to a clause
     // of its own ("Il part, le chat et le chien dorment", "que les scripts
-    // sont exécutés et que son contenu et son état sont enregistrés").
+    // sont exÃ©cutÃ©s et que son contenu et son Ã©tat sont enregistrÃ©s").
     // ", et" itself joins clauses: the verb before may stand past other
-    // commas ("grâce à son travail surtout, et notre professeur m'a dit").
+    // commas ("grÃ¢ce Ã  son travail surtout, et notre professeur m'a dit").
     const bool virguleet = et >= 2 && C(a, et - 1) == code::ouvreproposition;
     auto verbede = [&](int depart, int pas) {
         for (int g = depart + pas; g >= 1 && g <= a.nombremots; g += pas) {
@@ -2008,7 +2008,7 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
         return;
     }
     // The second subject: the first noun or pronoun after "et", in the
-    // same clause ("et si basses qu'une crue les eût submergées" joins no
+    // same clause ("et si basses qu'une crue les eÃ»t submergÃ©es" joins no
     // subject).
     int second = 0;
     for (int g = et + 1; g <= a.nombremots; ++g) {
@@ -2024,11 +2024,11 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     }
     if (!second)
         return;
-    // "Les serviteurs, et cela arrive, sont": "cela", "ceci", "ça" take
+    // "Les serviteurs, et cela arrive, sont": "cela", "ceci", "Ã§a" take
     // up a whole clause and join no noun as a second subject.
     {
         const Texte& ms = a.motmin(second);
-        if (K(a, second) == classe::pronomnominal && (ms == "cela" || ms == "ceci" || ms == "ç" "a"))
+        if (K(a, second) == classe::pronomnominal && (ms == "cela" || ms == "ceci" || ms == "\xE7" "a"))
             return;
     }
     // The first subject: the head noun of the first noun or pronoun before.
@@ -2055,7 +2055,7 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     const int gardecode = a.coderesolu;
     noyaunominal(a, ind, t, absent);
     int S = absent == 0 ? a.coderesolu : C(a, premier);
-    // "Ses pieds, ses mains et sa tête": noun groups listed with commas
+    // "Ses pieds, ses mains et sa tÃªte": noun groups listed with commas
     // before the first subject join it; one masculine makes them masculine.
     {
         int g = premier;
@@ -2134,8 +2134,8 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             const int k = K(a, jp);
             const int c = C(a, jp);
             const Texte m = a.motmin(jp);
-            // A word that opens a clause ends the group: "le système
-            // quand d'autres utilisateurs sont connectés".
+            // A word that opens a clause ends the group: "le systÃ¨me
+            // quand d'autres utilisateurs sont connectÃ©s".
             if (k == classe::aucune || c == code::mais || c == code::ouvreproposition || c == code::que ||
                 c == code::quand || c == code::qui || c == code::ouaccent)
                 break;
