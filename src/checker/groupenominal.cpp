@@ -698,6 +698,26 @@ int examinerparticipeadjectif(Analyse& a)
     // with no noun here ("ayant considéré quelle douleur").
     if (a.motmin(i - 1) == "ayant" || a.motmin(i - 1) == "avoir")
         return accepter(a);
+    // "Les lettres ayant été envoyées": after "ayant été" the participle
+    // agrees with the noun before "ayant"; after "avoir été", or with no
+    // noun there, with a subject out of sight.
+    if (i >= 3 && a.motmin(i - 1) == "\xE9t\xE9" && (a.motmin(i - 2) == "ayant" || a.motmin(i - 2) == "avoir")) {
+        int g = i - 3;
+        while (g >= 1 && estadjectival(K(a, g)))
+            --g;
+        if (a.motmin(i - 2) == "avoir" || g < 1 || !nominal(K(a, g)))
+            return accepter(a);
+        // "les mots de passe ayant été oubliés": the first noun of "noun de
+        // noun" as well.
+        for (int tour = 0; tour < 3 && g >= 1 && nominal(K(a, g)); ++tour) {
+            if (unelectureaccorde(a, g, code))
+                return accepter(a);
+            g -= 2;
+            if (g < 1 || !(C(a, g + 1) == code::de || a.motmin(g + 1) == "du" || a.motmin(g + 1) == "des"))
+                break;
+        }
+        return rejeter(a, regle::accordadjectif);
+    }
     // "une large avenue": after a determiner and a word that may be an
     // adjective, a word that is also a noun of the determiner's gender is
     // that noun.
