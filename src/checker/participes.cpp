@@ -135,6 +135,21 @@ int apresinvariables(Analyse& a, int i)
     return j;
 }
 
+// Word j has a common-noun reading and no adjective one ("mal", "peur";
+// not "belle").
+bool lecturedenom(Analyse& a, int j)
+{
+    const Texte l = lecturesdumot(a, j);
+    bool nom = false;
+    for (std::size_t q = 0; q + 1 < l.size(); q += 2) {
+        const int cl = static_cast<unsigned char>(l[q]);
+        if (estadjectival(cl))
+            return false;
+        nom |= cl == classe::nom;
+    }
+    return nom;
+}
+
 // A direct object after the participle ("elle s'est lavé les mains"); a
 // noun of time with its determiner is none ("elle s'est réveillée ce matin").
 bool objetapres(Analyse& a, int i)
@@ -272,6 +287,11 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
             if (que && conj <= 1 && participeaccorde(forme(c), a.antecedentque))
                 return accepter(a);
         }
+        // "Ma sœur s'est fait mal", "ils se sont fait peur": "fait" before a
+        // noun without its determiner has that noun for object.
+        if (commence(a.motmin(i), "fait") && i < a.nombremots && lecturedenom(a, i + 1) &&
+            !nomdetemps(a.motmin(i + 1)))
+            return accordparticipe(a, i, code::ms, regle);
         if (estgroupe(c, code::pronominal) || estgroupe(c, code::pronominalnet)) {
             regle = regle::participepronominal;
             parlesujet = true;
