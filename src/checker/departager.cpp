@@ -25,6 +25,22 @@ namespace {
 
 inline bool entre(int x, int b, int h) { return x >= b && x <= h; }
 
+// The object pronoun that a determiner stands for before a verb (code c,
+// written `mot`): "les", "tes" count as "les"; "la", "ma", "ta" as "la";
+// "mon", "ton" as "l'", which goes before any singular noun ("dès mon
+// arrivée"); another "la" code as "le". An object pronoun code is kept;
+// 0 for any other word.
+int objetdudeterminant(int c, std::string_view mot)
+{
+    if (c == code::les)
+        return code::objetles;
+    if (c == code::la)
+        return (!mot.empty() && mot.back() == 'a') ? code::objetla
+               : (mot == "mon" || mot == "ton")    ? code::objetl
+                                                   : code::objetle;
+    return estobjet(c) ? c : 0;
+}
+
 bool commencepar(std::string_view s, std::string_view debut) { return s.substr(0, debut.size()) == debut; }
 
 // The adverbs of degree, which go before an adjective or an adverb.
@@ -645,15 +661,10 @@ void Departage::articleoupronomavant()
             }
         }
     }
-    // "les" counts as the object pronoun "les", "la" as "la" (or "le" when
-    // the word before does not end in "a"); "mon", "ton" as "l'", which
-    // goes before any singular noun ("dès mon arrivée").
-    if (codeavant == code::les)
-        codeavant = code::objetles;
-    else if (codeavant == code::la)
-        codeavant = (!motavantmin.empty() && motavantmin.back() == 'a') ? code::objetla
-                    : (motavantmin == "mon" || motavantmin == "ton")    ? code::objetl
-                                                                        : code::objetle;
+    // "les", "la" and the words of their codes count as the object pronoun
+    // they stand for.
+    if (codeavant == code::les || codeavant == code::la)
+        codeavant = objetdudeterminant(codeavant, motavantmin);
     if (articleattendu && commenceparl && objetdevantinfinitif(indexavant, codeavant))
         return verbe();
     if (articleattendu && estobjet(codeavant)) {
@@ -953,9 +964,7 @@ void Departage::choisirnomouverbe()
     classedeuxavant = i_ < 3 ? -1 : classe(i_ - 2);
     const int codedeuxavant = i_ < 3 ? 0 : code(i_ - 2);
     if (caractere(motavantmin, 1) == 'l') {
-        const int objet = codeavant == code::les ? code::objetles
-                          : codeavant == code::la ? code::objetla
-                                                  : (estobjet(codeavant) ? codeavant : 0);
+        const int objet = objetdudeterminant(codeavant, motavantmin);
         if (objet && objetdevantinfinitif(i_ - 1, objet))
             return verbe();
     }

@@ -1268,24 +1268,28 @@ void tout(Analyse& a)
             return;
         }
         if (K(a, m + 2) != code::de) {
+            // Each form of "tout" before a noun or adjective of its gender
+            // and number (or of the code common to both genders) is the
+            // determiner: "tout le", "toute la", and "tous pays", "de toutes
+            // parts", "toutes sortes" in the plural.
+            struct FormeTout {
+                int mot, genrenombre, commun, determinant;
+            };
+            static constexpr FormeTout formes[] = {
+                {code::tout, code::ms, code::sg, code::detms},
+                {code::toute, code::fs, code::sg, code::detfs},
+                {code::tous, code::mp, code::pl, code::detmp},
+                {code::toutes, code::fp, code::pl, code::detfp},
+            };
+            const FormeTout* forme = nullptr;
+            for (const FormeTout& f : formes)
+                if (f.mot == code)
+                    forme = &f;
             int d = nc;
             for (int essai = 0; essai < 2; ++essai) {
-                if (code == code::tout && (d == code::adjms || d == code::adjsg || d == code::ms || d == code::sg)) {
-                    resoudre(a, classe::determinant, code::detms);
-                    return;
-                }
-                if (code == code::toute && (d == code::adjfs || d == code::adjsg || d == code::fs || d == code::sg)) {
-                    resoudre(a, classe::determinant, code::detfs);
-                    return;
-                }
-                // "tous pays", "de toutes parts", "toutes sortes": the plural
-                // determiner before its noun.
-                if (code == code::tous && (d == code::adjmp || d == code::adjpl || d == code::mp || d == code::pl)) {
-                    resoudre(a, classe::determinant, code::detmp);
-                    return;
-                }
-                if (code == code::toutes && (d == code::adjfp || d == code::adjpl || d == code::fp || d == code::pl)) {
-                    resoudre(a, classe::determinant, code::detfp);
+                const int n = estgenrenombreadjectif(d) ? d - code::decalageadjectif : d;
+                if (forme && (n == forme->genrenombre || n == forme->commun)) {
+                    resoudre(a, classe::determinant, forme->determinant);
                     return;
                 }
                 if (a.lecturesessai(m + 1).size() <= 3)

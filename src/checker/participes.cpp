@@ -137,7 +137,7 @@ int apresinvariables(Analyse& a, int i)
 
 // Word j has a common-noun reading and no adjective one ("mal", "peur";
 // not "belle").
-bool lecturedenom(Analyse& a, int j)
+bool nomsansadjectif(Analyse& a, int j)
 {
     const Texte l = lecturesdumot(a, j);
     bool nom = false;
@@ -289,7 +289,7 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
         }
         // "Ma sœur s'est fait mal", "ils se sont fait peur": "fait" before a
         // noun without its determiner has that noun for object.
-        if (commence(a.motmin(i), "fait") && i < a.nombremots && lecturedenom(a, i + 1) &&
+        if (commence(a.motmin(i), "fait") && i < a.nombremots && nomsansadjectif(a, i + 1) &&
             !nomdetemps(a.motmin(i + 1)))
             return accordparticipe(a, i, code::ms, regle);
         if (estgroupe(c, code::pronominal) || estgroupe(c, code::pronominalnet)) {
@@ -826,7 +826,7 @@ bool attributaccorde(int code, int S)
 
 namespace {
 // The gender and number of the first noun reading of word j, 0 when none.
-int lecturenom(Analyse& a, int j)
+int genrenombredunom(Analyse& a, int j)
 {
     const Texte& l = a.lecturesessai(j);
     for (std::size_t q = 0; q + 1 < l.size(); q += 2)
@@ -870,7 +870,7 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
             }
             // "Située dans le quartier, cette place avait perdu": a word
             // still undecided after a determiner is its noun, no verb.
-            if (k == classe::indecise && K(a, j - 1) == classe::determinant && lecturenom(a, j))
+            if (k == classe::indecise && K(a, j - 1) == classe::determinant && genrenombredunom(a, j))
                 continue;
             if (k > classe::pronom && (c <= code::conjuguefin || c > code::nombre || estimperatif(c))) {
                 if (dernierouvrant) {
@@ -878,8 +878,8 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
                         const int kg = K(a, g);
                         if (kg == classe::determinant || estadjectival(kg))
                             continue;
-                        if (nominal(kg) || (kg == classe::indecise && lecturenom(a, g))) {
-                            S = nominal(kg) ? C(a, g) : lecturenom(a, g);
+                        if (nominal(kg) || (kg == classe::indecise && genrenombredunom(a, g))) {
+                            S = nominal(kg) ? C(a, g) : genrenombredunom(a, g);
                             trouve = true;
                         }
                         break;
