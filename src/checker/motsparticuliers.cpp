@@ -716,12 +716,16 @@ void relatif(Analyse& a)
                                alecture(a, k, classe::nom, classe::pronomnominal, code::sg, code::sg);
         const bool pluriel = alecture(a, k, classe::nom, classe::pronomnominal, code::mp, code::fp) ||
                              alecture(a, k, classe::nom, classe::pronomnominal, code::pl, code::pl);
-        if (singulier && pluriel) {
+        // "le chat et le chien qui jouent", "quelques marches, et un
+        // grenier qui ne nous occupera pas": "qui" may stand for the two
+        // nouns joined or for the last one alone, so either number agrees.
+        const int code = antecedent(a, k);
+        if ((singulier && pluriel) || (code != K(a, k) && estpluriel(code) != estpluriel(K(a, k)))) {
             a.etatverbe.quiouvert = m;
             regler(a, classe::pronom, code::il);
             return;
         }
-        quiavec(a, antecedent(a, k));
+        quiavec(a, code);
         return;
     }
     a.antecedentque = antecedent(a, k);

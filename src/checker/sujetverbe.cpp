@@ -568,13 +568,14 @@ bool pronomdejadit(Analyse& a, int i, int p)
 }
 
 // A word from `debut` to before `fin` opens a clause of its own ("que",
-// "qui", "dont", "où", "quand", "lorsque", "si").
+// "qui", "dont", "où", "quand", "lorsque", "si", "car").
 bool autrepropositionapres(Analyse& a, int debut, int fin)
 {
     for (int g = std::max(debut, 1); g < fin; ++g) {
         const Texte& m = a.motmin(g);
         if (m == "que" || m == "qu'" || m == "qui" || m == "dont" || m == "o\xF9" || m == "quand" ||
-            m == "lorsque" || m == "lorsqu'" || m == "puisque" || m == "puisqu'" || m == "si" || m == "s'")
+            m == "lorsque" || m == "lorsqu'" || m == "puisque" || m == "puisqu'" || m == "si" || m == "s'" ||
+            m == "car")
             return true;
     }
     return false;
