@@ -541,6 +541,30 @@ void chercherverbequi(Analyse& a)
     }
 }
 
+// Word k closes a complement after a preposition ("un personnage aux traits
+// accentués", "un mouvement sur moi-même") whose noun before it has another
+// number or person: "qui" may stand for either noun.
+bool complementdautrenombre(Analyse& a, int k)
+{
+    const auto contracte = [&](int g) {
+        const Texte w = W(a, g);
+        return w == "au" || w == "aux" || w == "du";
+    };
+    int g = k - 1;
+    while (g >= 1 && (C(a, g) == classe::determinant || estadjectival(C(a, g))) && !contracte(g))
+        --g;
+    if (g < 2 || !(C(a, g) == classe::preposition || K(a, g) == code::de || contracte(g)))
+        return false;
+    int h = g - 1;
+    while (h >= 1 && (estadjectival(C(a, h)) || estparticipe(K(a, h))))
+        --h;
+    if (h < 1 || !entre(C(a, h), classe::nom, classe::pronomnominal))
+        return false;
+    if (C(a, k) == classe::pronom)
+        return true;
+    return estpluriel(K(a, h)) != estpluriel(K(a, k));
+}
+
 // The antecedent's code: the word's own, or two subjects joined by "et"
 // ending there ("le chat et le chien qui jouent").
 int antecedent(Analyse& a, int k)
@@ -720,7 +744,8 @@ void relatif(Analyse& a)
         // grenier qui ne nous occupera pas": "qui" may stand for the two
         // nouns joined or for the last one alone, so either number agrees.
         const int code = antecedent(a, k);
-        if ((singulier && pluriel) || (code != K(a, k) && estpluriel(code) != estpluriel(K(a, k)))) {
+        if ((singulier && pluriel) || (code != K(a, k) && estpluriel(code) != estpluriel(K(a, k))) ||
+            complementdautrenombre(a, k)) {
             a.etatverbe.quiouvert = m;
             regler(a, classe::pronom, code::il);
             return;
