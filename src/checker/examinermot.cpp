@@ -371,8 +371,11 @@ int placementpronom(Analyse& a, bool depuisentree2)
         }
     }
     // Only a conjugated form, an imperative, a special word or "à"
-    // before an invertible pronoun goes on.
-    if (classep < classe::verbe && !(codep == code::aaccent && inversion))
+    // before an invertible pronoun goes on ("Quel âge à-t-il ?"); "à elle"
+    // without a hyphen is the preposition and its pronoun ("Il pense à
+    // elle", "Ce livre est à elle").
+    const bool elle = code == code::elle || code == code::elleaverifier || code == code::ellesaverifier;
+    if (classep < classe::verbe && !(codep == code::aaccent && inversion && (verbeae || !elle)))
         return issue::accepte;
     if (codep < code::conjuguedebut || (codep >= code::infinitifer && codep <= code::detpl && !estimperatif(codep)))
         return issue::accepte;

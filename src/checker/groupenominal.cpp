@@ -1046,6 +1046,19 @@ int examinerparticipeadjectif(Analyse& a)
     }
     if (W >= 1 && unelectureaccorde(a, W, code))
         return accepter(a);
+    // "des commandes shell intégrées", "une option utilisateur activée": a
+    // noun set right after another, with no determiner of its own, names a
+    // kind of it; the adjective may qualify the first one.
+    if (W >= 2 && nominal(K(a, W - 1)) && attributaccorde(code, codeW(W - 1)))
+        return accepter(a);
+    // "les langues française et anglaise", "les numéros majeur et mineur":
+    // singular adjectives joined by "et" or "ou" after a plural noun each
+    // qualify one of the things it names.
+    if (W && pluriel(attendu) && singulier(code - code::decalageadjectif) && (cs == code::et || cs == code::ou) &&
+        (alecturecode(a, i + 2, code::adjms) || alecturecode(a, i + 2, code::adjfs) ||
+         alecturecode(a, i + 2, code::adjsg)) &&
+        attributaccorde(code, attendu == code::pl ? code::sg : attendu - 2))
+        return accepter(a);
     return rejeter(a, regle::accordadjectif);
 }
 
