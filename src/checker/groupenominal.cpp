@@ -39,6 +39,16 @@ bool alecturecode(Analyse& a, int i, int x)
     return false;
 }
 
+// Word i, inside the sentence, is written with a capital: a name.
+bool majusculeinterieure(Analyse& a, int i)
+{
+    if (i < 2)
+        return false;
+    const Texte& w = a.motsligne(i);
+    const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
+    return (l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7);
+}
+
 // "du", "des", "au", "aux": a preposition and an article in one word.
 bool estcontraction(const Texte& m) { return m == "du" || m == "des" || m == "au" || m == "aux"; }
 
@@ -819,6 +829,10 @@ int examinerparticipeadjectif(Analyse& a)
     };
     bool chercherdepuis = false;
     int depart = i;
+    // "regardant Véronique endormie": a name read after a noun or a verb,
+    // whose gender the lexicon may not know, is what the word qualifies.
+    if (estadjectival(kp) && majusculeinterieure(a, i - 1) && !majusculeinterieure(a, i))
+        return accepter(a);
     if (estadjectival(kp) && (K(a, i - 2) == classe::nom || K(a, i - 2) == classe::quantite) &&
         ks == classe::nompropre) {
         W = i - 2;

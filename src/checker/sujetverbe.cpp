@@ -1118,7 +1118,10 @@ int recherche(Analyse& a, bool sansjoints)
             int g = j - 1;
             while (g >= 1 && (C(a, g) == code::ne || pronomobjet(a, g)))
                 --g;
-            bool autre = g >= 1 && (nominal(K(a, g)) || (K(a, g) == classe::pronom && pronomsujet(C(a, g))));
+            // A word right after a determiner heads a noun group, whatever
+            // it was settled as ("qu'il a fait cet été nous a épuisés").
+            bool autre = g >= 1 && (nominal(K(a, g)) || (K(a, g) == classe::pronom && pronomsujet(C(a, g))) ||
+                                    (g >= 2 && K(a, g - 1) == classe::determinant));
             // "Le pavillon qu'elle habitait, nous apparut": past a comma,
             // a noun before it may be the subject.
             if (g >= 1 && C(a, g) == code::ouvreproposition)
