@@ -195,6 +195,21 @@ bool objetapres(Analyse& a, int i)
     return false;
 }
 
+// A clause follows the participle: "que" or "de" and an infinitive.
+bool propositionapres(Analyse& a, int i)
+{
+    for (int j = i + 1; j <= a.nombremots && j <= i + 3; ++j) {
+        const Texte m = a.motmin(j);
+        if (m == "que" || m == "qu'")
+            return true;
+        if (m == "de" || m == "d'")
+            return j < a.nombremots && infinitif(C(a, j + 1));
+        if (K(a, j) != classe::invariable)
+            return false;
+    }
+    return false;
+}
+
 // The antecedent of "te", "l'" or "les" before "avoir".
 int antecedentobjet(Analyse& a, int i, int pronom)
 {
@@ -326,6 +341,12 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
         if (parlesujet) {
             if (a.accordsujet == 0)
                 goto sanssujet;
+            // "Elle s'était assurée que…", "ils s'étaient proposé
+            // d'envoyer…": before a clause, "se" is the direct object of
+            // some verbs and the indirect one of others, so the participle
+            // may agree or not.
+            if (regle == regle::participepronominal && propositionapres(a, i))
+                return accepter(a);
             if (objetapres(a, i))
                 return accordparticipe(a, i, code::ms, regle);
             return accordparticipe(a, i, sujetaccord(a), regle);
