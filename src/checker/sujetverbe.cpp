@@ -1676,14 +1676,22 @@ int infinitifverbe(Analyse& a, int i)
         if (k < classe::invariable || k == classe::pronom || k == classe::verbe)
             return accepteravant();
         if ((c >= code::mais && c <= code::ouaccent) || c == code::ouvreproposition || c == code::et) {
+            // "Retenir ce qui n'est plus, anticiper sur ce qui n'est pas
+            // encore": after a sentence that opens with an infinitive, an
+            // infinitive past a comma continues the list.
+            if (c == code::ouvreproposition && infinitif(C(a, 1)))
+                return accepteravant();
             for (int g = j - 1; g >= 1; --g) {
                 if (K(a, g) > classe::pronom) {
                     // "Elle aurait pu, comme tant d'autres, quitter la ville":
                     // a participle that takes an infinitive.
                     const Texte& mg = a.motmin(g);
-                    if (participe(C(a, g)) && mg != "pu" && mg != "voulu" && mg != "d\xFB" && mg != "su" &&
-                        mg != "os\xE9" && mg != "failli" && mg != "cru" && mg != "pens\xE9")
+                    const bool modal = mg == "pu" || mg == "voulu" || mg == "d\xFB" || mg == "su" || mg == "os\xE9" ||
+                                       mg == "failli" || mg == "cru" || mg == "pens\xE9";
+                    if (participe(C(a, g)) && !modal)
                         return rejeter(a, regle::participeinfinitif);
+                    if (participe(C(a, g)))
+                        return accepteravant();
                     break;
                 }
             }
