@@ -878,12 +878,20 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
     } else {
         int dernierouvrant = 0;
         bool trouve = false;
+        bool subordonnee = false;
         for (int j = i + 1; j <= a.nombremots; ++j) {
             const int k = K(a, j);
             const int c = C(a, j);
             const Texte m = a.motmin(j);
             if (c == code::ouvreproposition)
                 dernierouvrant = j;
+            // "Défini à VRAI si l'opération est prise en charge": a clause
+            // opened before any comma has a subject of its own, and the
+            // word heads a sentence without a main verb.
+            if (!dernierouvrant && (m == "si" || m == "s'" || m == "quand" || m == "lorsque" || m == "lorsqu'"))
+                subordonnee = true;
+            if (subordonnee && k > classe::pronom && (c <= code::conjuguefin || estimperatif(c)) && !dernierouvrant)
+                return accepter(a);
             if (k == classe::pronom && c >= code::je && c <= code::elles && m != "moi" && m != "toi") {
                 S = c;
                 trouve = true;
