@@ -1751,6 +1751,36 @@ bool formefinieapresauxiliaire(Analyse& a, int i)
 }
 } // namespace
 
+// Past the complements of word i (prepositions, determiners, nouns and
+// adjectives, an aside between brackets) comes a word that can only be a
+// conjugated verb.
+bool verbeapresgroupe(Analyse& a, int i)
+{
+    for (int g = i + 1; g <= a.nombremots; ++g) {
+        const Texte& m = a.motmin(g);
+        if (m == "(" || m == ")")
+            continue;
+        const Texte& l = a.lecturesessai(g);
+        bool verbe = !l.empty(), autre = l.empty();
+        for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+            const int cl = static_cast<unsigned char>(l[k]), co = static_cast<unsigned char>(l[k + 1]);
+            if (cl >= classe::verbe && estconjugue(co))
+                continue;
+            verbe = false;
+            if (!(cl == classe::preposition || cl == classe::determinant || nominal(cl) || estadjectival(cl) ||
+                  (cl == classe::invariable && co != code::ouvreproposition && co != code::et && co != code::que &&
+                   co != code::qui) ||
+                  (cl >= classe::verbe && participe(co))))
+                autre = true;
+        }
+        if (verbe)
+            return true;
+        if (autre)
+            return false;
+    }
+    return false;
+}
+
 int examinerverbe(Analyse& a)
 {
     const int i = a.motcourant;
@@ -1799,12 +1829,17 @@ int examinerverbe(Analyse& a)
                 }
                 verbeensuite = verbeensuite && conjuguee;
             }
+            // After a comma the pronoun may share a subject said before ("Il
+            // prend la pomme, la regarde"); but a verb that only its
+            // complements part from it makes the word the noun it follows
+            // (", la ligne du terminal (liée au login) est utilisée").
+            const bool apresvirgule = i > 2 && a.motmin(i - 2) == "," && estconjugue(code) && verbeapresgroupe(a, i);
             bool nom = false;
             const Texte& l = a.lecturesessai(i);
             for (std::size_t k = 0; k + 1 < l.size(); k += 2)
                 if (nominal(static_cast<unsigned char>(l[k])))
                     nom = true;
-            if ((debut || apresverbe || apresouvrant || verbeensuite) && nom) {
+            if ((debut || apresverbe || apresouvrant || verbeensuite || apresvirgule) && nom) {
                 // The readings not tried yet: the nominal ones first, so
                 // that the noun keeps its gender ("porte" is a feminine noun
                 // before an adjective for either gender).
