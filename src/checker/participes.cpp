@@ -264,6 +264,21 @@ int antecedentobjet(Analyse& a, int i, int pronom)
     return pluriel ? code::pl : code::sg;
 }
 
+// The auxiliary is the infinitive "être" or "avoir" that no conjugated verb
+// governs right before it ("pour être", "sans avoir", "d'être"; not "elles
+// veulent être"): the sentence's subject need not be its own.
+bool infinitifsansverbe(Analyse& a, int aux, bool auxinfinitif)
+{
+    if (!auxinfinitif)
+        return false;
+    int g = aux - 1;
+    while (g >= 1 &&
+           (K(a, g) == classe::invariable || C(a, g) == code::ne || (K(a, g) == classe::pronom && objet(C(a, g)))) &&
+           !estpreposition(a.motmin(g)))
+        --g;
+    return g >= 1 && !(K(a, g) >= classe::verbe && estconjugue(C(a, g)));
+}
+
 // After "être".
 int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
 {
@@ -362,7 +377,11 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
         if (s == "personne" && C(a, a.indexsujet + 1) == code::ne)
             return accordparticipe(a, i, code::ms, regle);
     }
-    if (a.accordsujet != 0)
+    // "il lui suffisait de donner la main à Pierre pour être satisfaite":
+    // the infinitive "être" may have for subject another word than the
+    // sentence's; the words before are tried.
+    if (a.accordsujet != 0 && !(infinitifsansverbe(a, aux, auxinfinitif) &&
+                                !participeaccorde(forme(c), sujetaccord(a))))
         return accordparticipe(a, i, sujetaccord(a), regle);
 sanssujet:
     // "Nadia, après avoir été emmenée": an infinitive's participle agrees

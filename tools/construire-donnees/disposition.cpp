@@ -128,19 +128,25 @@ Disposition disposer(const std::vector<Entree>& entrees, int codebourrage, Rappo
         if (u.taille <= limite)
             return;
         std::map<CleRadical, long> taillecle;
-        std::set<CleRadical> rares;
+        std::set<CleRadical> rares, courants;
         for (size_t i : u.membres) {
             taillecle[{entrees[i].radical, entrees[i].classe}] += taille(i);
             if (entrees[i].rare)
                 rares.insert({entrees[i].radical, entrees[i].classe});
+            if (entrees[i].courant)
+                courants.insert({entrees[i].radical, entrees[i].classe});
         }
         std::vector<CleRadical> ordre;
         for (const auto& [k, t] : taillecle)
             ordre.push_back(k);
+        // Rare stems go first, the stems of the common words last.
         std::sort(ordre.begin(), ordre.end(), [&](const auto& a, const auto& b) {
             const bool ra = rares.count(a) > 0, rb = rares.count(b) > 0;
             if (ra != rb)
                 return ra;
+            const bool ca = courants.count(a) > 0, cb = courants.count(b) > 0;
+            if (ca != cb)
+                return cb;
             bool ta = a.first.find('-') != std::string::npos, tb = b.first.find('-') != std::string::npos;
             if (ta != tb)
                 return ta;

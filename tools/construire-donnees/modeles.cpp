@@ -683,6 +683,7 @@ EntreesLexique construireentrees(const Radicaux& radicaux, const Modeles& modele
             e.paires = part;
             e.modele = modeles.numeros.at(part);
             e.rare = radicaux.rares.count(k) > 0;
+            e.courant = radicaux.importants.count(k) > 0;
             r.entrees.push_back(std::move(e));
         }
     }

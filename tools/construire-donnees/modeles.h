@@ -69,6 +69,7 @@ struct Entree {
     int modele = 0;
     int image = 0;           // picture number (written with class 14), 0 for none
     bool rare = false;       // all its forms are rare: the first left out of a full window
+    bool courant = false;    // a stem of the common words: the last left out of a full window
 };
 
 // The entries of every stem the models cover and the codes can write, in
