@@ -765,6 +765,11 @@ int examinerparticipeadjectif(Analyse& a)
         changer(a, i, classe::nom, c);
         return accepter(a);
     }
+    // The first word of an adverbial phrase ("petit à petit", "tout à
+    // fait") qualifies nothing.
+    for (int fin = i + 1; fin <= a.nombremots && fin <= i + 4; ++fin)
+        if (debutlocutionadverbiale(a, fin) == i)
+            return accepter(a);
     // An attribute placed first ("Contents, les enfants partent").
     if (!(ks >= classe::nom && ks <= classe::adjectif)) {
         int j = i - 1;

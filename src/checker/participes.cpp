@@ -911,8 +911,10 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
                 subordonnee = true;
             if (subordonnee && k > classe::pronom && (c <= code::conjuguefin || estimperatif(c)) && !dernierouvrant)
                 return accepter(a);
-            if (k == classe::pronom && c >= code::je && c <= code::elles && m != "moi" && m != "toi") {
-                S = c;
+            // ("elle" may still wait for its own examination.)
+            if (k == classe::pronom && ((c >= code::je && c <= code::elles && m != "moi" && m != "toi") ||
+                                        c == code::elleaverifier || c == code::ellesaverifier)) {
+                S = c == code::elleaverifier ? code::elle : c == code::ellesaverifier ? code::elles : c;
                 trouve = true;
                 break;
             }
