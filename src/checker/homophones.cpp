@@ -341,7 +341,15 @@ void aoua(Analyse& a)
                             (pc == code::nous || pc == code::vous || pc == code::lui || pc == code::me ||
                              pc == code::te || wp == "leur") &&
                             alecture(a, m + 1, classe::verbe, classe::etre, code::participedebut, code::participefin);
-    if (verbecoordonne || apresobjet || wp == "y" || wp == "en" || pc == code::ne || (pronomsujetsingulier(pc) && wp != "ce") || pc == code::elidey
+    // A subject pronoun set after its verb ("dit-il à son agent",
+    // "Crois-tu à une grève ?") is no subject of "a"; before "été" the word
+    // is always the verb, and so after "tout" or "rien" before a participle
+    // ("tout a été dit", "rien a changé").
+    const bool pronominverse = pC == classe::pronom && avant >= 2 && K(a, avant - 1) == code::traitdunion;
+    const bool apresrien = (wp == "tout" || wp == "rien") &&
+                           alecture(a, m + 1, classe::verbe, classe::etre, code::participedebut, code::participefin);
+    if (verbecoordonne || apresobjet || apresrien || ws == "\xE9t\xE9" || wp == "y" || wp == "en" || pc == code::ne ||
+        (pronomsujetsingulier(pc) && wp != "ce" && !pronominverse) || pc == code::elidey
         || ws == "tu" || nc == code::traitdunion || estpronomtrait(nc) || entre(nc, code::avecetre, code::participefin)
         || (avoirnom(ws) && !alecture(a, m + 2, classe::verbe, classe::etre, code::infinitif, code::infinitif) &&
             !alecture(a, m + 2, classe::verbe, classe::etre, code::infinitifer, code::infinitifer))) {

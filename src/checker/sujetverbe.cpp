@@ -1195,6 +1195,14 @@ int recherche(Analyse& a, bool sansjoints)
                 return apresrecherche(a, i, p, t);
             break;
         }
+        // "Tout a été dit", "Alors rien n'a changé": "tout" and "rien"
+        // opening the clause are its subject, a masculine singular.
+        if ((m == "tout" || m == "rien") &&
+            (j == 1 || K(a, j - 1) == classe::invariable || K(a, j - 1) == classe::aucune)) {
+            a.sujettrouve = code::ms;
+            a.indexsujet = j;
+            return testaccord(a, i, p);
+        }
         if ((k == classe::invariable && c != code::ouvreproposition) || pronomobjet(a, j))
             continue;
         if (c == code::ouvreproposition) {
