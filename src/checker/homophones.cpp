@@ -371,7 +371,9 @@ void aoua(Analyse& a)
                || apresverbe(a, avant, virgule, nC)) {
         v = 2;
     } else {
-        if (nC == classe::preposition && a.lecturesessai(m + 1).size() <= 2) {
+        // "Il a de la chance": before "de" the verb, but not after an
+        // adjective that takes "à" ("semblables à de petites fleurs").
+        if (nC == classe::preposition && a.lecturesessai(m + 1).size() <= 2 && !estadjectival(pC)) {
             v = 1;
         } else {
             // A subject pronoun a few words back, past adverbs and pronouns.
