@@ -483,6 +483,18 @@ int determinantsuite(Analyse& a);
 
 } // namespace
 
+namespace {
+
+// A title of address, which takes an article and a noun after it ("monsieur
+// le comte", "madame la directrice").
+bool titre(const Texte& m)
+{
+    return m == "monsieur" || m == "madame" || m == "mademoiselle" || m == "messieurs" || m == "mesdames" ||
+           m == "mesdemoiselles" || m == "monseigneur";
+}
+
+} // namespace
+
 int examinerdeterminant(Analyse& a)
 {
     const int i = a.motcourant;
@@ -492,7 +504,7 @@ int examinerdeterminant(Analyse& a)
     if (!commence(m, "d") && !commence(m, "a") && !nombre && i > 3 && i <= 7 && a.personneverbe == 0
         && K(a, 1) < classe::pronom && premiereclasse(a, i - 1) == classe::nom
         && (K(a, i + 1) == classe::nom || (K(a, i + 1) == classe::adjectif && K(a, i + 2) == classe::nom))
-        && !groupecomplement(a, i - 1)) {
+        && !groupecomplement(a, i - 1) && !titre(a.motmin(i - 1))) {
         a.typedoublesujet = 3;
         return signaler(a, regle::unseulsujet);
     }
