@@ -299,6 +299,15 @@ int imperatif(Analyse& a, int i, int code)
         return accepterimperatif(a, code);
     if (c1 == code::ouvreproposition && code == code::imperatifpluriel)
         return accepterimperatif(a, code);
+    // "Silence et écoutons": after "et" or "ou", a form of "nous" or "vous"
+    // with no such pronoun before it in the sentence is an order.
+    if ((c1 == code::et || c1 == code::ou) && code == code::imperatifpluriel) {
+        bool pronom = false;
+        for (int g = 1; g < i; ++g)
+            pronom |= a.motmin(g) == "nous" || a.motmin(g) == "vous";
+        if (!pronom)
+            return accepterimperatif(a, code);
+    }
     // "Range ta chambre ou fais tes devoirs": after "et" or "ou", an
     // imperative joined to a first word that may be one.
     if ((c1 == code::et || c1 == code::ou) && K(a, i + 1) != classe::pronom &&
@@ -309,7 +318,11 @@ int imperatif(Analyse& a, int i, int code)
                                && (C(a, i - 2) == code::ouvreproposition || C(a, i - 2) == code::et
                                    || C(a, i - 2) == code::ou))))
         return accepterimperatif(a, code);
-    if (c1 == code::ouvreproposition && !(C(a, i + 2) >= code::je && C(a, i + 2) <= code::elles))
+    // After a comma, unless a subject pronoun is inverted after it: "mon
+    // gars, crois-moi" ("moi", "toi" are the imperative's object).
+    const Texte& inverse = a.motmin(i + 2);
+    if (c1 == code::ouvreproposition &&
+        (!(C(a, i + 2) >= code::je && C(a, i + 2) <= code::elles) || inverse == "moi" || inverse == "toi"))
         return accepterimperatif(a, code);
     if (imperatifavant && i <= 9)
         return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, regle::accordverbe);
