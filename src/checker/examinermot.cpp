@@ -265,6 +265,17 @@ int motselides(Analyse& a)
     return 0;
 }
 
+// The noun group that ends at word j opens with "ce", "cet", "cette" or
+// "ces".
+bool apresdemonstratif(Analyse& a, int j)
+{
+    int g = j - 1;
+    while (g >= 1 && estadjectival(a.classemot(g)))
+        --g;
+    const Texte& d = a.motmin(g);
+    return g >= 1 && (d == "ce" || d == "cet" || d == "cette" || d == "ces");
+}
+
 // Prepositions and invariable words; "là" after a noun (rule 77).
 // Returns 0 when the word goes on to the class dispatch.
 int invariables(Analyse& a)
@@ -276,7 +287,10 @@ int invariables(Analyse& a)
     if (classe != classe::invariable)
         return 0;
     const int cp = a.classeprecedente;
-    if (a.motcourantmin == "l\xE0" && estnominal(cp) && cp != classe::nompropre && a.codesuivant != code::ouaccent) {
+    // Only a noun that a demonstrative opens takes "-là" ("ce jour-là"):
+    // "Mets le livre là", "il passait son temps là" hold the adverb.
+    if (a.motcourantmin == "l\xE0" && estnominal(cp) && cp != classe::nompropre && a.codesuivant != code::ouaccent &&
+        apresdemonstratif(a, i - 1)) {
         const int c = a.colonnemot(i);
         std::string_view ligne = a.ligne(a.lignemot(i));
         if (c == 1 || (caractere(ligne, c - 1) != '-' && caractere(ligne, c + 2) != '-')) {
