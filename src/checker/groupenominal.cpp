@@ -650,6 +650,16 @@ int determinantsuite(Analyse& a)
         if (g >= 1 && a.motmin(g) == "en")
             return accepter(a);
     }
+    // "et la regardant", "la levant sur le tronc": "le", "la", "les" before
+    // a present participle are its object pronoun, whatever noun ("le
+    // levant") the word may also be.
+    if (n == i + 1 && (a.motmin(i) == "la" || a.motmin(i) == "le" || a.motmin(i) == "les")) {
+        const Texte& l = a.lecturesmot(n);
+        for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+            if (static_cast<unsigned char>(l[q]) >= classe::verbe &&
+                static_cast<unsigned char>(l[q + 1]) == code::participepresent)
+                return accepter(a);
+    }
     if ((code == code::detmp || code == code::detms) && (cn == code::fs || cn == code::fp))
         return signaler(a, regle::determinantmasculin);
     if ((code == code::detfp || code == code::detfs) && (cn == code::ms || cn == code::mp))
