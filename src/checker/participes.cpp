@@ -395,6 +395,17 @@ sanssujet:
     return testattribut(a, regle, OrigineAttribut::participe, 0);
 }
 
+// Word h has a noun reading that a participle of form f agrees with.
+bool unenomaccorde(Analyse& a, int h, int f)
+{
+    const Texte& l = a.lecturesmot(h);
+    for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+        if (static_cast<unsigned char>(l[q]) == classe::nom &&
+            participeaccorde(f, static_cast<unsigned char>(l[q + 1])))
+            return true;
+    return false;
+}
+
 // After "avoir".
 int apresavoir(Analyse& a, int i, int aux)
 {
@@ -404,6 +415,12 @@ int apresavoir(Analyse& a, int i, int aux)
         return accordparticipe(a, i, code::ms, regle);
     const int j = apresinvariables(a, i);
     if (C(a, j) == code::infinitifer || (C(a, j) == code::infinitif && forme(c) == 0))
+        return accepter(a);
+    // "ces boîtes que sa tante lui a appris à peindre": before "à" or "de"
+    // and an infinitive, "que" may be the infinitive's object; the
+    // participle stays as it is.
+    if (forme(c) == 0 && (a.motmin(j) == "\xE0" || a.motmin(j) == "de" || a.motmin(j) == "d'") &&
+        infinitif(C(a, j + 1)))
         return accepter(a);
     // The antecedent of "que" is the object of the participle only in the
     // clause that "que" opens: not past another conjugated verb ("la rue,
@@ -446,7 +463,18 @@ int apresavoir(Analyse& a, int i, int aux)
                 const int kh = K(a, h);
                 if (nominal(kh) && participeaccorde(forme(c), C(a, h)))
                     return accordparticipe(a, i, C(a, h), regle);
-                if (!(nominal(kh) || kh == classe::determinant || estadjectival(kh) || C(a, h) == code::de))
+                // "une petite coupe de bois que je n'ai pas vendue": a word
+                // after a determiner that was taken for a verb may still be
+                // the noun.
+                // (Or after an adjective taken for a noun: "une petite coupe".)
+                const bool apresdeterminant = h >= 2 && (K(a, h - 1) == classe::determinant ||
+                                                         estadjectival(K(a, h - 1)) || nominal(K(a, h - 1)));
+                if (!nominal(kh) && apresdeterminant && unenomaccorde(a, h, forme(c)))
+                    return accepter(a);
+                // ("sa besogne d'élagueur, qu'il avait reprise": past the comma
+                // before "que".)
+                if (!(nominal(kh) || kh == classe::determinant || estadjectival(kh) || C(a, h) == code::de ||
+                      (h == g - 1 && a.motmin(h) == ",") || apresdeterminant))
                     break;
             }
         }
