@@ -1017,6 +1017,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 }
 
 int recherche(Analyse& a, bool sansjoints);
+int nomsenttete(Analyse& a, int i);
 
 int apresrecherche(Analyse& a, int i, int p, Trouve t)
 {
@@ -1299,7 +1300,37 @@ int recherche(Analyse& a, bool sansjoints)
     }
     if (joint && p == a.personneverbe && p >= 1 && p <= 6)
         return accepterverbe(a, p, 0);
+    // "Sabine se représentait", "Blanche et Rose se lèvent": names that
+    // open the sentence without a determiner, though the lexicon also knows
+    // them as common words, are the subject; one name is a third person
+    // singular, several a plural.
+    if (const int noms = nomsenttete(a, i); noms && (p == 3 || p == 6) && (p == 6) == (noms > 1)) {
+        a.sujettrouve = noms > 1 ? code::pl : code::sg;
+        return testaccord(a, i, p);
+    }
     return echec(a, i, p);
+}
+
+// The words before verb i, past its object pronouns and "ne", are only
+// capitalised words joined by "et" or commas: how many, else 0.
+int nomsenttete(Analyse& a, int i)
+{
+    int j = i - 1;
+    while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
+        --j;
+    int noms = 0;
+    for (; j >= 1; --j) {
+        const Texte& w = a.motsligne(j);
+        const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
+        if ((l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7)) {
+            if (!(nominal(K(a, j)) || estadjectival(K(a, j)) || K(a, j) == classe::invariable))
+                return 0;
+            ++noms;
+        } else if (!(C(a, j) == code::et || a.motmin(j) == ",") || noms == 0) {
+            return 0;
+        }
+    }
+    return noms;
 }
 
 // Before a verb is marked, the readings where the subject first found is
