@@ -1016,6 +1016,14 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
     return Trouve::rien;
 }
 
+// Word j is written with a capital.
+bool ecritavecmajuscule(Analyse& a, int j)
+{
+    const Texte& w = a.motsligne(j);
+    const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
+    return (l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7);
+}
+
 int recherche(Analyse& a, bool sansjoints);
 int nomsenttete(Analyse& a, int i);
 
@@ -1320,9 +1328,7 @@ int nomsenttete(Analyse& a, int i)
         --j;
     int noms = 0;
     for (; j >= 1; --j) {
-        const Texte& w = a.motsligne(j);
-        const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
-        if ((l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7)) {
+        if (ecritavecmajuscule(a, j)) {
             if (!(nominal(K(a, j)) || estadjectival(K(a, j)) || K(a, j) == classe::invariable))
                 return 0;
             ++noms;
@@ -2075,6 +2081,9 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
             if (autre)
                 break;
         }
+        // "Marie-Louise": the hyphen inside a compound name.
+        if (c == code::traitdunion && ecritavecmajuscule(a, j - 1) && ecritavecmajuscule(a, j + 1))
+            continue;
         if (k == classe::aucune || !alecture(a, j) || conjugue(c) || (c <= code::conjuguefin && k > classe::pronom)) {
             indice = j;
             return;
