@@ -944,8 +944,11 @@ void plutot(Analyse& a)
     const int m = a.motcourant;
     const int nC = C(a, m + 1), nc = K(a, m + 1);
     if (W(a, m) != "t\xF4t") {
-        // "ou plutôt" (or rather) is right wherever it stands.
-        if (W(a, m - 1) == "ou" || nC >= classe::verbe || estadjectival(nC)
+        // "ou plutôt" (or rather) is right wherever it stands; so is
+        // "plutôt" after a noun, which "plus tôt" could not qualify ("un
+        // second cri, un hurlement plutôt, retentit").
+        if (W(a, m - 1) == "ou" || entre(C(a, m - 1), classe::nom, classe::noncomptable) || nC >= classe::verbe ||
+            estadjectival(nC)
             || (nC == classe::invariable && nc != code::ouvreproposition) || nc == code::que || nc == code::de)
             suivre(a);
         else
