@@ -666,6 +666,12 @@ void relatif(Analyse& a)
         laisser(a);
         return;
     }
+    // "Voilà qui suffira", "voici qui est fait": "qui" stands for a thing,
+    // a masculine singular.
+    if (code == code::qui && m >= 2 && (W(a, m - 1) == "voil\xE0" || W(a, m - 1) == "voici")) {
+        quiavec(a, code::ms);
+        return;
+    }
     // "ce que j'ai vu", "ce qui reste": "ce" is the antecedent.
     if (m >= 2 && W(a, m - 1) == "ce") {
         if (code == code::qui) {
