@@ -800,8 +800,12 @@ int examinerparticipeadjectif(Analyse& a)
         if (j < 1 || K(a, j) == classe::aucune)
             return testattribut(a, regle::accordadjectif, OrigineAttribut::adjectif, 0);
     }
-    // "fort" and "haut" used as adverbs.
-    if (commence(m, "fort")) {
+    // "fort" and "haut" used as adverbs; after "plus", "si", "très" and the
+    // like they are adjectives ("trois coups plus forts que les autres").
+    const Texte& degre = a.motmin(i - 1);
+    const bool apresdegre = degre == "plus" || degre == "moins" || degre == "aussi" || degre == "si" ||
+                            degre == "tr\xE8s" || degre == "trop" || degre == "assez";
+    if (commence(m, "fort") && !apresdegre) {
         const int c1 = premiereclasse(a, i + 1);
         if (participe(cs) || (ks == classe::invariable && cs < code::ete) || c1 == classe::adjectif ||
             cs == code::peu) {
@@ -812,7 +816,7 @@ int examinerparticipeadjectif(Analyse& a)
             return signaler(a, regle::fort);
         }
     }
-    if (commence(m, "haut")) {
+    if (commence(m, "haut") && !apresdegre) {
         const int c1 = premiereclasse(a, i + 1);
         if (c1 == classe::adjectif || participe(cs)) {
             if (code == code::adjms || m == "haut") {
