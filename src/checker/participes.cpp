@@ -702,7 +702,8 @@ int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
                                         estverbe(K(a, W - 1));
         if ((verbeV && verbeW && verbemodal) || pronomsujet || verbemodal || apresinfinitif || reflechiapresverbe
             || (kW < classe::invariable && codeW != code::qui && a.motmin(W) != "qui" &&
-                a.motmin(W) != "moins" && a.motmin(W) != "plus")) // "plus ou moins fatigués"
+                a.motmin(W) != "moins" && a.motmin(W) != "plus" && // "plus ou moins fatigués"
+                a.motmin(W) != "voil\xE0" && a.motmin(W) != "voici")) // "Me voilà ruinée"
             return rejeter(a, regle::infinitifapresverbe);
     }
     return adjectif(a, i);
