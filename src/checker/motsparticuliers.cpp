@@ -922,8 +922,10 @@ void peu(Analyse& a)
     else if (nc == code::de)
         lc = classe::quantite;
     a.numeroregle = regle::peuoupeut;
-    // "peu à peu": the adverb, both times.
-    if ((W(a, m + 1) == "\xE0" && W(a, m + 2) == "peu") || (W(a, m - 1) == "\xE0" && W(a, m - 2) == "peu")) {
+    // "peu à peu": the adverb, both times; so is "un peu" before anything
+    // but a noun ("un peu en arrière", "un peu le matin").
+    if ((W(a, m + 1) == "\xE0" && W(a, m + 2) == "peu") || (W(a, m - 1) == "\xE0" && W(a, m - 2) == "peu") ||
+        (W(a, m - 1) == "un" && !entre(nC, classe::nom, classe::noncomptable))) {
         regler(a, classe::invariable, code::invariable);
         return;
     }
