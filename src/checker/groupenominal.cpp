@@ -864,7 +864,15 @@ int examinerparticipeadjectif(Analyse& a)
     // whose gender the lexicon may not know, is what the word qualifies.
     if (estadjectival(kp) && majusculeinterieure(a, i - 1) && !majusculeinterieure(a, i))
         return accepter(a);
-    if (estadjectival(kp) && (K(a, i - 2) == classe::nom || K(a, i - 2) == classe::quantite) &&
+    // "Ses yeux, un instant animés, …": past an adverbial phrase right
+    // before it; after a comma the word describes a subject far before.
+    const int locution = debutlocutionadverbiale(a, i - 1);
+    if (locution && a.motmin(locution - 1) == ",")
+        return accepter(a);
+    if (locution) {
+        chercherdepuis = true;
+        depart = locution;
+    } else if (estadjectival(kp) && (K(a, i - 2) == classe::nom || K(a, i - 2) == classe::quantite) &&
         ks == classe::nompropre) {
         W = i - 2;
     } else if (estadjectival(kp)) {

@@ -786,9 +786,11 @@ int examinerparticipe(Analyse& a)
                 return true;
         return estadjectival(K(a, j));
     };
-    if (K(a, i - 1) == classe::determinant ||
-        (K(a, i - 1) >= classe::nom && K(a, i - 1) <= classe::adjectif && K(a, i - 2) == classe::determinant &&
-         adjectifpossible(i - 1))) {
+    // (Not after an adverbial phrase: "Ses yeux, un instant animés".)
+    if ((K(a, i - 1) == classe::determinant ||
+         (K(a, i - 1) >= classe::nom && K(a, i - 1) <= classe::adjectif && K(a, i - 2) == classe::determinant &&
+          adjectifpossible(i - 1))) &&
+        !debutlocutionadverbiale(a, i - 1)) {
         changer(a, i, classe::nom, nomduparticipe(a, i, c));
         return examinernom(a);
     }
