@@ -2152,11 +2152,23 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
     }
     if (!premier)
         return;
-    // "La couleur des murs et des portes": two complements of one noun, no
-    // joined subject.
+    // "La couleur des murs et des portes", "les fichiers des paquets et
+    // sources": two complements of one noun, no joined subject.
     {
         const Texte& apreset = a.motmin(et + 1);
-        if ((C(a, et + 1) == code::de || apreset == "du" || apreset == "des") && complementavant(a, premier))
+        if ((C(a, et + 1) == code::de || apreset == "du" || apreset == "des" || nominal(K(a, et + 1))) &&
+            complementavant(a, premier))
+            return;
+    }
+    // "Une claire et tiède matinée": "et" between two adjectives of one
+    // noun joins no subjects (the first may have been taken for a noun).
+    if (premier == et - 1 && premier >= 2 && K(a, premier - 1) == classe::determinant &&
+        (estadjectival(K(a, et + 1)) || alectureclasse(a, et + 1, classe::adjectif))) {
+        int n = et + 1;
+        while (n < a.nombremots && (estadjectival(K(a, n)) || alectureclasse(a, n, classe::adjectif)) &&
+               !(n > et + 1 && nominal(K(a, n))))
+            ++n;
+        if (n > et + 1 && nominal(K(a, n)))
             return;
     }
     int ind = premier, t = premier, absent = 1;
