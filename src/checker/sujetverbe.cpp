@@ -2049,6 +2049,19 @@ bool complementavant(Analyse& a, int fin)
 
 } // namespace
 
+// The sentence opens with a preposition, or a participle or adjective
+// without a determiner, and its first comma is word `virgule`: an
+// introductory phrase ends there.
+bool ouverturecomplement(Analyse& a, int virgule)
+{
+    for (int g = 1; g < virgule; ++g)
+        if (a.motmin(g) == ",")
+            return false;
+    const int k = K(a, 1);
+    return k == classe::preposition || estpreposition(a.motmin(1)) || estadjectival(k) ||
+           (k >= classe::verbe && participe(C(a, 1)));
+}
+
 void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
 {
     a.sujettrouve = 0;
@@ -2081,6 +2094,12 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
             if (autre)
                 break;
         }
+        // "Isolée dans sa voilette, ses fourrures et son manchon, Marie
+        // marchait", "Selon ses goûts et ceux des autres, l'enfant
+        // choisira": the nouns of a phrase that opens the sentence with a
+        // preposition or a participle, before the comma, join no subject.
+        if (sens == -1 && a.motmin(j) == "," && ouverturecomplement(a, j))
+            return;
         // "Marie-Louise": the hyphen inside a compound name.
         if (c == code::traitdunion && ecritavecmajuscule(a, j - 1) && ecritavecmajuscule(a, j + 1))
             continue;
