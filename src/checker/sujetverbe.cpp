@@ -1308,6 +1308,21 @@ int recherche(Analyse& a, bool sansjoints)
     }
     if (joint && p == a.personneverbe && p >= 1 && p <= 6)
         return accepterverbe(a, p, 0);
+    // "Lui aussi voulait partir", "Eux seuls savaient": a stressed pronoun
+    // that opens the clause, set apart by "aussi" or "seul", is the
+    // subject.
+    {
+        int j = i - 1;
+        while (j >= 1 && (C(a, j) == code::ne || a.motmin(j) == "aussi" || commence(a.motmin(j), "seul") ||
+                          a.motmin(j) == "m\xEAme"))
+            --j;
+        const Texte& m = a.motmin(j);
+        if (j >= 1 && j < i - 1 && (j == 1 || a.motmin(j - 1) == ",") &&
+            (((m == "lui" || m == "elle") && p == 3) || ((m == "eux" || m == "elles") && p == 6))) {
+            a.sujettrouve = p == 3 ? code::sg : code::pl;
+            return testaccord(a, i, p);
+        }
+    }
     // "Sabine se représentait", "Blanche et Rose se lèvent": names that
     // open the sentence without a determiner, though the lexicon also knows
     // them as common words, are the subject; one name is a third person
