@@ -828,8 +828,10 @@ int examinerparticipeadjectif(Analyse& a)
     }
 
     // An adjective after a comma ("je m'éveille, affolé") may describe a
-    // subject far before it: it is left alone.
-    if (a.motmin(i - 1) == ",")
+    // subject far before it: it is left alone; so after "comme" ("les
+    // symboles apparaîtront comme manquants", "utilise le résultat comme
+    // entrée").
+    if (a.motmin(i - 1) == "," || a.motmin(i - 1) == "comme")
         return accepter(a);
     // Right after a preposition ("une enfant sans nouvelles", "des murs
     // sans fin") the word heads a complement and qualifies no noun before.
