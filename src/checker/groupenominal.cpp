@@ -787,6 +787,15 @@ int examinerparticipeadjectif(Analyse& a)
         changer(a, i, classe::nom, c);
         return accepter(a);
     }
+    // "une robe bleu clair", "des yeux vert foncé": a colour with its
+    // shade is invariable, both words.
+    {
+        auto nuance = [&](const Texte& w) {
+            return w == "clair" || w == "fonc\xE9" || w == "p\xE2le" || w == "vif" || w == "sombre";
+        };
+        if (nuance(a.motmin(i + 1)) || (nuance(m) && estadjectival(K(a, i - 1))))
+            return accepter(a);
+    }
     // The first word of an adverbial phrase ("petit à petit", "tout à
     // fait") qualifies nothing.
     for (int fin = i + 1; fin <= a.nombremots && fin <= i + 4; ++fin)
@@ -927,7 +936,12 @@ int examinerparticipeadjectif(Analyse& a)
                 continue;
             // "Les pompiers sont arrivés très vite": past the participle of a
             // verb that links no attribute the word says how, not what.
-            if (k >= classe::verbe && participe(c) && j == i - 1 - (K(a, i - 1) == classe::invariable ? 1 : 0)) {
+            // ("les cheveux coupés très court": a masculine singular after an
+            // adverb and a participle taken for an adjective is an adverb too.)
+            const bool adverbeapresparticipe = estadjectival(k) && code == code::adjms && j == i - 2 &&
+                                               K(a, i - 1) == classe::invariable;
+            if (((k >= classe::verbe && participe(c)) || k == classe::participe || adverbeapresparticipe) &&
+                j == i - 1 - (K(a, i - 1) == classe::invariable ? 1 : 0)) {
                 const Texte& mv = a.motmin(j);
                 if (!(commence(mv, "rest") || commence(mv, "devenu") || commence(mv, "demeur") ||
                       commence(mv, "paru") || commence(mv, "sembl") || commence(mv, "n\xE9")))
