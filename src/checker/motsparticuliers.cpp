@@ -375,10 +375,19 @@ void avecest(Analyse& a)
                 || wk == "elle" || K(a, k) == code::elleaverifier)
                 continue;
             // A verb, but not a noun that the settling read as a verb ("il
-            // prend s'est livres").
+            // prend s'est livres"); "tu", "tue" after "s'est" are the
+            // participle of "se taire" ("Il s'est tu").
+            const bool taire = k == m + 1 && (wk == "tu" || wk == "tue");
             if ((C(a, k) >= classe::verbe && !(alecturenominale(a, k) && !alectureparticipe(a, k)))
-                || alectureparticipe(a, k)) {
-                scinder(a, classe::pronom, code::se, "est", classe::etre, code::etreil);
+                || alectureparticipe(a, k) || taire) {
+                if (scinder(a, classe::pronom, code::se, "est", classe::etre, code::etreil) && taire) {
+                    // The word moved one place right; it is the participle.
+                    // ("se taire" is only pronominal: it agrees with its subject.)
+                    const int participe = code::transitifnet + (wk == "tue" ? 1 : 0);
+                    a.classemot(k + 1) = classe::verbe;
+                    a.codemot(k + 1) = participe;
+                    a.lecturesessai(k + 1) = a.lecturesmot(k + 1) = paire(classe::verbe, participe);
+                }
                 return;
             }
             int j = m + 1;

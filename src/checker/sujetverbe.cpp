@@ -1056,7 +1056,7 @@ int recherche(Analyse& a, bool sansjoints)
             ++s;
         const Texte ms = a.motmin(s);
         const int cs = C(a, s);
-        if ((ms == "je" || ms == "tu") && cs - p != code::je - 1)
+        if ((ms == "je" || ms == "tu") && K(a, s) == classe::pronom && cs - p != code::je - 1)
             return rejeter(a, regle::accordverbe);
         int candidat = estpronomtrait(cs) ? sanstrait(cs) : cs;
         // "était-ce", "est-ce": the inverted "ce" is the subject.
