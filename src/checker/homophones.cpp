@@ -443,8 +443,15 @@ void onouont(Analyse& a)
             --k;
         apresqui = k >= 1 && W(a, k) == "qui";
     }
-    // "ont" is never followed by "ne": "venues on ne savait d'o\xF9".
-    if (ws == "ne") {
+    // "ont" is never followed by "ne": "venues on ne savait d'o\xF9"; nor
+    // by an object pronoun before its verb ("au premier abord on lui en
+    // eût donné davantage", "; on l'y avait revu").
+    const Texte& w2 = W(a, m + 2);
+    const bool objetpuisverbe = ws == "lui" || ws == "leur" || ws == "me" || ws == "m'" || ws == "te" || ws == "t'" ||
+                                ws == "se" || ws == "s'" ||
+                                ((ws == "l'" || ws == "le" || ws == "la" || ws == "les") &&
+                                 (w2 == "y" || w2 == "en" || C(a, m + 2) >= classe::verbe));
+    if (ws == "ne" || (code == code::on && objetpuisverbe)) {
         v = 0;
     } else if (pc == code::ils || pc == code::elles || pc == code::ellesaverifier || apresqui ||
                (entre(pC, classe::nom, classe::adjectif) && m > 2 && !complementavant)) {
