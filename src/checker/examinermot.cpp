@@ -47,6 +47,10 @@ bool groupecomplement(Analyse& a, int fin)
         // "quel" is the object placed first.
         if (j < dernier && a.motmin(j + 1).size() <= 7 && a.motmin(j + 1).rfind("quel", 0) == 0)
             return true;
+        // "au premier abord", "aux beaux jours": "au" and "aux" hold the
+        // preposition.
+        if (j < dernier && (a.motmin(j + 1) == "au" || a.motmin(j + 1) == "aux"))
+            return true;
         if (j < 1 || j == dernier ||
             !(a.classemot(j) == classe::preposition ||
               (a.classemot(j) == classe::invariable && estpreposition(a.motmin(j)))))
