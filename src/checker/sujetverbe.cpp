@@ -771,7 +771,7 @@ bool nomcollectif(const Texte& m)
         "foule", "multitude", "infinit\xE9", "quantit\xE9", "nombre", "masse", "tas", "s\xE9rie", "groupe",
         "bande", "troupe", "troupeau", "poign\xE9" "e", "dizaine", "douzaine", "quinzaine", "vingtaine",
         "trentaine", "quarantaine", "cinquantaine", "soixantaine", "centaine", "millier", "million",
-        "milliard", "ensemble", "nu\xE9" "e", "essaim", "vol\xE9" "e",
+        "milliard", "ensemble", "nu\xE9" "e", "essaim", "vol\xE9" "e", "peu",
     };
     for (const char* n : noms)
         if (m == n)
@@ -1273,6 +1273,11 @@ int recherche(Analyse& a, bool sansjoints)
             if (absent == 0 && tete != a.indexantecedentque && sujetaccorde(p, a.coderesolu))
                 a.sujettrouve = a.coderesolu;
             a.coderesolu = garde;
+            // "Le peu de choses qu'il possédait tenait dans une valise": the
+            // word of quantity before "de" may rule the verb too.
+            const int q = a.indexantecedentque;
+            if (q >= 3 && (C(a, q - 1) == code::de || a.motmin(q - 1) == "d'") && nomcollectif(a.motmin(q - 2)))
+                a.sujettrouve = p == 3 ? code::ms : a.sujettrouve;
         }
         return testaccord(a, i, p);
     }
