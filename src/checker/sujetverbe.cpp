@@ -2120,6 +2120,12 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
         // preposition or a participle, before the comma, join no subject.
         if (sens == -1 && a.motmin(j) == "," && ouverturecomplement(a, j))
             return;
+        // "des poses que la vibration de l'air faisait": the subject of a
+        // relative clause joins nothing before "que".
+        if (sens == -1 && (c == code::que || c == code::qui || a.motmin(j) == "que" || a.motmin(j) == "qu'")) {
+            indice = j - sens;
+            return;
+        }
         // "Marie-Louise": the hyphen inside a compound name.
         if (c == code::traitdunion && ecritavecmajuscule(a, j - 1) && ecritavecmajuscule(a, j + 1))
             continue;
