@@ -451,10 +451,12 @@ void onouont(Analyse& a)
                                 ws == "se" || ws == "s'" ||
                                 ((ws == "l'" || ws == "le" || ws == "la" || ws == "les") &&
                                  (w2 == "y" || w2 == "en" || C(a, m + 2) >= classe::verbe));
-    if (ws == "ne" || (code == code::on && objetpuisverbe)) {
+    // (A noun just before, not in a complement, still asks for the verb:
+    // "Le chien on le voit" gets rule 30.)
+    const bool nomavant = entre(pC, classe::nom, classe::adjectif) && m > 2 && !complementavant;
+    if (ws == "ne" || (code == code::on && objetpuisverbe && !nomavant)) {
         v = 0;
-    } else if (pc == code::ils || pc == code::elles || pc == code::ellesaverifier || apresqui ||
-               (entre(pC, classe::nom, classe::adjectif) && m > 2 && !complementavant)) {
+    } else if (pc == code::ils || pc == code::elles || pc == code::ellesaverifier || apresqui || nomavant) {
         v = 1;
     } else if (nc != code::ne && ws != "en" && nc != code::nous && nc != code::vous) {
         bool sauf = (nC > classe::pronom && nc > code::nombre) || ws == "y"
