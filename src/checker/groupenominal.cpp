@@ -485,6 +485,16 @@ int determinantsuite(Analyse& a);
 
 namespace {
 
+// A word before word i already carries a mark ("Ma mère ma donné un
+// bonbon": the pupil is told once, on "ma").
+bool marqueavant(Analyse& a, int i)
+{
+    for (int j = 1; j < i; ++j)
+        if (marque(a, j))
+            return true;
+    return false;
+}
+
 // A title of address, which takes an article and a noun after it ("monsieur
 // le comte", "madame la directrice").
 bool titre(const Texte& m)
@@ -504,7 +514,7 @@ int examinerdeterminant(Analyse& a)
     if (!commence(m, "d") && !commence(m, "a") && !nombre && i > 3 && i <= 7 && a.personneverbe == 0
         && K(a, 1) < classe::pronom && premiereclasse(a, i - 1) == classe::nom
         && (K(a, i + 1) == classe::nom || (K(a, i + 1) == classe::adjectif && K(a, i + 2) == classe::nom))
-        && !groupecomplement(a, i - 1) && !titre(a.motmin(i - 1))) {
+        && !groupecomplement(a, i - 1) && !titre(a.motmin(i - 1)) && !marqueavant(a, i)) {
         a.typedoublesujet = 3;
         return signaler(a, regle::unseulsujet);
     }

@@ -669,6 +669,12 @@ void seelide(Analyse& a)
         suivre(a);
         return;
     }
+    // "Ils se son battus": "son" for "sont" before a participle is the
+    // fault, marked on it; "se" is right.
+    if (W(a, n) == "son" && n < a.nombremots && alectureparticipe(a, n + 1)) {
+        resoudre(a, classe::pronom, code::se);
+        return;
+    }
     if (nC < classe::verbe || entre(nc, code::avoirje, code::avoirvous)) {
         signaler(a, regle::ceouse);
         return;
