@@ -133,6 +133,28 @@ private:
                 return true;
         return false;
     }
+    // True when word k may be an adjective of the number of one of the
+    // word's noun readings ("de nouveaux types", "de bon sens"; "de
+    // variables est effectué" holds the verb "est").
+    bool adjectifdumemenombre(int k)
+    {
+        bool singulier = false, pluriel = false;
+        const Texte& n = a_.lecturesessai(i_);
+        for (size_t q = 0; q + 1 < n.size(); q += 2) {
+            const int co = static_cast<unsigned char>(n[q + 1]);
+            if (estnominal(static_cast<unsigned char>(n[q])) && estgenrenombre(co))
+                (estpluriel(co) ? pluriel : singulier) = true;
+        }
+        if (!singulier && !pluriel)
+            return true;
+        auto accorde = [&](int co) { return estgenrenombre(co) && (estpluriel(co) ? pluriel : singulier); };
+        const Texte& l = a_.lecturesessai(k);
+        for (size_t q = 0; q + 1 < l.size(); q += 2)
+            if (estadjectival(static_cast<unsigned char>(l[q])) &&
+                accorde(static_cast<unsigned char>(l[q + 1]) - code::decalageadjectif))
+                return true;
+        return estadjectival(classe(k)) && accorde(code(k) - code::decalageadjectif);
+    }
     // True when word k is a common noun or has a noun reading.
     bool lecturenominale(int k)
     {
@@ -878,7 +900,7 @@ void Departage::verbesansparticipe()
     // that follows "de" ("de nouveaux types").
     if ((classeavant == classe::preposition || codeavant == code::de ||
          (classeavant == classe::invariable && estpreposition(Texte(motavantmin))) ||
-         (i_ >= 3 && code(i_ - 2) == code::de && lectureadjectivale(i_ - 1))) &&
+         (i_ >= 3 && code(i_ - 2) == code::de && lectureadjectivale(i_ - 1) && adjectifdumemenombre(i_ - 1))) &&
         !lectureinfinitive()) {
         lecturesmodifiees = true;
         return nom();
