@@ -160,6 +160,10 @@ int debutlocutionadverbiale(Analyse& a, int fin)
     }();
     if (fin < 2)
         return 0;
+    // A word, "à" and the same word again: "pas à pas", "ligne à ligne",
+    // "goutte à goutte", "corps à corps".
+    if (fin >= 3 && a.motmin(fin - 1) == "\xE0" && a.motmin(fin) == a.motmin(fin - 2) && a.motmin(fin).size() > 1)
+        return fin - 2;
     const auto trouve = parfin.find(a.motmin(fin));
     if (trouve == parfin.end())
         return 0;

@@ -166,6 +166,11 @@ int examinernom(Analyse& a)
 {
     const int i = a.motcourant;
     const int code = C(a, i);
+    // The first word of an adverbial phrase ("ligne à ligne", "pas à pas")
+    // agrees with no determiner or noun before it.
+    for (int fin = i + 1; fin <= a.nombremots && fin <= i + 3; ++fin)
+        if (debutlocutionadverbiale(a, fin) == i)
+            return accepter(a);
     // A word whose readings the settling rewrote, a code that is no gender
     // and number, or a noun after a clause opener is accepted.
     const Texte& l = a.lecturesessai(i);
