@@ -666,8 +666,14 @@ int testinfinitif(Analyse& a, int i, int W, int V, int codeW)
     // After a comma the participle describes someone ("je rouvris les
     // yeux, réveillé par..."); after a form of "avoir" the lexicon does
     // not hold ("j'eusse pu") it is left alone.
-    if (a.motmin(i - 1) == "," )
-        return adjectif(a, i);
+    // (Past adverbs too: "un mauvais tour, bien joué, donne".)
+    {
+        int g = i - 1;
+        while (g >= 1 && K(a, g) == classe::invariable && C(a, g) != code::ouvreproposition)
+            --g;
+        if (a.motmin(g) == ",")
+            return adjectif(a, i);
+    }
     if (commence(a.motmin(W), "eu") || commence(a.motmin(W), "e\xFB"))
         return accepter(a);
     for (int j = W + 1; j < i; ++j)
