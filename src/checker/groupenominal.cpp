@@ -1099,6 +1099,11 @@ int examinerparticipeadjectif(Analyse& a)
     // The adjective agrees with the gender and number expected.
     if (attributaccorde(code, attendu))
         return accepter(a);
+    // "était pure ironie", "c'est pure folie": after a verb, right before a
+    // noun without its determiner, the adjective qualifies that noun.
+    if (i < a.nombremots && K(a, i - 1) >= classe::verbe && nominal(K(a, i + 1)) &&
+        attributaccorde(code, C(a, i + 1)))
+        return accepter(a);
     // "une palette de couleurs globale", "le fichier de configuration
     // rendu obsolète", "l'index des sources généré": after a noun and its
     // complement (a preposition, "de", "du", "des" and a noun), the

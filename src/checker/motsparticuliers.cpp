@@ -440,7 +440,10 @@ void avecest(Analyse& a)
             return;
         }
         if (estadjectival(c)) {
-            if (C(a, k + 1) < classe::nom)
+            // ("C'est pure folie": before a singular noun "ces" cannot be.)
+            if (C(a, k + 1) < classe::nom ||
+                (entre(C(a, k + 1), classe::nom, classe::pronomnominal) && !a.offre(k + 1, code::mp) &&
+                 !a.offre(k + 1, code::fp) && !a.offre(k + 1, code::pl)))
                 break;
             signaler(a, regle::cesouses);
             return;
