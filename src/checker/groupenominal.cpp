@@ -490,6 +490,31 @@ int determinantsuite(Analyse& a);
 
 namespace {
 
+// Before word `fin`, in the same clause, stands a participle right after
+// "avoir" (past adverbs).
+bool participeapresauxiliaire(Analyse& a, int fin)
+{
+    for (int j = fin; j >= 2; --j) {
+        const int k = K(a, j), c = C(a, j);
+        if (k == classe::aucune || c == code::ouvreproposition || c == code::que || c == code::qui)
+            return false;
+        if (!(k >= classe::verbe && participe(c))) {
+            if (k > classe::pronom && estconjugue(c))
+                return false;
+            continue;
+        }
+        int g = j - 1;
+        while (g >= 1 && K(a, g) == classe::invariable && C(a, g) != code::ouvreproposition)
+            --g;
+        const int cg = C(a, g);
+        // (Only after "avoir": after "être" each participle agrees.)
+        const bool avoir = (cg >= code::avoirje && cg <= code::avoirils) || a.motmin(g) == "avoir";
+        if (K(a, g) > classe::pronom && avoir)
+            return true;
+    }
+    return false;
+}
+
 // A word before word i already carries a mark ("Ma mère ma donné un
 // bonbon": the pupil is told once, on "ma").
 bool marqueavant(Analyse& a, int i)
@@ -914,6 +939,11 @@ int examinerparticipeadjectif(Analyse& a)
     } else if (cp == code::mais || cp == code::ou || cp == code::ouvreproposition || cp == code::et) {
         const int kav = K(a, i - 2);
         const int cav = C(a, i - 2);
+        // "Ils ont mangé des pommes vertes et bu du lait": after "et", a
+        // participle goes on the compound tense of a participle before it,
+        // past that one's object.
+        if (cp != code::ouvreproposition && participeapresauxiliaire(a, i - 2))
+            return accepter(a);
         if (estadjectival(kav))
             attendu = cav - code::decalageadjectif;
         else if (kav >= classe::verbe && participe(cav))
