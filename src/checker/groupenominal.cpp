@@ -841,8 +841,10 @@ int examinerparticipeadjectif(Analyse& a)
     for (int fin = i + 1; fin <= a.nombremots && fin <= i + 4; ++fin)
         if (debutlocutionadverbiale(a, fin) == i)
             return accepter(a);
-    // An attribute placed first ("Contents, les enfants partent").
-    if (!(ks >= classe::nom && ks <= classe::adjectif)) {
+    // An attribute placed first ("Contents, les enfants partent"); set
+    // between commas after a first word ("puis, soudain, toute lumière a
+    // disparu") the word may be an adverb, and is left alone below.
+    if (!(ks >= classe::nom && ks <= classe::adjectif) && !(i > 2 && a.motmin(i - 1) == ",")) {
         int j = i - 1;
         while (j >= 1 && K(a, j) == classe::invariable)
             --j;
