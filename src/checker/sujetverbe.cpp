@@ -740,6 +740,11 @@ int complement(Analyse& a, int tete)
             --j;
             continue;
         }
+        // "de toutes les entrées": "tout" before a determiner.
+        if (commence(m, "tout") && m.size() <= 6 && K(a, j + 1) == classe::determinant) {
+            --j;
+            continue;
+        }
         if (estadjectival(k)) {
             --j;
             continue;
