@@ -736,6 +736,10 @@ int complement(Analyse& a, int tete)
     while (j >= 1) {
         const int k = K(a, j);
         const Texte m = a.motmin(j);
+        // "Au moins un fichier doit être donné": an adverbial phrase before
+        // the group is no preposition of it.
+        if (j < tete - 1 && debutlocutionadverbiale(a, j))
+            return 0;
         if (k == classe::determinant && m != "au" && m != "aux") {
             --j;
             continue;
