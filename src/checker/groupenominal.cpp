@@ -40,14 +40,7 @@ bool alecturecode(Analyse& a, int i, int x)
 }
 
 // Word i, inside the sentence, is written with a capital: a name.
-bool majusculeinterieure(Analyse& a, int i)
-{
-    if (i < 2)
-        return false;
-    const Texte& w = a.motsligne(i);
-    const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
-    return (l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7);
-}
+bool majusculeinterieure(Analyse& a, int i) { return i >= 2 && ecritavecmajuscule(a, i); }
 
 // "du", "des", "au", "aux": a preposition and an article in one word.
 bool estcontraction(const Texte& m) { return m == "du" || m == "des" || m == "au" || m == "aux"; }

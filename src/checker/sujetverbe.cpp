@@ -57,6 +57,13 @@ bool finit(std::string_view mot, std::string_view fin)
     return mot.size() >= fin.size() && mot.substr(mot.size() - fin.size()) == fin;
 }
 
+bool ecritavecmajuscule(Analyse& a, int j)
+{
+    const Texte& w = a.motsligne(j);
+    const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
+    return (l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7);
+}
+
 bool alecture(Analyse& a, int i)
 {
     return a.lecturesessai(i).size() >= 2;
@@ -1023,14 +1030,6 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
         return Trouve::rien;
     }
     return Trouve::rien;
-}
-
-// Word j is written with a capital.
-bool ecritavecmajuscule(Analyse& a, int j)
-{
-    const Texte& w = a.motsligne(j);
-    const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
-    return (l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7);
 }
 
 int recherche(Analyse& a, bool sansjoints);
