@@ -55,8 +55,6 @@ inline int forme(int code) { return formeparticipe(code); }
 // The word's text starts / ends with a Windows-1252 text.
 bool commence(std::string_view mot, std::string_view debut);
 bool finit(std::string_view mot, std::string_view fin);
-// Word i is written with a capital (in Windows-1252).
-bool ecritavecmajuscule(Analyse& a, int i);
 // Word i has at least one reading (a pair of class and code).
 bool alecture(Analyse& a, int i);
 // The first reading of word i (class, code), 0 when none.

@@ -64,6 +64,13 @@ bool groupecomplement(Analyse& a, int fin)
 // The prepositions that the lexicon writes as invariable words (code
 // invariable, like the adverbs): "sans", "pour", "dans". "à" and "de" have
 // a class of their own.
+bool ecritavecmajuscule(Analyse& a, int j)
+{
+    const Texte& w = a.motsligne(j);
+    const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
+    return (l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7);
+}
+
 bool estpreposition(const Texte& m)
 {
     static const std::unordered_set<Texte> mots = {
@@ -352,7 +359,8 @@ int placementpronom(Analyse& a, bool depuisentree2)
             }
         } else if (a.personneverbe == 0 && (code <= code::elle || code == code::ils || code == code::elles) &&
                    a.classeprecedente >= classe::nom && a.classeprecedente <= classe::adjectif &&
-                   !groupecomplement(a, i - 1) && !ouvreincise(a, i) && !constructionabsolue(a, i - 1)) {
+                   !groupecomplement(a, i - 1) && !ouvreincise(a, i) && !constructionabsolue(a, i - 1) &&
+                   !ecritavecmajuscule(a, i)) {
             a.typedoublesujet = 1;
             a.numeroregle = regle::unseulsujet;
             return issue::signale;

@@ -62,6 +62,8 @@ bool groupecomplement(Analyse& a, int fin);
 // A preposition written as an invariable word ("sans", "dans", "pour"):
 // the words after it head a complement of their own.
 bool estpreposition(const Texte& m);
+// Word i is written with a capital (in Windows-1252).
+bool ecritavecmajuscule(Analyse& a, int i);
 // The last character before word i on its line that is not a blank (a
 // dash, a bracket, a comma...), 0 when none.
 unsigned char signeavant(Analyse& a, int i);

@@ -509,7 +509,9 @@ bool participeapresauxiliaire(Analyse& a, int fin)
 }
 
 // A word before word i already carries a mark ("Ma mère ma donné un
-// bonbon": the pupil is told once, on "ma").
+// bonbon": the pupil is told once, on "ma"). (A determiner written with a
+// capital inside the sentence opens a new one after a title that has no
+// full stop: "Options de filtrage Les options suivantes".)
 bool marqueavant(Analyse& a, int i)
 {
     for (int j = 1; j < i; ++j)
@@ -537,7 +539,8 @@ int examinerdeterminant(Analyse& a)
     if (!commence(m, "d") && !commence(m, "a") && !nombre && i > 3 && i <= 7 && a.personneverbe == 0
         && K(a, 1) < classe::pronom && premiereclasse(a, i - 1) == classe::nom
         && (K(a, i + 1) == classe::nom || (K(a, i + 1) == classe::adjectif && K(a, i + 2) == classe::nom))
-        && !groupecomplement(a, i - 1) && !titre(a.motmin(i - 1)) && !marqueavant(a, i)) {
+        && !groupecomplement(a, i - 1) && !titre(a.motmin(i - 1)) && !marqueavant(a, i) &&
+        !ecritavecmajuscule(a, i)) {
         a.typedoublesujet = 3;
         return signaler(a, regle::unseulsujet);
     }

@@ -57,13 +57,6 @@ bool finit(std::string_view mot, std::string_view fin)
     return mot.size() >= fin.size() && mot.substr(mot.size() - fin.size()) == fin;
 }
 
-bool ecritavecmajuscule(Analyse& a, int j)
-{
-    const Texte& w = a.motsligne(j);
-    const unsigned char l = w.empty() ? 0 : static_cast<unsigned char>(w.front());
-    return (l >= 'A' && l <= 'Z') || (l >= 0xC0 && l <= 0xDE && l != 0xD7);
-}
-
 bool alecture(Analyse& a, int i)
 {
     return a.lecturesessai(i).size() >= 2;
