@@ -1771,6 +1771,13 @@ int infinitifverbe(Analyse& a, int i)
                         return rejeter(a, regle::participeinfinitif);
                     if (participe(C(a, g)))
                         return accepteravant();
+                    // "Il faut donc utiliser", "on pourrait alors partir": a
+                    // word such as "donc" between a conjugated verb and the
+                    // infinitive it governs.
+                    const int cg = C(a, g);
+                    if (a.motmin(j) != "," && c == code::ouvreproposition && estconjugue(cg) &&
+                        !(cg >= code::etreje && cg <= code::avoirils))
+                        return accepteravant();
                     break;
                 }
             }
