@@ -1025,6 +1025,31 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
     return Trouve::rien;
 }
 
+// The sentence opens with a subordinating word ("quand", "si", "lorsque",
+// "comme", "puisque") and its first comma is word `virgule`.
+bool ouvresubordonnee(Analyse& a, int virgule)
+{
+    for (int g = 1; g < virgule; ++g)
+        if (a.motmin(g) == ",")
+            return false;
+    const Texte& m = a.motmin(1);
+    return m == "quand" || m == "si" || m == "s'" || m == "lorsque" || m == "lorsqu'" || m == "comme" ||
+           m == "puisque" || m == "puisqu'";
+}
+
+// The sentence opens with a preposition, or a participle or adjective
+// without a determiner, and its first comma is word `virgule`: an
+// introductory phrase ends there.
+bool ouverturecomplement(Analyse& a, int virgule)
+{
+    for (int g = 1; g < virgule; ++g)
+        if (a.motmin(g) == ",")
+            return false;
+    const int k = K(a, 1);
+    return k == classe::preposition || estpreposition(a.motmin(1)) || estadjectival(k) ||
+           (k >= classe::verbe && participe(C(a, 1)));
+}
+
 int recherche(Analyse& a, bool sansjoints);
 int nomsenttete(Analyse& a, int i);
 
@@ -1760,6 +1785,12 @@ int infinitifverbe(Analyse& a, int i)
             // infinitive past a comma continues the list.
             if (c == code::ouvreproposition && infinitif(C(a, 1)))
                 return accepteravant();
+            // "Quand deux versions ont la même priorité, installer la plus
+            // récente", "Sans argument, afficher l'aide": after a clause or
+            // a phrase that opens the sentence, an infinitive right after the
+            // comma gives an instruction.
+            if (j == i - 1 && a.motmin(j) == "," && (ouverturecomplement(a, j) || ouvresubordonnee(a, j)))
+                return accepteravant();
             for (int g = j - 1; g >= 1; --g) {
                 if (K(a, g) > classe::pronom) {
                     // "Elle aurait pu, comme tant d'autres, quitter la ville":
@@ -2076,19 +2107,6 @@ bool complementavant(Analyse& a, int fin)
 }
 
 } // namespace
-
-// The sentence opens with a preposition, or a participle or adjective
-// without a determiner, and its first comma is word `virgule`: an
-// introductory phrase ends there.
-bool ouverturecomplement(Analyse& a, int virgule)
-{
-    for (int g = 1; g < virgule; ++g)
-        if (a.motmin(g) == ",")
-            return false;
-    const int k = K(a, 1);
-    return k == classe::preposition || estpreposition(a.motmin(1)) || estadjectival(k) ||
-           (k >= classe::verbe && participe(C(a, 1)));
-}
 
 void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
 {
