@@ -1791,6 +1791,22 @@ int infinitifverbe(Analyse& a, int i)
             // comma gives an instruction.
             if (j == i - 1 && a.motmin(j) == "," && (ouverturecomplement(a, j) || ouvresubordonnee(a, j)))
                 return accepteravant();
+            // "Je ne puis, je l'avoue, trouver", "ce champ pourrait, dans le
+            // futur, entrer en conflit": past an aside between commas, the
+            // verb before it governs the infinitive ("Il a, je crois,
+            // mangé" keeps its auxiliary).
+            if (j == i - 1 && a.motmin(j) == ",") {
+                int virgule = j - 1;
+                while (virgule >= 1 && virgule >= j - 6 && a.motmin(virgule) != ",")
+                    --virgule;
+                int h = virgule - 1;
+                while (h >= 1 && (K(a, h) == classe::invariable || C(a, h) == code::ne || pronomobjet(a, h)))
+                    --h;
+                const int ch = C(a, h);
+                if (virgule >= 2 && a.motmin(virgule) == "," && h >= 1 && K(a, h) > classe::pronom &&
+                    estconjugue(ch) && !(ch >= code::etreje && ch <= code::avoirils))
+                    return accepteravant();
+            }
             for (int g = j - 1; g >= 1; --g) {
                 if (K(a, g) > classe::pronom) {
                     // "Elle aurait pu, comme tant d'autres, quitter la ville":
