@@ -438,11 +438,13 @@ int placementpronom(Analyse& a, bool depuisentree2)
         if (ms == "aussi" || ms == "non" || ms == "seul" || ms == "seule" || ms == "seuls" || ms == "seules" ||
             ms == "qui")
             return issue::accepte;
-        // "Il y avait elle et moi": a pronoun joined to another word by
-        // "et" or "ou" is an object or an attribute, never inverted.
+        // "Il y avait elle et moi", "il y avait lui, sa femme…": a pronoun
+        // joined to another word by "et", "ou" or a comma is an object or
+        // an attribute, never inverted.
         // ("je", "tu", "il", "ils", "on" are subjects only.)
         const Texte& mp = a.motmin(i);
-        if ((ms == "et" || ms == "ou") && mp != "je" && mp != "tu" && mp != "il" && mp != "ils" && mp != "on")
+        if ((ms == "et" || ms == "ou" || ms == ",") && mp != "je" && mp != "tu" && mp != "il" && mp != "ils" &&
+            mp != "on")
             return issue::accepte;
     }
     // "Il y a quelqu'un", "j'étais quelqu'un": a nominal pronoun is never

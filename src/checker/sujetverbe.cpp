@@ -1237,7 +1237,9 @@ int recherche(Analyse& a, bool sansjoints)
         // "Derrière eux venait la grosse Jeannette", "Avec lui venaient ses
         // fils": a pronoun after a preposition is its complement, and the
         // subject follows the verb.
-        if (k == classe::pronom && j == i - 1 && apresposition(a, j)) {
+        // (Past "se": "Parmi eux se trouvait un vieil homme".)
+        if (k == classe::pronom && (j == i - 1 || (j == i - 2 && a.motmin(i - 1) == "se")) &&
+            apresposition(a, j)) {
             const Trouve t = chercheradroite(a, i, p);
             if (t != Trouve::rien)
                 return apresrecherche(a, i, p, t);
@@ -1344,12 +1346,13 @@ int recherche(Analyse& a, bool sansjoints)
     // subject.
     {
         int j = i - 1;
+        auto tonique = [&](const Texte& m) { return m == "lui" || m == "eux" || m == "elle" || m == "elles"; };
         while (j >= 1 && (C(a, j) == code::ne || a.motmin(j) == "aussi" || commence(a.motmin(j), "seul") ||
-                          a.motmin(j) == "m\xEAme"))
+                          a.motmin(j) == "m\xEAme" || (pronomobjet(a, j) && !tonique(a.motmin(j)))))
             --j;
         const Texte& m = a.motmin(j);
         if (j >= 1 && j < i - 1 && (j == 1 || a.motmin(j - 1) == ",") &&
-            (((m == "lui" || m == "elle") && p == 3) || ((m == "eux" || m == "elles") && p == 6))) {
+            (((m == "lui" || m == "elle") && p == 3) || ((m == "eux" || m == "elles") && p == 6)) && tonique(m)) {
             a.sujettrouve = p == 3 ? code::sg : code::pl;
             return testaccord(a, i, p);
         }
