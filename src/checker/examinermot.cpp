@@ -38,8 +38,10 @@ bool groupecomplement(Analyse& a, int fin)
     for (;;) {
         const int dernier = j;
         while (j >= 1 && (estnominal(a.classemot(j)) || estadjectival(a.classemot(j)) ||
-                          estdeterminant(a.classemot(j)))) {
-            if (estnominal(a.classemot(j)) && nomdetemps(a.motmin(j)))
+                          estdeterminant(a.classemot(j)) || nomdetemps(a.motmin(j)))) {
+            // (A noun of time settled as an adverb too: "Lundi dernier il a
+            // plu".)
+            if (nomdetemps(a.motmin(j)) && (estnominal(a.classemot(j)) || a.classemot(j) == classe::invariable))
                 return true;
             --j;
         }

@@ -837,6 +837,15 @@ int examinerparticipeadjectif(Analyse& a)
     for (int fin = i + 1; fin <= a.nombremots && fin <= i + 4; ++fin)
         if (debutlocutionadverbiale(a, fin) == i)
             return accepter(a);
+    // "Dimanche dernier", "lundi prochain": right after a noun of time
+    // (which may have been read as an adverb), the adjective qualifies it.
+    if (i >= 2 && nomdetemps(a.motmin(i - 1))) {
+        const Texte l = lecturesdumot(a, i - 1);
+        for (std::size_t q = 0; q + 1 < l.size(); q += 2)
+            if (static_cast<unsigned char>(l[q]) == classe::nom &&
+                attributaccorde(code, static_cast<unsigned char>(l[q + 1])))
+                return accepter(a);
+    }
     // An attribute placed first ("Contents, les enfants partent"); set
     // between commas after a first word ("puis, soudain, toute lumière a
     // disparu") the word may be an adverb, and is left alone below.

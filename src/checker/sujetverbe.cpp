@@ -1138,7 +1138,9 @@ int recherche(Analyse& a, bool sansjoints)
         if (k == classe::pronom && dansligne(ligne, cc) && (ligne.s.empty() || m != ligne.s)) {
             if (cc >= code::nous) {
                 const int kav = K(a, j - 1);
-                if (kav == classe::preposition || C(a, j - 1) == code::de)
+                // (A word that may be a preposition right after a noun is its
+                // adjective: "Le dimanche suivant nous sommes partis".)
+                if ((kav == classe::preposition && !(j >= 3 && nominal(K(a, j - 2)))) || C(a, j - 1) == code::de)
                     return rejeter(a, regle::accordverbe);
                 if (cc == code::nous && finit(a.motmin(i), "rons") && a.motmin(j - 1) != "nous") {
                     int g = j - 1;
