@@ -449,6 +449,10 @@ void avecest(Analyse& a)
             return;
         }
         if (c >= classe::verbe) {
+            // "C'est sublime", "c'est calme": a form that is also an
+            // adjective is that adjective after "c'est".
+            if (conjugue(d) && !sujetavant(a, m) && alecture(a, k, classe::adjectif, classe::adjectif))
+                break;
             // "il c'est blessé": s'est. "C'est fini", "c'est cassé" are right:
             // a participle after "c'est" is wrong only with a subject before.
             if (conjugue(d) || sujetavant(a, m)
