@@ -621,12 +621,15 @@ void nonounont(Analyse& a)
         // "non pas un frisson" after a comma is right: for "non" the words
         // after count only when a subject may stand before it.
         int n = m + 1;
-        if (C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition && W(a, n) != "pas"
-            && W(a, n) != "jamais")
+        auto negation = [](const Texte& w) {
+            return w == "pas" || w == "jamais" || w == "point" || w == "gu\xE8re" || commence(w, "aucu") ||
+                   commence(w, "pers") || commence(w, "rien");
+        };
+        if (C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition && !negation(W(a, n)))
             ++n;
         const Texte w = W(a, n);
-        if (w == "pas" || w == "jamais" || commence(w, "aucu") || commence(w, "pers") || commence(w, "rien")
-            || K(a, n) == code::ete)
+        // ("Les femmes n'ont point de caste", "ils n'ont guère de temps".)
+        if (negation(w) || K(a, n) == code::ete)
             v = 1;
     }
     if (code == code::nont && v == 1) {
