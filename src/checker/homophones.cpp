@@ -356,7 +356,9 @@ void aoua(Analyse& a)
     // is always the verb, and so after "tout" or "rien" before a participle
     // ("tout a été dit", "rien a changé").
     const bool pronominverse = pC == classe::pronom && avant >= 2 && K(a, avant - 1) == code::traitdunion;
-    const bool apresrien = (wp == "tout" || wp == "rien") &&
+    // ("Les trois heures qu'a duré le voyage": after "qu'", before a
+    // participle, the verb too; "Il n'a qu'à partir" keeps the preposition.)
+    const bool apresrien = (wp == "tout" || wp == "rien" || wp == "qu'") &&
                            alecture(a, m + 1, classe::verbe, classe::etre, code::participedebut, code::participefin);
     if (verbecoordonne || apresobjet || apresrien || ws == "\xE9t\xE9" || wp == "y" || wp == "en" || pc == code::ne ||
         (pronomsujetsingulier(pc) && wp != "ce" && !pronominverse) || pc == code::elidey
