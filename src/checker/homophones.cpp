@@ -843,7 +843,10 @@ void demi(Analyse& a)
         regler(a, classe::invariable, code::invariable);
         return;
     }
-    if (entre(nC, classe::nom, classe::adjectif)) {
+    // ("pieds nus sur le sable": after its noun the word is the adjective,
+    // and "sur" is no noun.)
+    if (entre(nC, classe::nom, classe::adjectif) && !entre(C(a, m - 1), classe::nom, classe::noncomptable) &&
+        !estpreposition(W(a, m + 1))) {
         signaler(a, regle::demitrait);
         return;
     }
