@@ -149,7 +149,7 @@ int debutlocutionadverbiale(Analyse& a, int fin)
         "tout le temps", "la plupart du temps", "c\xF4te \xE0 c\xF4te", "face \xE0 face", "tour \xE0 tour",
         "petit \xE0 petit", "mot \xE0 mot", "\xE0 pied", "\xE0 cheval", "\xE0 genoux", "par terre", "\xE0 terre",
         "en vain", "en silence", "\xE0 voix basse", "\xE0 haute voix", "\xE0 la h\xE2te", "en h\xE2te", "de loin",
-        "au loin", "en face", "d' autre part", "d' une part",
+        "au loin", "en face", "d' autre part", "d' une part", "\xE0 reculons", "\xE0 t\xE2tons",
     };
     // The phrases by their last word, so that a word that ends none costs
     // one look-up.
