@@ -160,10 +160,12 @@ int examinernom(Analyse& a)
     const int i = a.motcourant;
     const int code = C(a, i);
     // The first word of an adverbial phrase ("ligne à ligne", "pas à pas")
-    // agrees with no determiner or noun before it.
-    for (int fin = i + 1; fin <= a.nombremots && fin <= i + 3; ++fin)
-        if (debutlocutionadverbiale(a, fin) == i)
-            return accepter(a);
+    // agrees with no determiner or noun before it (such phrases have "à"
+    // for second word).
+    if (i < a.nombremots && a.motmin(i + 1) == "\xE0")
+        for (int fin = i + 2; fin <= a.nombremots && fin <= i + 3; ++fin)
+            if (debutlocutionadverbiale(a, fin) == i)
+                return accepter(a);
     // A word whose readings the settling rewrote, a code that is no gender
     // and number, or a noun after a clause opener is accepted.
     const Texte& l = a.lecturesessai(i);

@@ -8,6 +8,8 @@
 // adjective against the subject it describes ("ma mère est content" -> 26).
 #include "checker/accords.h"
 
+#include <unordered_set>
+
 namespace tavlin {
 
 using namespace accord;
@@ -16,19 +18,17 @@ using namespace accord;
 // ("elle s'est réveillée ce matin", "il a dormi toute la nuit").
 bool nomdetemps(const Texte& m)
 {
-    static const char* const noms[] = {
+    static const std::unordered_set<Texte> noms = {
         "matin", "soir", "nuit", "jour", "journ\xE9" "e", "soir\xE9" "e", "matin\xE9" "e", "semaine", "mois",
         "ann\xE9" "e", "an", "apr\xE8" "s-midi", "hiver", "\xE9" "t\xE9", "automne", "printemps", "week-end",
         "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche", "fois", "midi", "minuit",
         "instant", "moment", "heure", "minute", "seconde", "si\xE8" "cle", "veille", "lendemain",
     };
-    Texte singulier = m;
-    if (singulier.size() > 2 && (singulier.back() == 's' || singulier.back() == 'x') && singulier != "mois" &&
-        singulier != "fois" && singulier != "printemps")
-        singulier.pop_back();
-    for (const char* n : noms)
-        if (singulier == n)
-            return true;
+    if (noms.count(m))
+        return true;
+    // Their plurals ("les matins", "des heures").
+    if (m.size() > 2 && (m.back() == 's' || m.back() == 'x'))
+        return noms.count(m.substr(0, m.size() - 1)) > 0;
     return false;
 }
 
