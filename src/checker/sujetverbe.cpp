@@ -1025,13 +1025,21 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
     return Trouve::rien;
 }
 
-// The sentence opens with a subordinating word ("quand", "si", "lorsque",
-// "comme", "puisque") and its first comma is word `virgule`.
-bool ouvresubordonnee(Analyse& a, int virgule)
+// Word `virgule` is the first comma of the sentence.
+bool premierevirgule(Analyse& a, int virgule)
 {
     for (int g = 1; g < virgule; ++g)
         if (a.motmin(g) == ",")
             return false;
+    return true;
+}
+
+// The sentence opens with a subordinating word ("quand", "si", "lorsque",
+// "comme", "puisque") and its first comma is word `virgule`.
+bool ouvresubordonnee(Analyse& a, int virgule)
+{
+    if (!premierevirgule(a, virgule))
+        return false;
     const Texte& m = a.motmin(1);
     return m == "quand" || m == "si" || m == "s'" || m == "lorsque" || m == "lorsqu'" || m == "comme" ||
            m == "puisque" || m == "puisqu'";
@@ -1042,9 +1050,8 @@ bool ouvresubordonnee(Analyse& a, int virgule)
 // introductory phrase ends there.
 bool ouverturecomplement(Analyse& a, int virgule)
 {
-    for (int g = 1; g < virgule; ++g)
-        if (a.motmin(g) == ",")
-            return false;
+    if (!premierevirgule(a, virgule))
+        return false;
     const int k = K(a, 1);
     return k == classe::preposition || estpreposition(a.motmin(1)) || estadjectival(k) ||
            (k >= classe::verbe && participe(C(a, 1)));
@@ -1354,7 +1361,7 @@ int recherche(Analyse& a, bool sansjoints)
             --j;
         const Texte& m = a.motmin(j);
         if (j >= 1 && j < i - 1 && (j == 1 || a.motmin(j - 1) == ",") &&
-            (((m == "lui" || m == "elle") && p == 3) || ((m == "eux" || m == "elles") && p == 6)) && tonique(m)) {
+            (((m == "lui" || m == "elle") && p == 3) || ((m == "eux" || m == "elles") && p == 6))) {
             a.sujettrouve = p == 3 ? code::sg : code::pl;
             return testaccord(a, i, p);
         }
