@@ -189,6 +189,15 @@ int debutlocutionadverbiale(Analyse& a, int fin)
     return 0;
 }
 
+bool ouvrelocutionadverbiale(Analyse& a, int debut)
+{
+    // (The phrases have four words at most.)
+    for (int fin = debut + 1; fin <= a.nombremots && fin <= debut + 3; ++fin)
+        if (debutlocutionadverbiale(a, fin) == debut)
+            return true;
+    return false;
+}
+
 // A noun group of time right after a verb other than "être", a
 // participle or another noun is a complement of time ("il resta quelques
 // heures", "elle était restée toute la matinée", "ces deux êtres

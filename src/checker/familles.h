@@ -82,6 +82,8 @@ bool ecritcommeunnom(Analyse& a, int i);
 // An adverbial phrase of several words ending at word `fin` ("un peu", "à
 // peine", "tout de suite"): its first word, or 0.
 int debutlocutionadverbiale(Analyse& a, int fin);
+// Word `debut` opens an adverbial phrase of several words.
+bool ouvrelocutionadverbiale(Analyse& a, int debut);
 // A noun group of time ending at word `fin` right after a verb other than
 // "être", a participle or a noun ("resta quelques heures"): its first
 // word, or 0.

@@ -162,10 +162,8 @@ int examinernom(Analyse& a)
     // The first word of an adverbial phrase ("ligne à ligne", "pas à pas")
     // agrees with no determiner or noun before it (such phrases have "à"
     // for second word).
-    if (i < a.nombremots && a.motmin(i + 1) == "\xE0")
-        for (int fin = i + 2; fin <= a.nombremots && fin <= i + 3; ++fin)
-            if (debutlocutionadverbiale(a, fin) == i)
-                return accepter(a);
+    if (i < a.nombremots && a.motmin(i + 1) == "\xE0" && ouvrelocutionadverbiale(a, i))
+        return accepter(a);
     // A word whose readings the settling rewrote, a code that is no gender
     // and number, or a noun after a clause opener is accepted.
     const Texte& l = a.lecturesessai(i);
@@ -836,9 +834,8 @@ int examinerparticipeadjectif(Analyse& a)
     }
     // The first word of an adverbial phrase ("petit à petit", "tout à
     // fait") qualifies nothing.
-    for (int fin = i + 1; fin <= a.nombremots && fin <= i + 4; ++fin)
-        if (debutlocutionadverbiale(a, fin) == i)
-            return accepter(a);
+    if (ouvrelocutionadverbiale(a, i))
+        return accepter(a);
     // "Dimanche dernier", "lundi prochain": right after a noun of time
     // (which may have been read as an adverb), the adjective qualifies it.
     if (i >= 2 && nomdetemps(a.motmin(i - 1))) {

@@ -302,14 +302,13 @@ void aoua(Analyse& a)
     }
     // "à tort", "à peine", "à moitié": "à" opening an adverbial phrase is
     // the preposition ("Bien à tort").
-    for (int fin = m + 1; fin <= a.nombremots && fin <= m + 3; ++fin)
-        if (debutlocutionadverbiale(a, fin) == m) {
-            if (code == code::a)
-                signaler(a, regle::aoua);
-            else
-                resoudre(a, classe::preposition, code::aaccent);
-            return;
-        }
+    if (ouvrelocutionadverbiale(a, m)) {
+        if (code == code::a)
+            signaler(a, regle::aoua);
+        else
+            resoudre(a, classe::preposition, code::aaccent);
+        return;
+    }
     // "à n'importe quel moment": the preposition.
     if (ws == "n'" && W(a, m + 2) == "importe") {
         if (code == code::a)

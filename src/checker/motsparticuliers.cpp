@@ -405,6 +405,10 @@ void avecest(Analyse& a)
     }
     // code::cest, "c'est" kept whole.
     a.numeroregle = regle::cestousest;
+    // Word n has no plural reading: "ces", "ses" cannot go before it.
+    auto sanspluriel = [&](int n) {
+        return !a.offre(n, code::mp) && !a.offre(n, code::fp) && !a.offre(n, code::pl);
+    };
     bool passe = false;
     for (int k = m + 1;; ++k) {
         const int c = C(a, k), d = K(a, k);
@@ -422,8 +426,7 @@ void avecest(Analyse& a)
         }
         // "C'est minuit", "c'est maman qui": "ces", "ses" ask for a plural,
         // and before a noun that has none "c'est" is right.
-        if (entre(c, classe::nom, classe::pronomnominal) && !a.offre(k, code::mp) && !a.offre(k, code::fp) &&
-            !a.offre(k, code::pl))
+        if (entre(c, classe::nom, classe::pronomnominal) && sanspluriel(k))
             break;
         if (entre(c, classe::nom, classe::pronomnominal)) {
             // "c'est livres": ces. A word that is also a participle is right
@@ -442,8 +445,7 @@ void avecest(Analyse& a)
         if (estadjectival(c)) {
             // ("C'est pure folie": before a singular noun "ces" cannot be.)
             if (C(a, k + 1) < classe::nom ||
-                (entre(C(a, k + 1), classe::nom, classe::pronomnominal) && !a.offre(k + 1, code::mp) &&
-                 !a.offre(k + 1, code::fp) && !a.offre(k + 1, code::pl)))
+                (entre(C(a, k + 1), classe::nom, classe::pronomnominal) && sanspluriel(k + 1)))
                 break;
             signaler(a, regle::cesouses);
             return;

@@ -170,9 +170,8 @@ bool objetapres(Analyse& a, int i)
     }
     // "elles se sont endormies tout de suite", "à peine": an adverbial
     // phrase is no object.
-    for (int fin = j + 1; fin <= a.nombremots && fin <= j + 4; ++fin)
-        if (debutlocutionadverbiale(a, fin) == j)
-            return false;
+    if (ouvrelocutionadverbiale(a, j))
+        return false;
     // "Nous nous sommes promenés le long de la rivière": a preposition in
     // several words.
     if (m == "le" && a.motmin(j + 1) == "long" &&
