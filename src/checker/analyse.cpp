@@ -9,13 +9,6 @@ Analyse::Analyse(const Dictionnaires* dictionnaires) : dico(dictionnaires)
     viderphrase();
 }
 
-std::string_view Analyse::ligne(int k) const
-{
-    if (!lignes || k < 1 || k >= static_cast<int>(lignes->size()))
-        return {};
-    return (*lignes)[static_cast<size_t>(k)];
-}
-
 Texte* Analyse::marques(int k) const
 {
     if (!marqueslignes || k < 1 || k >= static_cast<int>(marqueslignes->size()))
@@ -27,12 +20,13 @@ void Analyse::viderphrase()
 {
     for (int i = 0; i < taillemots; ++i) {
         motslignes_[i].clear();
+        motsmin_[i].clear();
         classes_[i] = codes_[i] = colonnes_[i] = lignesmots_[i] = 0;
         modeles_[i] = images_[i] = imagesverbes_[i] = 0;
         lecturesmots_[i].clear();
         lecturesessais_[i].clear();
     }
-    motslignes_[0] = " ";
+    motslignes_[0] = motsmin_[0] = " ";
     lecturesessais_[0] = Texte(1, '\0');
 }
 
@@ -43,7 +37,7 @@ void Analyse::remplirfin()
             continue;
         classes_[i] = codes_[i] = modeles_[i] = lignesmots_[i] = colonnes_[i] = 0;
         images_[i] = imagesverbes_[i] = 0;
-        motslignes_[i] = " ";
+        motslignes_[i] = motsmin_[i] = " ";
         lecturesmots_[i] = Texte(1, '\0');
         lecturesessais_[i] = Texte(1, '\0');
     }
@@ -55,6 +49,7 @@ bool Analyse::inserermot(int i)
         return false;
     for (int k = std::min(nombremots + 6, taillemots - 2); k >= i; --k) {
         motslignes_[k + 1] = motslignes_[k];
+        motsmin_[k + 1] = motsmin_[k];
         classes_[k + 1] = classes_[k];
         codes_[k + 1] = codes_[k];
         lecturesmots_[k + 1] = lecturesmots_[k];
@@ -66,6 +61,7 @@ bool Analyse::inserermot(int i)
         imagesverbes_[k + 1] = imagesverbes_[k];
     }
     motslignes_[i].clear();
+    motsmin_[i].clear();
     classes_[i] = codes_[i] = colonnes_[i] = lignesmots_[i] = 0;
     modeles_[i] = images_[i] = imagesverbes_[i] = 0;
     lecturesmots_[i].clear();
@@ -74,17 +70,11 @@ bool Analyse::inserermot(int i)
     return true;
 }
 
-const Texte& Analyse::motmin(int i)
+void Analyse::changermot(int i, Texte texte)
 {
-    static const Texte vide;
-    if (i < 0 || i >= taillemots)
-        return vide;
-    const size_t k = static_cast<size_t>(i);
-    if (motsabaisses_[k] != motslignes_[k] || (motslignes_[k].empty() && !motsmin_[k].empty())) {
-        motsabaisses_[k] = motslignes_[k];
-        motsmin_[k] = minuscules(motslignes_[k]);
-    }
-    return motsmin_[k];
+    const size_t k = static_cast<size_t>(verifier(i));
+    motsmin_[k] = minuscules(texte);
+    motslignes_[k] = std::move(texte);
 }
 
 bool Analyse::offre(int i, int x)

@@ -122,12 +122,19 @@ public:
         marqueslignes = &lesMarques;
     }
     // Line k of the text ("" outside the text) and its marks.
-    std::string_view ligne(int k) const;
+    std::string_view ligne(int k) const
+    {
+        if (!lignes || k < 1 || k >= static_cast<int>(lignes->size()))
+            return {};
+        return (*lignes)[static_cast<size_t>(k)];
+    }
     Texte* marques(int k) const; // nullptr outside the text
     int nombrelignes() const { return lignes ? static_cast<int>(lignes->size()) - 1 : 0; }
 
     // ---- Per-word tables (index 0..59, else HorsTable) -------------------
-    Texte& motsligne(int i) { return motslignes_[verifier(i)]; }
+    const Texte& motsligne(int i) const { return motslignes_[verifier(i)]; }
+    // Sets the text of word i, and its lower case with it.
+    void changermot(int i, Texte texte);
     int& classemot(int i) { return classes_[verifier(i)]; }
     int& codemot(int i) { return codes_[verifier(i)]; }
     Texte& lecturesmot(int i) { return lecturesmots_[verifier(i)]; }
@@ -146,7 +153,11 @@ public:
     // nombremots grows); false when the tables are full.
     bool inserermot(int i);
     // Lower-case text of word i ("" outside the tables).
-    const Texte& motmin(int i);
+    const Texte& motmin(int i) const
+    {
+        static const Texte vide;
+        return i < 0 || i >= taillemots ? vide : motsmin_[static_cast<size_t>(i)];
+    }
     // True when the readings of word i hold the byte x anywhere (class or
     // code position): "word i offers x".
     bool offre(int i, int x);
@@ -246,9 +257,8 @@ private:
         return i;
     }
     std::array<Texte, taillemots> motslignes_;
-    // motmin's answers: each word as it was lowered, and its lower case
-    // (lowered again when the word has changed since).
-    std::array<Texte, taillemots> motsabaisses_;
+    // Each word in lower case, set together with motslignes_: the families ask
+    // for it many times a word.
     std::array<Texte, taillemots> motsmin_;
     std::array<int, taillemots> classes_{};
     std::array<int, taillemots> codes_{};

@@ -184,7 +184,7 @@ bool Lecteur::lire()
 
         // The hyphen just read may be a word of its own.
         if (i > 1 && car(a.lignelecture, a.colonnelecture) == '-' && motcesure(i - 1)) {
-            a.motsligne(i) = "-";
+            a.changermot(i, "-");
             a.classemot(i) = classe::invariable;
             a.codemot(i) = code::traitdunion;
             if (a.colonnemot(i) > 1)
@@ -216,7 +216,7 @@ bool Lecteur::cinquanteetunieme()
         lirecaracteres();
         if (!brut_.empty()) {
             attente_.resize(marquesavant);
-            a.motsligne(i).clear();
+            a.changermot(i, Texte());
             a.classemot(i) = a.codemot(i) = 0;
             a.lecturesmot(i).clear();
             a.lecturesessai(i).clear();
@@ -570,7 +570,7 @@ void Lecteur::finmot(int i)
     if (nombre_) {
         // A number: classe::determinant, already coded; no lookup, no spelling mark.
         a.lecturesmot(i) = a.lecturesessai(i);
-        a.motsligne(i) = brut_;
+        a.changermot(i, brut_);
         capitales(i);
         return;
     }
@@ -661,7 +661,7 @@ void Lecteur::finmot(int i)
                 a.classemot(i) = classe::invariable;
                 a.codemot(i) = code::invariable;
                 a.lecturesessai(i) = a.lecturesmot(i) = paire(classe::invariable, code::invariable);
-                a.motsligne(i) = brut_;
+                a.changermot(i, brut_);
                 // An initial ("M.", "J. Verne", a name kept back as "le
                 // docteur V…") is no unknown letter.
                 const bool initiale = majuscule_ && (abreviation_ || suivant == '.' || suivant == 0x85);
@@ -712,7 +712,7 @@ void Lecteur::finmot(int i)
     }
 
     // An elided word keeps its apostrophe and is held in lower case.
-    a.motsligne(i) = elide ? w_ : brut_;
+    a.changermot(i, elide ? w_ : brut_);
     if (!trouve) {
         inconnu(i);
         return;
@@ -771,7 +771,7 @@ void Lecteur::capitales(int i)
 void Lecteur::inconnu(int i)
 {
     Analyse& a = a_;
-    a.motsligne(i) = brut_;
+    a.changermot(i, brut_);
     ecrire(a.lignemot(i), a.colonnemot(i), marqueorthographe(static_cast<int>(brut_.size())));
     if (w_.size() < 2) {
         if (a.lecturesessai(i).empty()) {
@@ -1041,14 +1041,11 @@ void chargermot(Analyse& a)
         int classe = a.classemot(i), code = a.codemot(i);
         int classep = a.classemot(i - 1), codep = a.codemot(i - 1);
         int classes = a.classemot(i + 1), codes = a.codemot(i + 1);
-        // (motsligne stops a look outside the tables; motmin keeps each
-        // word's lower case once made.)
+        // (motsligne stops a look outside the tables.)
         a.motsligne(i);
         a.motsligne(i - 1);
         a.motsligne(i + 1);
-        Texte m = a.motmin(i);
-        Texte mp = a.motmin(i - 1);
-        Texte ms = a.motmin(i + 1);
+        const Texte& m = a.motmin(i);
         a.classecourante = classe;
         a.codecourant = code;
         a.classeprecedente = classep;
@@ -1057,9 +1054,9 @@ void chargermot(Analyse& a)
         a.codesuivant = codes;
         a.premierelettre = m.empty() ? 0 : static_cast<unsigned char>(m.front());
         a.dernierelettre = m.empty() ? 0 : static_cast<unsigned char>(m.back());
-        a.motcourantmin = std::move(m);
-        a.motprecedentmin = std::move(mp);
-        a.motsuivantmin = std::move(ms);
+        a.motcourantmin = m;
+        a.motprecedentmin = a.motmin(i - 1);
+        a.motsuivantmin = a.motmin(i + 1);
     } catch (const HorsTable&) {
         // The context stays as it was.
     }
@@ -1235,7 +1232,7 @@ void revoirlecture(Analyse& a)
         }
         if (code == code::sest) {
             a.codemot(i) = code::se;
-            a.motsligne(i) = "s'";
+            a.changermot(i, "s'");
             return;
         }
         if (code > code::conjuguefin) {

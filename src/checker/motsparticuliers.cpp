@@ -134,14 +134,14 @@ bool scinder(Analyse& a, int c1, int d1, std::string_view texte, int c2, int d2)
         return false;
     }
     const Texte ecrit = a.motsligne(m);
-    a.motsligne(m + 1) = texte.empty() ? milieu(ecrit, 3) : Texte(texte);
+    a.changermot(m + 1, texte.empty() ? milieu(ecrit, 3) : Texte(texte));
     a.classemot(m + 1) = c2;
     a.codemot(m + 1) = d2;
     a.lecturesessai(m + 1) = paire(c2, d2);
     a.lecturesmot(m + 1) = paire(c2, d2);
     a.lignemot(m + 1) = a.lignemot(m);
     a.colonnemot(m + 1) = a.colonnemot(m) + 2;
-    a.motsligne(m) = gauche(ecrit, 2);
+    a.changermot(m, gauche(ecrit, 2));
     a.classemot(m) = c1;
     a.codemot(m) = d1;
     a.lecturesessai(m) = paire(c1, d1);

@@ -358,7 +358,7 @@ int traitdunion(Analyse& a, int i, int code, int& codeimperatif)
     if (C(a, 2) == code::traitdunion && (a.motmin(3) == "y" || a.motmin(3) == "en")) {
         if (infinitif(C(a, 4))) {
             a.motcourant = 2;
-            a.motsligne(2) = "y";
+            a.changermot(2, "y");
             chargermot(a);
             return signaler(a, regle::traitimperatif);
         }

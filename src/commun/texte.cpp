@@ -115,13 +115,6 @@ int position(int debut, std::string_view s, std::string_view cherche)
     return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-unsigned char caractere(std::string_view s, int pos)
-{
-    if (pos < 1 || static_cast<size_t>(pos) > s.size())
-        return 0;
-    return static_cast<unsigned char>(s[pos - 1]);
-}
-
 unsigned char majuscule(unsigned char c)
 {
     if (c >= 'a' && c <= 'z')

@@ -27,7 +27,12 @@ Texte droite(std::string_view s, int longueur);
 // after debut, 0 when absent (or when debut is past the end).
 int position(int debut, std::string_view s, std::string_view cherche);
 // The 1-based character at pos, or 0 when pos is outside the text.
-unsigned char caractere(std::string_view s, int pos);
+inline unsigned char caractere(std::string_view s, int pos)
+{
+    if (pos < 1 || static_cast<size_t>(pos) > s.size())
+        return 0;
+    return static_cast<unsigned char>(s[static_cast<size_t>(pos) - 1]);
+}
 
 // Case change on Windows-1252 letters, accented ones included (é <-> É, œ <-> Œ, ÿ <-> Ÿ).
 unsigned char majuscule(unsigned char c);
