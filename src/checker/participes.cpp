@@ -494,7 +494,9 @@ int apresavoir(Analyse& a, int i, int aux)
                 continue;
             while (d < aux && (estadjectival(K(a, d)) || K(a, d) == classe::determinant))
                 ++d;
-            if (d < aux && nominal(K(a, d)))
+            // "Combien de fois m'a-t-il répété": "fois" says how often, and
+            // is never the object.
+            if (d < aux && nominal(K(a, d)) && a.motmin(d) != "fois")
                 n = d;
             else
                 break;

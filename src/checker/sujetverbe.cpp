@@ -835,10 +835,12 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                 const int prep = complement(a, tete2);
                 // "Combien d'enfants sont venus ?", "Tant de gens pensent":
                 // after a word of quantity and "de" the noun is the subject.
+                // So it is after "que" ("Que de gens sont venus !", "je crois
+                // que de telles choses arrivent").
                 if (prep >= 2 && C(a, prep) == code::de) {
                     const Texte& q = a.motmin(prep - 1);
                     if (K(a, prep - 1) == classe::quantite || q == "combien" || q == "tant" || q == "autant" ||
-                        q == "beaucoup" || q == "trop" || q == "assez" || q == "peu") {
+                        q == "beaucoup" || q == "trop" || q == "assez" || q == "peu" || q == "que") {
                         a.sujettrouve = codenom(c);
                         a.indexsujet = j;
                         return Trouve::sujet;
