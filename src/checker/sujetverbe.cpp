@@ -8,6 +8,7 @@
 #include "checker/accords.h"
 
 #include <cctype>
+#include <unordered_set>
 
 namespace tavlin {
 
@@ -636,6 +637,83 @@ bool apresposition(Analyse& a, int j)
                       (K(a, j - 1) == classe::invariable && estpreposition(a.motmin(j - 1))));
 }
 
+// The collective nouns and nouns of quantity, which may leave the agreement
+// to their complement: "la plupart des enfants sont", "une dizaine d'oiseaux
+// picorent".
+bool nomcollectif(const Texte& m)
+{
+    static const char* const noms[] = {
+        "moiti\xE9", "tiers", "quart", "plupart", "majorit\xE9", "minorit\xE9", "totalit\xE9", "partie", "reste",
+        "foule", "multitude", "infinit\xE9", "quantit\xE9", "nombre", "masse", "tas", "s\xE9rie", "groupe",
+        "bande", "troupe", "troupeau", "poign\xE9" "e", "dizaine", "douzaine", "quinzaine", "vingtaine",
+        "trentaine", "quarantaine", "cinquantaine", "soixantaine", "centaine", "millier", "million",
+        "milliard", "ensemble", "nu\xE9" "e", "essaim", "vol\xE9" "e", "peu",
+    };
+    for (const char* n : noms)
+        if (m == n)
+            return true;
+    return false;
+}
+
+// "Près de mille personnes", "près de la moitié des élèves": "près" and
+// the "de" at word `de`, before a number or a noun of quantity, say
+// "almost", and the group after them is the subject.
+bool presdequantite(Analyse& a, int de)
+{
+    if (de < 2 || C(a, de) != code::de || a.motmin(de - 1) != "pr\xE8s")
+        return false;
+    int g = de + 1;
+    const int n = C(a, g);
+    if (n == code::nombre || n == code::cent || n == code::vingt || a.motmin(g) == "mille" ||
+        std::isdigit(caractere(a.motmin(g), 1)))
+        return true;
+    while (g < a.nombremots && K(a, g) == classe::determinant)
+        ++g;
+    return nomcollectif(a.motmin(g));
+}
+
+// The index of the "de" ("du", "des") that ends a compound preposition
+// opening the sentence, 0 when there is none: "Près de la fenêtre",
+// "Au-dessus de la porte" (an adverb), "En face de l'église", "À côté du
+// puits" (a preposition and a bare noun), "Le long du mur".
+int finlocutionprepositive(Analyse& a)
+{
+    auto de = [&](int j) { return C(a, j) == code::de || a.motmin(j) == "du" || a.motmin(j) == "des"; };
+    const Texte& m1 = a.motmin(1);
+    // "Alors de grands cris s'élevèrent", "Puis du sang coula": after an
+    // adverb that forms no preposition, or before an adjective, "de" is the
+    // article of the subject.
+    static const std::unordered_set<Texte> adverbes = {
+        "pr\xE8s", "loin", "autour", "aupr\xE8s", "hors", "lors", "au-dessus", "au-dessous", "au-del\xE0",
+        "vis-\xE0-vis", "proche",
+    };
+    if (de(2))
+        return adverbes.count(m1) && !estadjectival(K(a, 3)) && !presdequantite(a, 2) ? 2 : 0;
+    if (!de(3) || estadjectival(K(a, 4)))
+        return 0;
+    if (m1 == "le" && a.motmin(2) == "long")
+        return 3;
+    return (K(a, 1) == classe::preposition || m1 == "au" || m1 == "en") &&
+                   (K(a, 2) == classe::nom || K(a, 2) == classe::invariable)
+               ? 3
+               : 0;
+}
+
+// The noun at word `tete` heads a group that directly follows a compound
+// preposition that opens the sentence: like a simple one there, it leaves
+// the subject after the verb ("Près de la fenêtre dormait un chat", "Le
+// long du mur grimpaient des rosiers").
+bool groupeapreslocutionprepositive(Analyse& a, int tete)
+{
+    const int f = finlocutionprepositive(a);
+    if (!f || tete <= f)
+        return false;
+    for (int g = f + 1; g < tete; ++g)
+        if (K(a, g) != classe::determinant && !estadjectival(K(a, g)))
+            return false;
+    return true;
+}
+
 // The search to the right of the verb (persons 3 to 6).
 Trouve chercheradroite(Analyse& a, int i, int p)
 {
@@ -770,24 +848,6 @@ int complement(Analyse& a, int tete)
     return K(a, j) == classe::preposition || m == "au" || m == "aux" ? j : 0;
 }
 
-// The collective nouns and nouns of quantity, which may leave the agreement
-// to their complement: "la plupart des enfants sont", "une dizaine d'oiseaux
-// picorent".
-bool nomcollectif(const Texte& m)
-{
-    static const char* const noms[] = {
-        "moiti\xE9", "tiers", "quart", "plupart", "majorit\xE9", "minorit\xE9", "totalit\xE9", "partie", "reste",
-        "foule", "multitude", "infinit\xE9", "quantit\xE9", "nombre", "masse", "tas", "s\xE9rie", "groupe",
-        "bande", "troupe", "troupeau", "poign\xE9" "e", "dizaine", "douzaine", "quinzaine", "vingtaine",
-        "trentaine", "quarantaine", "cinquantaine", "soixantaine", "centaine", "millier", "million",
-        "milliard", "ensemble", "nu\xE9" "e", "essaim", "vol\xE9" "e", "peu",
-    };
-    for (const char* n : noms)
-        if (m == n)
-            return true;
-    return false;
-}
-
 Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
 {
     // Walking left for a noun. A subject found past a preposition, a
@@ -832,15 +892,30 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             if (absent == 0) {
                 // "Dans la cour jouent les enfants": a complement that opens
                 // the sentence leaves the subject after the verb.
-                const int prep = complement(a, tete2);
+                int prep = complement(a, tete2);
+                if (presdequantite(a, prep))
+                    prep = 0;
                 // "Combien d'enfants sont venus ?", "Tant de gens pensent":
                 // after a word of quantity and "de" the noun is the subject.
                 // So it is after "que" ("Que de gens sont venus !", "je crois
-                // que de telles choses arrivent").
+                // que de telles choses arrivent"), and after "plus" and
+                // "moins" ("Moins de dix personnes ont répondu").
+                if (groupeapreslocutionprepositive(a, j))
+                    return chercheradroite(a, i, p);
+                // "Puis de l'eau coula", "Soudain de la fumée sortit": after
+                // adverbs alone, "de la" and "de l'" may be the partitive
+                // article of the subject, or a preposition ("Alors de la
+                // cuisine sortirent deux enfants"): an uncertain subject.
                 if (prep >= 2 && C(a, prep) == code::de) {
                     const Texte& q = a.motmin(prep - 1);
+                    bool partitif = K(a, prep + 1) == classe::determinant && C(a, prep + 1) != code::detpl;
+                    for (int g = 1; g < prep && partitif; ++g)
+                        partitif = K(a, g) == classe::invariable && !estpreposition(a.motmin(g));
                     if (K(a, prep - 1) == classe::quantite || q == "combien" || q == "tant" || q == "autant" ||
-                        q == "beaucoup" || q == "trop" || q == "assez" || q == "peu" || q == "que") {
+                        q == "beaucoup" || q == "trop" || q == "assez" || q == "peu" || q == "que" || q == "plus" ||
+                        q == "moins" || partitif) {
+                        if (partitif)
+                            incertain = 1;
                         a.sujettrouve = codenom(c);
                         a.indexsujet = j;
                         return Trouve::sujet;
