@@ -17,11 +17,26 @@
 #include "checker/codes.h"
 #include "checker/familles.h"
 
+#include <unordered_set>
 #include <algorithm>
 
 namespace tavlin {
 
 namespace {
+
+// The adjectives that usually stand before their noun ("un petit chat",
+// "une belle maison"), in all their forms.
+bool adjectifantepose(std::string_view m)
+{
+    static const std::unordered_set<Texte> formes = {
+        "petit", "petite", "petits", "petites", "grand", "grande", "grands", "grandes", "gros", "grosse",
+        "grosses", "beau", "bel", "belle", "beaux", "belles", "joli", "jolie", "jolis", "jolies", "bon", "bonne",
+        "bons", "bonnes", "mauvais", "mauvaise", "mauvaises", "jeune", "jeunes", "vieux", "vieil", "vieille",
+        "vieilles", "nouveau", "nouvel", "nouvelle", "nouveaux", "nouvelles", "long", "longue", "longs",
+        "longues", "gentil", "gentille", "gentils", "gentilles", "vilain", "vilaine", "vilains", "vilaines",
+    };
+    return formes.count(Texte(m)) > 0;
+}
 
 inline bool entre(int x, int b, int h) { return x >= b && x <= h; }
 
@@ -122,6 +137,9 @@ private:
     int code(int k) { return a_.codemot(k); }
     bool adverbe(int k) { return classe(k) == classe::invariable && code(k) <= code::de; }
     bool offre(int k, int x) { return a_.offre(k, x); }
+    // The next word may be a noun, and is no form of "être" ("la classe
+    // des grands est").
+    bool nompossibleapres() { return offre(i_ + 1, classe::nom) && !offre(i_ + 1, classe::etre); }
     // True when word k is an adjective or has an adjective reading.
     bool lectureadjectivale(int k)
     {
@@ -1015,6 +1033,13 @@ void Departage::choisirnomouverbe()
             }
             return adjectifdeuxavantdevientnom();
         }
+        // "une petite chapelle", "les grands murs": after a determiner and
+        // an adjective that stands before its noun, the word is that noun.
+        if (classeavant == classe::adjectif && classedeuxavant == classe::determinant &&
+            adjectifantepose(motavantmin)) {
+            lecturesmodifiees = true;
+            return nom();
+        }
         return nomouverbesansdeterminant(verbeapres());
     }
     adjectifouverbe();
@@ -1619,6 +1644,11 @@ void Departage::nomouadjectif()
     if (codeadjectif) {
         if (classeavant == classe::determinant && estnominal(classeapres))
             return adjectif();
+        // "Un gros chien noir aboie": after a determiner, an adjective of
+        // those that stand before their noun stays the adjective when the
+        // next word may be that noun.
+        if (classeavant == classe::determinant && adjectifantepose(motmin) && nompossibleapres())
+            return adjectif();
         if (classeavant != classe::determinant && classeavant != classe::adjectif) {
             if (classeavant > classe::pronom || entre(classeavant, classe::invariable, classe::pronomnominal) ||
                 groupenominal(classeapres) || (classeapres >= classe::toujoursfaux && !verbeapres()))
@@ -1775,8 +1805,9 @@ void Departage::participepresentoufaute(int c)
 // ---- The second look at an adjective ----------------------------------------
 
 // An adjective word looked at again: it stays the adjective after "fort",
-// "haut" or an invariable word, or before an adjective that "fort", "haut"
-// or a noun follows; otherwise (an object pronoun before it read as the
+// "haut" or an invariable word, before an adjective that "fort", "haut"
+// or a noun follows, or when it stands before its noun ("une petite
+// chapelle"); otherwise (an object pronoun before it read as the
 // determiner) the adjective-or-noun test.
 void Departage::revoiradjectif()
 {
@@ -1787,7 +1818,8 @@ void Departage::revoiradjectif()
         motapresforthaut = i_ + 1;
     if (commencepar(motavantmin, "fort") || commencepar(motavantmin, "haut") ||
         (classeavant == classe::invariable && codeavant != code::ne) ||
-        (classeapres == classe::adjectif && (forthaut || estnominal(classe(i_ + 2)))))
+        (classeapres == classe::adjectif && (forthaut || estnominal(classe(i_ + 2)))) ||
+        (classeavant == classe::determinant && adjectifantepose(motmin) && nompossibleapres()))
         return filtrer();
     determinantavant();
     adjectifounom();

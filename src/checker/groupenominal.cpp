@@ -620,7 +620,10 @@ int determinantsuite(Analyse& a)
             changer(a, n, classe::nom, C(a, n) - code::decalageadjectif);
             break;
         }
-        if (k == classe::determinant && mj.size() < 4 && !commence(mj, "au") && !commence(mj, "du"))
+        // A determiner after an adjective opens another group ("du Cher une
+        // bonne veuve").
+        if (k == classe::determinant && mj.size() < 4 && !commence(mj, "au") && !commence(mj, "du") &&
+            !(j - 1 > i && estadjectival(K(a, j - 1))))
             continue;
         if (nominal(k)) {
             n = j;
