@@ -1261,7 +1261,18 @@ int recherche(Analyse& a, bool sansjoints)
             if (g >= 1 && C(a, g) == code::ouvreproposition)
                 for (int h = g - 1; h >= 1 && !autre; --h)
                     autre = nominal(K(a, h));
-            if (!autre && (g < 1 || K(a, g) == classe::invariable || K(a, g) == classe::aucune)) {
+            // "Elle entra et nous salua", "les images que nous montre le
+            // film": after "et", "mais" or "ou" that follow another verb, or
+            // after "que", "nous" or "vous" before a verb of another person
+            // is its object.
+            bool objet = false;
+            if (g >= 1 && p != (cc == code::nous ? 4 : 5)) {
+                const int cg = C(a, g);
+                objet = cg == code::que;
+                for (int h = g - 1; h >= 1 && !objet && (cg == code::et || cg == code::mais || cg == code::ou); --h)
+                    objet = K(a, h) >= classe::verbe && estconjugue(C(a, h));
+            }
+            if (!autre && !objet && (g < 1 || K(a, g) == classe::invariable || K(a, g) == classe::aucune)) {
                 a.sujettrouve = cc;
                 a.indexsujet = j;
                 pronomtrouve = true;
@@ -1569,10 +1580,13 @@ bool rattrapage(Analyse& a, int i, int p)
         }
     }
     // The subject after the verb: "où sont nés ses aïeux", "que
-    // soutiennent de frêles colonnes", "d'où viennent ces influences".
+    // soutiennent de frêles colonnes", "d'où viennent ces influences",
+    // past "nous" or "vous" that the verb's person makes its object ("que
+    // nous montre le film").
     {
         int j = i - 1;
-        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne))
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne || (C(a, j) == code::nous && p != 4) ||
+                          (C(a, j) == code::vous && p != 5)))
             --j;
         const Texte m = a.motmin(j);
         const int c = C(a, j);
