@@ -690,6 +690,22 @@ void relatif(Analyse& a)
         quiavec(a, code::ms);
         return;
     }
+    // "Il y en a qui pensent", "j'en connais qui mentent": "qui" after a
+    // verb whose object is "en" stands for some of them, a number left open
+    // to its verb.
+    if (code == code::qui && m >= 3) {
+        int v = m - 1;
+        if (W(a, v) == "pas" || W(a, v) == "plus" || W(a, v) == "point")
+            --v;
+        int g = v - 1;
+        while (g >= 1 && (W(a, g) == "y" || K(a, g) == code::ne))
+            --g;
+        if (v >= 2 && C(a, v) >= classe::verbe && g >= 1 && W(a, g) == "en") {
+            a.etatverbe.quiouvert = m;
+            regler(a, classe::pronom, code::il);
+            return;
+        }
+    }
     // "ce que j'ai vu", "ce qui reste": "ce" is the antecedent.
     if (m >= 2 && W(a, m - 1) == "ce") {
         if (code == code::qui) {

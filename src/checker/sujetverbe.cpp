@@ -1081,6 +1081,13 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             }
             return Trouve::rien;
         }
+        // "D'autres viendront", "et d'autres prenaient sa place": "d'autres"
+        // standing alone is a plural subject.
+        if (m == "autres" && j >= 2 && a.motmin(j - 1) == "d'" && !nominal(K(a, j + 1))) {
+            a.sujettrouve = code::pl;
+            a.indexsujet = j;
+            return Trouve::sujet;
+        }
         // "Tous deux se mirent à rire": a number standing for its nouns.
         if (k == classe::determinant && c == code::nombre && j + 1 < i && !nominal(K(a, j + 1)) &&
             !estadjectival(K(a, j + 1)) && K(a, j + 1) != classe::determinant) {
