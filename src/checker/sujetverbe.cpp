@@ -1598,7 +1598,7 @@ bool rattrapage(Analyse& a, int i, int p)
         const Texte m = a.motmin(j);
         const int c = C(a, j);
         if (c == code::ouaccent || c == code::que || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 ||
-            (K(a, j) == classe::invariable && c != code::ouvreproposition)) {
+            (K(a, j) == classe::invariable && c != code::ouvreproposition) || debutlocutionadverbiale(a, j)) {
             const int garde = a.sujettrouve, gardeindex = a.indexsujet;
             const bool gardeincertain = a.etatverbe.sujetincertain;
             if (chercheradroite(a, i, p) == Trouve::sujet && sujetaccorde(p, a.sujettrouve))
