@@ -1396,7 +1396,15 @@ int recherche(Analyse& a, bool sansjoints)
     // de mes grands-parents, que j'aimais tant, a été vendue"); not when
     // another clause opens before it ("trois jacinthes que mon père avait
     // plantées, et que la mort l'a empêché de voir"): the walk left decides.
-    if (i == a.verbesuivant && a.antecedentque && !autrepropositionapres(a, a.indexantecedentque + 2, i)) {
+    // Not when a name after a comma stands right before the verb ("ces
+    // cœurs que son père faisait battre, Thérèse comprenait").
+    int avantverbe = i - 1;
+    while (avantverbe >= 1 && (pronomobjet(a, avantverbe) || C(a, avantverbe) == code::ne))
+        --avantverbe;
+    const bool nomapresvirgule =
+        avantverbe >= 2 && K(a, avantverbe) == classe::nompropre && a.motmin(avantverbe - 1) == ",";
+    if (i == a.verbesuivant && a.antecedentque && !autrepropositionapres(a, a.indexantecedentque + 2, i) &&
+        !nomapresvirgule) {
         a.sujettrouve = a.antecedentque;
         if (!sujetaccorde(p, a.antecedentque) && a.indexantecedentque >= 1) {
             int indice = a.indexantecedentque, tete = indice, absent = 1;
