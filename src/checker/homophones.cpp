@@ -974,23 +974,33 @@ void ellequ(Analyse& a)
         resoudre(a, classe::pronom, lecture);
         return;
     }
-    bool faute = m == 2 || entre(C(a, m + 1), classe::nom, classe::adjectif)
-                 || (C(a, m + 1) == classe::etre && C(a, m + 2) == classe::determinant);
-    // "Et maintenant qu'elle avait payé", "Qu'elle est belle !": a
-    // conjugated verb after the pronoun keeps it (past "ne" and the object
-    // pronouns).
+    // At the head of the sentence (after "et", "mais"...), "Qu'elle est la
+    // couleur ?" asks "quelle"; inside it "je sais qu'elle est la
+    // meilleure" may be either, and is left alone.
+    bool debut = true;
+    for (int k = m - 2; k >= 1; --k)
+        if (!(C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition))
+            debut = false;
+    bool faute = entre(C(a, m + 1), classe::nom, classe::adjectif) ||
+                 (debut && C(a, m + 1) == classe::etre && C(a, m + 2) == classe::determinant);
+    // "Et maintenant qu'elle avait payé", "Qu'elle vienne", "sans qu'elle
+    // s'en aperçût": a conjugated verb after the pronoun keeps it (past
+    // "ne" and the object pronouns).
+    // "s'en", "l'y": an elided object pronoun not yet cut from what follows.
+    auto elide = [&](int v) {
+        const Texte w = W(a, v);
+        return w.size() >= 2 && w[1] == '\'' && (w[0] == 'l' || w[0] == 'm' || w[0] == 's' || w[0] == 't');
+    };
     int v = m + 1;
     while (v <= a.nombremots && (K(a, v) == code::ne || (C(a, v) == classe::pronom && v > m + 1) ||
-                                 W(a, v) == "le" || W(a, v) == "la" || W(a, v) == "les" || W(a, v) == "l'" ||
-                                 W(a, v) == "lui" || W(a, v) == "leur" || W(a, v) == "y" || W(a, v) == "en"))
+                                 W(a, v) == "le" || W(a, v) == "la" || W(a, v) == "les" || W(a, v) == "lui" ||
+                                 W(a, v) == "leur" || W(a, v) == "y" || W(a, v) == "en" || W(a, v) == "se" ||
+                                 W(a, v) == "me" || W(a, v) == "te" || W(a, v) == "nous" || W(a, v) == "vous" ||
+                                 elide(v)))
         ++v;
-    const bool verbe = v <= a.nombremots && estverbe(C(a, v)) && estconjugue(K(a, v));
-    if (!faute && !verbe) {
+    const bool verbe = v <= a.nombremots && estverbe(C(a, v)) && (conjugue(a, v) || C(a, v) == classe::etre);
+    if (!faute && !verbe && debut && v == m + 1)
         faute = true;
-        for (int k = m - 2; k >= 1; --k)
-            if (!(C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition))
-                faute = false;
-    }
     if (faute)
         signaler(a, regle::quellequelleapres);
     else
