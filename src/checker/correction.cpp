@@ -115,6 +115,7 @@ private:
     bool chercher(int i, const Texte& mot);
     void reprendre(int colonne);
     void capitales(int i);
+    void genreapresditre(int i);
     void inconnu(int i);
 };
 
@@ -715,9 +716,30 @@ void Lecteur::finmot(int i)
     a.changermot(i, elide ? w_ : brut_);
     if (!trouve) {
         inconnu(i);
+        genreapresditre(i);
         return;
     }
     capitales(i);
+    genreapresditre(i);
+}
+
+// "Mme Gérard est venue", "M. Rose est parti": a name after a title of
+// address takes the title's gender, whatever the lexicon gives the name.
+void Lecteur::genreapresditre(int i)
+{
+    Analyse& a = a_;
+    if (i < 2 || a.classemot(i) != classe::nompropre)
+        return;
+    const Texte& t = a.motmin(i - 1);
+    int genre = 0;
+    if (t == "mme" || t == "mlle" || t == "madame" || t == "mademoiselle")
+        genre = code::fs;
+    else if (t == "m" || t == "monsieur")
+        genre = code::ms;
+    if (!genre || a.codemot(i) == genre)
+        return;
+    a.codemot(i) = genre;
+    a.lecturesessai(i) = a.lecturesmot(i) = paire(classe::nompropre, genre);
 }
 
 // The capitals of a found word.
