@@ -341,9 +341,25 @@ void aoua(Analyse& a)
         }
     }
     // "qui a été obligé de partir et a dû coucher": after "et", "ou",
-    // "mais", before a past participle, the verb.
-    const bool verbecoordonne = (pc == code::et || pc == code::ou || pc == code::mais) &&
-                                C(a, m + 1) >= classe::verbe && estparticipe(nc);
+    // "mais", before a past participle, the verb; so past adverbs and
+    // adverbial phrases ("et a encore pleuré", "et a de nouveau fondu en
+    // larmes").
+    int p = m + 1;
+    for (bool avance = true; avance && p <= a.nombremots;) {
+        avance = false;
+        if (C(a, p) == classe::invariable && K(a, p) != code::ouvreproposition) {
+            ++p;
+            avance = true;
+            continue;
+        }
+        for (int fin = p + 1; fin <= a.nombremots && fin <= p + 3 && !avance; ++fin)
+            if (debutlocutionadverbiale(a, fin) == p) {
+                p = fin + 1;
+                avance = true;
+            }
+    }
+    const bool verbecoordonne = (pc == code::et || pc == code::ou || pc == code::mais) && p <= a.nombremots &&
+                                C(a, p) >= classe::verbe && estparticipe(K(a, p));
     // "La maîtresse nous a dit", "Papa lui a donné": after an object
     // pronoun, before a word that may be a participle, the verb.
     const bool apresobjet = pC == classe::pronom &&
