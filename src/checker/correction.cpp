@@ -506,9 +506,10 @@ bool Lecteur::examinerpoint()
 bool Lecteur::initiale(std::string_view ligne)
 {
     // A title's abbreviation before a name or another title ("Mr. et Mrs.
-    // Weldon", "Mme. Loisel") keeps its full stop whatever follows.
+    // Weldon", "Mme. Loisel", "M. Gérard") keeps its full stop whatever
+    // follows.
     const bool titre = brut_ == "Mr" || brut_ == "Mrs" || brut_ == "Mme" || brut_ == "Mmes" || brut_ == "Mlle" ||
-                       brut_ == "Mlles" || brut_ == "Dr" || brut_ == "Mgr" || brut_ == "MM";
+                       brut_ == "Mlles" || brut_ == "Dr" || brut_ == "Mgr" || brut_ == "MM" || brut_ == "M";
     if ((brut_.size() != 1 && !titre) || !majuscule_)
         return false;
     int k = a_.colonnelecture + 1;
@@ -723,12 +724,13 @@ void Lecteur::finmot(int i)
     genreapresditre(i);
 }
 
-// "Mme Gérard est venue", "M. Rose est parti": a name after a title of
-// address takes the title's gender, whatever the lexicon gives the name.
+// "Mme Gérard est venue", "M. Violette, plus nerveux": a word with a
+// capital after a title of address is a name and takes the title's gender,
+// whatever the lexicon gives the word.
 void Lecteur::genreapresditre(int i)
 {
     Analyse& a = a_;
-    if (i < 2 || a.classemot(i) != classe::nompropre)
+    if (i < 2 || !majuscule_)
         return;
     const Texte& t = a.motmin(i - 1);
     int genre = 0;
@@ -736,8 +738,9 @@ void Lecteur::genreapresditre(int i)
         genre = code::fs;
     else if (t == "m" || t == "monsieur")
         genre = code::ms;
-    if (!genre || a.codemot(i) == genre)
+    if (!genre || (a.classemot(i) == classe::nompropre && a.codemot(i) == genre))
         return;
+    a.classemot(i) = classe::nompropre;
     a.codemot(i) = genre;
     a.lecturesessai(i) = a.lecturesmot(i) = paire(classe::nompropre, genre);
 }
