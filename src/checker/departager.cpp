@@ -576,6 +576,14 @@ void Departage::motaverbe()
             return invariable(false);
         return participepasse();
     }
+    // "très lasse", "si las", "trop lourde": after an adverb of degree the
+    // word is the adjective, never a finite verb.
+    if (codeadjectif && i_ > 1 &&
+        (motavantmin == "tr\xE8s" || motavantmin == "trop" || motavantmin == "assez" || motavantmin == "si" ||
+         motavantmin == "aussi")) {
+        lecturesmodifiees = true;
+        return adjectif();
+    }
     // "quelque chose" is the indefinite pronoun, masculine ("ce quelque
     // chose"), never a verb.
     if (motmin == "chose" && motavantmin == "quelque") {

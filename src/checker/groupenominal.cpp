@@ -1187,6 +1187,22 @@ int examinerparticipeadjectif(Analyse& a)
          alecturecode(a, i + 2, code::adjsg)) &&
         attributaccorde(code, attendu == code::pl ? code::sg : attendu - 2))
         return accepter(a);
+    // "Elle était depuis des heures étendue", "il est depuis deux ans
+    // installé": after a form of "être" and a complement, the word is the
+    // subject's attribute.
+    {
+        int j = i - 1;
+        while (j >= 1 && (nominal(K(a, j)) || estadjectival(K(a, j)) || K(a, j) == classe::determinant))
+            --j;
+        if (j >= 2 && j < i - 1 &&
+            (K(a, j) == classe::preposition || (K(a, j) == classe::invariable && estpreposition(a.motmin(j))))) {
+            int g = j - 1;
+            while (g >= 1 && K(a, g) == classe::invariable && C(a, g) != code::ouvreproposition)
+                --g;
+            if (g >= 1 && K(a, g) == classe::etre && sujetaccord(a) && attributaccorde(code, sujetaccord(a)))
+                return accepter(a);
+        }
+    }
     return rejeter(a, regle::accordadjectif);
 }
 
