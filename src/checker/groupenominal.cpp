@@ -1039,9 +1039,10 @@ int examinerparticipeadjectif(Analyse& a)
             }
             // "tout ce qu'on leur demande, c'est d'être disponibles", "elles
             // commencent à être connues": after a preposition, the subject of
-            // the infinitive "être" is not always the sentence's.
+            // the infinitive "être" is not always the sentence's; opening the
+            // sentence it has none ("Être seule, ici, toute ma vie !").
             if (k == classe::etre && a.motmin(j) == "\xEAtre" &&
-                (K(a, j - 1) == classe::preposition || C(a, j - 1) == code::de ||
+                (j == 1 || K(a, j - 1) == classe::preposition || C(a, j - 1) == code::de ||
                  (K(a, j - 1) == classe::invariable && estpreposition(a.motmin(j - 1)))))
                 return accepter(a);
             if (k == classe::etre) {
