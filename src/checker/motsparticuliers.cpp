@@ -342,6 +342,14 @@ void avecest(Analyse& a)
                    W(a, n) == "m\xEAmes"))
             ++n;
         const int c = C(a, n), d = K(a, n);
+        // "Ces Baruel étaient des cousins": a name that a verb of "ils"
+        // follows is a family, and "ces" its determiner.
+        const int dv = K(a, n + 1);
+        if (c == classe::nompropre && C(a, n + 1) >= classe::verbe &&
+            (dv == code::verbeils || dv == code::etreils || dv == code::avoirils)) {
+            accepter(a);
+            return;
+        }
         if (n > a.nombremots || d == code::peu || d == code::tot || c == classe::nompropre
             || (c < classe::invariable && d != code::nombre) || c == classe::pronom)
             signaler(a, regle::cestousest);
