@@ -667,9 +667,13 @@ void Lecteur::finmot(int i)
                 // An initial ("M.", "J. Verne", a name kept back as "le
                 // docteur V…") is no unknown letter.
                 const bool initiale = majuscule_ && (abreviation_ || suivant == '.' || suivant == 0x85);
+                // "8 h 30", "3 m", "5 g": a unit's symbol after a number
+                // written in digits.
+                const bool unite = i > 1 && (c == 'h' || c == 'm' || c == 'g' || c == 'l' || c == 's' || c == 't') &&
+                                   estchiffre(caractere(a.motsligne(i - 1), 1));
                 // "ô" is a word too: the interjection of address ("Ô mon
                 // Dieu !"), frequent in written prose.
-                if (c > 'a' && c != 'y' && c != 0xF4 && !initiale)
+                if (c > 'a' && c != 'y' && c != 0xF4 && !initiale && !unite)
                     inconnu(i);
                 return;
             }
