@@ -2118,7 +2118,8 @@ int examinerverbe(Analyse& a)
         a.numeroregle = regle::participeinfinitif;
         return infinitifverbe(a, i);
     }
-    if (estconjugue(code) && formefinieapresauxiliaire(a, i))
+    // (Not before a hyphen: "Nous avons rendez-vous" holds a compound noun.)
+    if (estconjugue(code) && formefinieapresauxiliaire(a, i) && C(a, i + 1) != code::traitdunion)
         return rejeter(a, regle::participeinfinitif);
     if (!estimperatif(code)) {
         if (code >= code::participedebut)
