@@ -1131,11 +1131,16 @@ bool ouvresubordonnee(Analyse& a, int virgule)
 
 // The sentence opens with a preposition, or a participle or adjective
 // without a determiner, and its first comma is word `virgule`: an
-// introductory phrase ends there.
-bool ouverturecomplement(Analyse& a, int virgule)
+// introductory phrase ends there. With `liste`, any comma before which no
+// finite verb stands may end it (the phrase's list holds commas of its
+// own: "Isolée dans sa voilette, ses fourrures et son manchon,").
+bool ouverturecomplement(Analyse& a, int virgule, bool liste = false)
 {
-    if (!premierevirgule(a, virgule))
+    if (!liste && !premierevirgule(a, virgule))
         return false;
+    for (int g = 1; liste && g < virgule; ++g)
+        if (K(a, g) >= classe::verbe && estconjugue(C(a, g)))
+            return false;
     const int k = K(a, 1);
     return k == classe::preposition || estpreposition(a.motmin(1)) || estadjectival(k) ||
            (k >= classe::verbe && participe(C(a, 1)));
@@ -2279,7 +2284,7 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
         // marchait", "Selon ses goûts et ceux des autres, l'enfant
         // choisira": the nouns of a phrase that opens the sentence with a
         // preposition or a participle, before the comma, join no subject.
-        if (sens == -1 && a.motmin(j) == "," && ouverturecomplement(a, j))
+        if (sens == -1 && a.motmin(j) == "," && ouverturecomplement(a, j, true))
             return;
         // "des poses que la vibration de l'air faisait": the subject of a
         // relative clause joins nothing before "que".
