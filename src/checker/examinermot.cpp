@@ -275,6 +275,8 @@ int choisirlecture(Analyse& a)
 int motselides(Analyse& a)
 {
     const Texte& m = a.motcourantmin;
+    if (m.empty() || m.back() != '\'')
+        return 0;
     const Texte& s = a.motsuivantmin;
     const int cs = a.codesuivant;
     bool faute = false;
