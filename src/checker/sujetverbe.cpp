@@ -865,6 +865,21 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             j = d;
             continue;
         }
+        // "Certains d'entre eux sont partis", "chacun d'entre nous sait":
+        // the word before "d'entre" is the subject, of its own number.
+        if ((a.motmin(j) == "eux" || a.motmin(j) == "elles" || a.motmin(j) == "nous" || a.motmin(j) == "vous") && j >= 4 && a.motmin(j - 1) == "entre" &&
+            (a.motmin(j - 2) == "d'" || C(a, j - 2) == code::de)) {
+            const int q = j - 3;
+            const Texte& mq = a.motmin(q);
+            const int cq = C(a, q);
+            const bool pl = pluriel(cq) || cq == code::detpl || cq == code::detmp || cq == code::detfp ||
+                            cq == code::nombre || cq == code::adjmp || cq == code::adjfp || mq == "beaucoup" ||
+                            mq == "plupart" || mq == "plusieurs" || mq == "peu" || mq == "combien";
+            a.sujettrouve = pl ? code::pl : code::sg;
+            a.indexsujet = q;
+            incertain = 1;
+            return Trouve::sujet;
+        }
         const int k = K(a, j);
         const int c = C(a, j);
         const Texte m = a.motmin(j);
@@ -1232,6 +1247,10 @@ int recherche(Analyse& a, bool sansjoints)
         }
         const int cc = estpronomtrait(c) ? sanstrait(c) : c;
         if (k == classe::pronom && dansligne(ligne, cc) && (ligne.s.empty() || m != ligne.s)) {
+            // "Deux d'entre elles ont chanté": the pronoun after "entre"
+            // is no subject (the walk left finds the word before "d'entre").
+            if (a.motmin(j - 1) == "entre")
+                break;
             if (cc >= code::nous) {
                 const int kav = K(a, j - 1);
                 // (A word that may be a preposition right after a noun is its
