@@ -316,14 +316,15 @@ void avecest(Analyse& a)
 {
     const int m = a.motcourant;
     const int code = K(a, m);
-    // "c'est lui": a third person. "C'est nous qui parlons", "c'est moi qui
-    // ai": "moi", "toi", "nous", "vous" keep their person for the verb after
+    // "c'est lui": a third person, a plural one for "eux" and "elles" ("C'est
+    // eux qui ont gagné"). "C'est nous qui parlons", "c'est moi qui ai":
+    // "moi", "toi", "nous", "vous" keep their person for the verb after
     // "qui".
     const Texte suivant = W(a, m + 1);
     if (code == code::cest && aclasse(a, m + 1, classe::pronom) && suivant != "moi" && suivant != "toi"
         && suivant != "nous" && suivant != "vous") {
         a.classemot(m + 1) = classe::pronom;
-        a.codemot(m + 1) = code::lui;
+        a.codemot(m + 1) = suivant == "eux" || suivant == "elles" ? code::eux : code::lui;
     }
     anticipation(a);
     const int pC = C(a, m - 1), pc = K(a, m - 1);

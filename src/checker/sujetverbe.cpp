@@ -1312,6 +1312,9 @@ int recherche(Analyse& a, bool sansjoints)
         }
         if (pronomobjet(a, j) || (k == classe::pronom && C(a, j - 1) == code::traitdunion))
             continue;
+        // "Vous-mêmes l'avez dit": "-même" belongs to the pronoun before.
+        if (commence(m, "m\xEAme") && C(a, j - 1) == code::traitdunion)
+            continue;
         if (k == classe::determinant && commence(m, "l"))
             continue;
         if (k == classe::invariable)
@@ -1484,7 +1487,8 @@ int recherche(Analyse& a, bool sansjoints)
         int j = i - 1;
         auto tonique = [&](const Texte& m) { return m == "lui" || m == "eux" || m == "elle" || m == "elles"; };
         while (j >= 1 && (C(a, j) == code::ne || a.motmin(j) == "aussi" || commence(a.motmin(j), "seul") ||
-                          a.motmin(j) == "m\xEAme" || (pronomobjet(a, j) && !tonique(a.motmin(j)))))
+                          a.motmin(j) == "m\xEAme" || C(a, j) == code::traitdunion ||
+                          (pronomobjet(a, j) && !tonique(a.motmin(j)))))
             --j;
         const Texte& m = a.motmin(j);
         if (j >= 1 && j < i - 1 && (j == 1 || a.motmin(j - 1) == ",") &&
