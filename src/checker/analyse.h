@@ -192,7 +192,6 @@ public:
     int classecourante = 0, codecourant = 0;
     int classeprecedente = 0, codeprecedent = 0;
     int classesuivante = 0, codesuivant = 0;
-    Texte motcourantmin, motprecedentmin, motsuivantmin;
     unsigned char premierelettre = 0, dernierelettre = 0;
 
     // ---- Sentence state of the rule families (reset for each sentence) ----

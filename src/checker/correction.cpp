@@ -286,7 +286,7 @@ void Lecteur::lirecaracteres()
             a.lignemot(a.nombremots) = a.lignelecture;
             a.debutderniermot = a.colonnelecture;
         };
-        auto ajouter = [&](int lettre, int plain) {
+        auto ajouter = [&](int lettre, int plain) __attribute__((always_inline)) {
             brut_ += static_cast<char>(c);
             w_ += static_cast<char>(lettre);
             simple_ += static_cast<char>(plain);
@@ -1083,9 +1083,6 @@ void chargermot(Analyse& a)
         a.codesuivant = codes;
         a.premierelettre = m.empty() ? 0 : static_cast<unsigned char>(m.front());
         a.dernierelettre = m.empty() ? 0 : static_cast<unsigned char>(m.back());
-        a.motcourantmin = m;
-        a.motprecedentmin = a.motmin(i - 1);
-        a.motsuivantmin = a.motmin(i + 1);
     } catch (const HorsTable&) {
         // The context stays as it was.
     }

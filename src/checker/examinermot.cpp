@@ -274,10 +274,10 @@ int choisirlecture(Analyse& a)
 // The elided "presqu'" and "puisqu'" (rule 82).
 int motselides(Analyse& a)
 {
-    const Texte& m = a.motcourantmin;
+    const Texte& m = a.motmin(a.motcourant);
     if (m.empty() || m.back() != '\'')
         return 0;
-    const Texte& s = a.motsuivantmin;
+    const Texte& s = a.motmin(a.motcourant + 1);
     const int cs = a.codesuivant;
     bool faute = false;
     if (m == "presqu'")
@@ -317,7 +317,7 @@ int invariables(Analyse& a)
     const int cp = a.classeprecedente;
     // Only a noun that a demonstrative opens takes "-là" ("ce jour-là"):
     // "Mets le livre là", "il passait son temps là" hold the adverb.
-    if (a.motcourantmin == "l\xE0" && estnominal(cp) && cp != classe::nompropre && a.codesuivant != code::ouaccent &&
+    if (a.motmin(i) == "l\xE0" && estnominal(cp) && cp != classe::nompropre && a.codesuivant != code::ouaccent &&
         apresdemonstratif(a, i - 1)) {
         const int c = a.colonnemot(i);
         std::string_view ligne = a.ligne(a.lignemot(i));
