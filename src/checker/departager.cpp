@@ -1176,6 +1176,15 @@ void Departage::participepresent()
         if (codenom > 1 && (classeavant == classe::determinant || estobjet(codeavant) ||
                             classeavant == classe::adjectif || estadjectival(classeapres) ||
                             classeavant == classe::preposition)) {
+            // ("Le courant emportait": the preposition's reading goes, so
+            // that the examination does not try it first.)
+            Texte& l = a_.lecturesessai(i_);
+            Texte garde;
+            for (size_t k = 0; k + 1 < l.size(); k += 2)
+                if (static_cast<unsigned char>(l[k]) != classe::preposition)
+                    garde += l.substr(k, 2);
+            if (!garde.empty())
+                l = garde;
             a_.classemot(i_) = classe::nom;
             a_.codemot(i_) = code::ms;
             return;
