@@ -1423,13 +1423,19 @@ int recherche(Analyse& a, bool sansjoints)
     // de mes grands-parents, que j'aimais tant, a été vendue"); not when
     // another clause opens before it ("trois jacinthes que mon père avait
     // plantées, et que la mort l'a empêché de voir"): the walk left decides.
-    // Not when a name after a comma stands right before the verb ("ces
-    // cœurs que son père faisait battre, Thérèse comprenait").
+    // Not when a name or a noun group after a comma stands right before the
+    // verb ("ces cœurs que son père faisait battre, Thérèse comprenait", "À
+    // mesure qu'il avançait en âge, des dissemblances se remarquaient").
     int avantverbe = i - 1;
     while (avantverbe >= 1 && (pronomobjet(a, avantverbe) || C(a, avantverbe) == code::ne))
         --avantverbe;
-    const bool nomapresvirgule =
-        avantverbe >= 2 && K(a, avantverbe) == classe::nompropre && a.motmin(avantverbe - 1) == ",";
+    bool nomapresvirgule = avantverbe >= 2 && K(a, avantverbe) == classe::nompropre && a.motmin(avantverbe - 1) == ",";
+    if (!nomapresvirgule && avantverbe >= 3 && nominal(K(a, avantverbe - (estadjectival(K(a, avantverbe)) ? 1 : 0)))) {
+        int g = avantverbe;
+        while (g >= 1 && (nominal(K(a, g)) || estadjectival(K(a, g))))
+            --g;
+        nomapresvirgule = g >= 2 && K(a, g) == classe::determinant && a.motmin(g - 1) == ",";
+    }
     if (i == a.verbesuivant && a.antecedentque && !autrepropositionapres(a, a.indexantecedentque + 2, i) &&
         !nomapresvirgule) {
         a.sujettrouve = a.antecedentque;
