@@ -1098,7 +1098,8 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
         }
         // "D'autres viendront", "et d'autres prenaient sa place": "d'autres"
         // standing alone is a plural subject.
-        if (m == "autres" && j >= 2 && a.motmin(j - 1) == "d'" && !nominal(K(a, j + 1))) {
+        // So "plusieurs" ("Plusieurs étaient allongées").
+        if (((m == "autres" && j >= 2 && a.motmin(j - 1) == "d'") || m == "plusieurs") && !nominal(K(a, j + 1))) {
             a.sujettrouve = code::pl;
             a.indexsujet = j;
             return Trouve::sujet;
