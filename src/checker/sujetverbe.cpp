@@ -931,8 +931,10 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                         q == "moins" || partitif) {
                         if (partitif)
                             incertain = 1;
-                        a.sujettrouve = codenom(c);
-                        a.indexsujet = j;
+                        // (The group's head: "Beaucoup d'habitants du village
+                        // ont", not its complement.)
+                        a.sujettrouve = codenom(C(a, tete2));
+                        a.indexsujet = tete2;
                         return Trouve::sujet;
                     }
                 }
@@ -961,7 +963,7 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                 }
             }
             if (absent == 1)
-                code = c;
+                code = C(a, tete2);
             // A noun of quantity with its complement ("la moitié des pommes",
             // "une foule de curieux") lets the verb agree with either.
             if (absent == 0 && tete2 < j && nomcollectif(a.motmin(tete2)) && sujetaccorde(p, codenom(c))) {
@@ -2500,9 +2502,11 @@ void noyaunominal(Analyse& a, int& indice, int& tete, int& absent)
             if (k == classe::aucune || c == code::mais || c == code::ouvreproposition || c == code::que ||
                 c == code::quand || c == code::qui || c == code::ouaccent)
                 break;
+            // ("Beaucoup d'habitants du village": the noun after "de", not
+            // its complement, heads the group.)
             if (c == code::de &&
                 (a.motmin(jp - 1) == "peu" || a.motmin(jp - 1) == "beaucoup" || K(a, jp - 1) == classe::quantite)) {
-                a.coderesolu = C(a, depart);
+                a.coderesolu = C(a, tete);
                 absent = 1;
                 return;
             }
