@@ -966,8 +966,14 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                 code = C(a, tete2);
             // A noun of quantity with its complement ("la moitié des pommes",
             // "une foule de curieux") lets the verb agree with either.
+            // (Of the same number, the two leave the gender open: "La
+            // moitié du ciel était voilée".)
             if (absent == 0 && tete2 < j && nomcollectif(a.motmin(tete2)) && sujetaccorde(p, codenom(c))) {
-                a.sujettrouve = codenom(c);
+                const int complement = codenom(c), tete = codenom(C(a, tete2));
+                a.sujettrouve = complement;
+                if (complement != tete && complement >= code::ms && complement <= code::fp && tete >= code::ms &&
+                    tete <= code::fp && pluriel(complement) == pluriel(tete))
+                    a.sujettrouve = pluriel(tete) ? code::pl : code::sg;
                 a.indexsujet = j;
                 return Trouve::sujet;
             }
