@@ -519,9 +519,13 @@ bool Lecteur::initiale(std::string_view ligne)
         ++k;
     int x = caractere(ligne, k);
     const bool lettre = (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z') || (x > 127 && estlettre(static_cast<unsigned char>(x)));
-    if (!(titre ? lettre
-                : ((x >= 'a' && x <= 'z') ||
-                   (x > 127 && estlettre(static_cast<unsigned char>(x)) && minuscule(static_cast<unsigned char>(x)) == x))))
+    // A lone capital before a word with a capital is an initial too ("J.
+    // Verne", "N. S. Jésus-Christ").
+    const bool initialeseule = brut_.size() == 1 && brut_ != "A" && brut_ != "Y" && brut_ != "O";
+    if (!(titre || initialeseule
+              ? lettre
+              : ((x >= 'a' && x <= 'z') ||
+                 (x > 127 && estlettre(static_cast<unsigned char>(x)) && minuscule(static_cast<unsigned char>(x)) == x))))
         return false;
     brut_ += '.';
     w_ += '.';
