@@ -708,9 +708,19 @@ bool groupeapreslocutionprepositive(Analyse& a, int tete)
     const int f = finlocutionprepositive(a);
     if (!f || tete <= f)
         return false;
-    for (int g = f + 1; g < tete; ++g)
-        if (K(a, g) != classe::determinant && !estadjectival(K(a, g)))
-            return false;
+    // Its nouns may take complements with "de" ("Au-dessus de la cheminée de
+    // la pièce principale se trouve"); a determiner that no "de" brings
+    // opens another group.
+    for (int g = f + 1; g < tete; ++g) {
+        const int k = K(a, g);
+        const Texte& m = a.motmin(g);
+        const bool de = C(a, g) == code::de || m == "du" || m == "des" || m == "d'";
+        if (de || estadjectival(k) || (nominal(k) && g > f + 1))
+            continue;
+        if (k == classe::determinant && (g == f + 1 || C(a, g - 1) == code::de || a.motmin(g - 1) == "d'"))
+            continue;
+        return false;
+    }
     return true;
 }
 
