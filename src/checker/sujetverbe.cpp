@@ -1073,6 +1073,12 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                                      cg == code::elles || cg == code::lui || cg == code::eux))) {
                     int ind2 = g, tete2 = g, absent = 1;
                     noyaunominal(a, ind2, tete2, absent);
+                    // "La petite boutique, au rez-de-chaussée, était": a
+                    // complement set between commas is passed.
+                    if (const int prep = complement(a, tete2); prep >= 2 && a.motmin(prep - 1) == ",") {
+                        g = prep - 1;
+                        continue;
+                    }
                     a.sujettrouve = codenom(absent == 0 ? a.coderesolu : cg);
                     a.indexsujet = tete2;
                     return Trouve::sujet;
