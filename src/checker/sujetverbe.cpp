@@ -1951,6 +1951,9 @@ int infinitifverbe(Analyse& a, int i)
                 if (static_cast<unsigned char>(l[q]) >= classe::verbe && participe(static_cast<unsigned char>(l[q + 1])))
                     return accepteravant();
         }
+        // "Elle avait beau crier": "avoir beau" asks for the infinitive.
+        if (a.motmin(i - 1) == "beau" && j == i - 2 && k == classe::verbe)
+            return accepteravant();
         if (m == "avoir" || m == "\xEAtre" || m == "ayant" || k == classe::etre ||
             (c >= code::etreje && c <= code::avoirils && k > classe::pronom))
             return rejeter(a, regle::participeinfinitif);
