@@ -1387,6 +1387,19 @@ void tout(Analyse& a)
             return;
         }
     }
+    // "Nous sortîmes tous trois ensemble", "toutes deux": "tous" and a
+    // number standing alone stand for the people counted.
+    if ((code == code::tous || code == code::toutes) && m < a.nombremots && K(a, m + 1) == code::nombre &&
+        (!nominal(a, m + 2) || alecture(a, m + 2, classe::invariable, classe::invariable))) {
+        // ("ensemble" after them is the adverb.)
+        if (m + 2 <= a.nombremots && nominal(a, m + 2)) {
+            a.classemot(m + 2) = classe::invariable;
+            a.codemot(m + 2) = code::invariable;
+            a.lecturesessai(m + 2) = a.lecturesmot(m + 2) = paire(classe::invariable, code::invariable);
+        }
+        regler(a, classe::pronomnominal, code == code::tous ? code::mp : code::fp);
+        return;
+    }
     // The noun search.
     int k = m + 1, determinant = 0;
     while (k <= a.nombremots
