@@ -1236,6 +1236,16 @@ void tout(Analyse& a)
         resoudre(a, classe::invariable, code::invariable);
         return;
     }
+    // "mais toutes ensemble nous mettront", "Nous partîmes tous ensemble":
+    // before the adverb "ensemble", "tous" stands for the things or people
+    // counted.
+    if ((code == code::tous || code == code::toutes) && m < a.nombremots && W(a, m + 1) == "ensemble") {
+        a.classemot(m + 1) = classe::invariable;
+        a.codemot(m + 1) = code::invariable;
+        a.lecturesessai(m + 1) = a.lecturesmot(m + 1) = paire(classe::invariable, code::invariable);
+        regler(a, classe::pronomnominal, code == code::tous ? code::mp : code::fp);
+        return;
+    }
     bool recherche = nC == classe::determinant || nC == classe::pronomnominal
                      || (nc == code::qui && pC == classe::pronom)
                      || (estadjectival(nC) && pC == classe::determinant);
