@@ -975,6 +975,10 @@ int testattribut(Analyse& a, int regle, OrigineAttribut origine, int sujet)
                 }
                 if (!trouve) {
                     for (int g = j - 1; g > i; --g) {
+                        // ("Honoré, les jours suivants, repassa": a noun of
+                        // time says when, and is no subject.)
+                        if (nominal(K(a, g)) && nomdetemps(a.motmin(g)))
+                            break;
                         if (nominal(K(a, g))) {
                             int n = 0, ind = g, sens = -1, tete = 0;
                             sujetsjoints(a, n, ind, sens, tete);
