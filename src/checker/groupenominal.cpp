@@ -953,6 +953,14 @@ int examinerparticipeadjectif(Analyse& a)
         // past that one's object.
         if (cp != code::ouvreproposition && participeapresauxiliaire(a, i - 2))
             return accepter(a);
+        // "rongées par les flots marins ou vernissées": after "et" or "ou",
+        // the word may go with an adjective of its own form earlier in the
+        // clause, past that one's complement.
+        if (cp == code::et || cp == code::ou)
+            for (int g = i - 3; g >= 1 && a.motmin(g) != "," && K(a, g) != classe::verbe && K(a, g) != classe::etre;
+                 --g)
+                if (estadjectival(K(a, g)) && C(a, g) == code)
+                    return accepter(a);
         if (estadjectival(kav))
             attendu = cav - code::decalageadjectif;
         else if (kav >= classe::verbe && participe(cav))
