@@ -875,6 +875,20 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             j = d;
             continue;
         }
+        // "puis bzr est utilisé": a word that no dictionary knows, right
+        // before the verb, is taken for its subject, a name of either
+        // gender.
+        if (K(a, j) == classe::invariable && C(a, j) == 0 && a.motmin(j).size() >= 2) {
+            int g = j + 1;
+            while (g < i && (pronomobjet(a, g) || C(a, g) == code::ne))
+                ++g;
+            if (g == i) {
+                a.sujettrouve = code::sg;
+                a.indexsujet = j;
+                incertain = 1;
+                return Trouve::sujet;
+            }
+        }
         // "Certains d'entre eux sont partis", "chacun d'entre nous sait":
         // the word before "d'entre" is the subject, of its own number.
         if ((a.motmin(j) == "eux" || a.motmin(j) == "elles" || a.motmin(j) == "nous" || a.motmin(j) == "vous") && j >= 4 && a.motmin(j - 1) == "entre" &&
