@@ -263,7 +263,10 @@ void aoua(Analyse& a)
     // decides ("qui, frôlant ma peau, a ébranlé mes nerfs").
     const int avant = m - 1;
     const bool virgule = W(a, m - 1) == ",";
-    const int pC = C(a, avant), pc = K(a, avant);
+    // A word that no dictionary knows counts as a name ("Cette balise «
+    // bundle » a un type").
+    const bool inconnuavant = C(a, avant) == classe::invariable && K(a, avant) == 0 && W(a, avant).size() >= 2;
+    const int pC = inconnuavant ? classe::nompropre : C(a, avant), pc = K(a, avant);
     // A capitalised word inside the sentence is a name ("à Limoges"), even
     // when the lexicon also knows a verb written the same.
     const unsigned char initiale = caractere(a.motsligne(m + 1), 1);
