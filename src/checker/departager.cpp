@@ -17,8 +17,8 @@
 #include "checker/codes.h"
 #include "checker/familles.h"
 
-#include <unordered_set>
 #include <algorithm>
+#include <unordered_set>
 
 namespace tavlin {
 

@@ -1005,14 +1005,14 @@ void ellequ(Analyse& a)
             debut = false;
     bool faute = entre(C(a, m + 1), classe::nom, classe::adjectif) ||
                  (debut && C(a, m + 1) == classe::etre && C(a, m + 2) == classe::determinant);
-    // "Et maintenant qu'elle avait payé", "Qu'elle vienne", "sans qu'elle
-    // s'en aperçût": a conjugated verb after the pronoun keeps it (past
-    // "ne" and the object pronouns).
     // "s'en", "l'y": an elided object pronoun not yet cut from what follows.
     auto elide = [&](int v) {
         const Texte w = W(a, v);
         return w.size() >= 2 && w[1] == '\'' && (w[0] == 'l' || w[0] == 'm' || w[0] == 's' || w[0] == 't');
     };
+    // "Et maintenant qu'elle avait payé", "Qu'elle vienne", "sans qu'elle
+    // s'en aperçût": a conjugated verb after the pronoun keeps it (past
+    // "ne" and the object pronouns).
     int v = m + 1;
     while (v <= a.nombremots && (K(a, v) == code::ne || (C(a, v) == classe::pronom && v > m + 1) ||
                                  W(a, v) == "le" || W(a, v) == "la" || W(a, v) == "les" || W(a, v) == "lui" ||
