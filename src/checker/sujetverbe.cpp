@@ -891,7 +891,8 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
         }
         // "Certains d'entre eux sont partis", "chacun d'entre nous sait":
         // the word before "d'entre" is the subject, of its own number.
-        if ((a.motmin(j) == "eux" || a.motmin(j) == "elles" || a.motmin(j) == "nous" || a.motmin(j) == "vous") && j >= 4 && a.motmin(j - 1) == "entre" &&
+        const Texte& mj = a.motmin(j);
+        if ((mj == "eux" || mj == "elles" || mj == "nous" || mj == "vous") && j >= 4 && a.motmin(j - 1) == "entre" &&
             (a.motmin(j - 2) == "d'" || C(a, j - 2) == code::de)) {
             const int q = j - 3;
             const Texte& mq = a.motmin(q);
@@ -934,13 +935,13 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
                 int prep = complement(a, tete2);
                 if (presdequantite(a, prep))
                     prep = 0;
+                if (groupeapreslocutionprepositive(a, j))
+                    return chercheradroite(a, i, p);
                 // "Combien d'enfants sont venus ?", "Tant de gens pensent":
                 // after a word of quantity and "de" the noun is the subject.
                 // So it is after "que" ("Que de gens sont venus !", "je crois
                 // que de telles choses arrivent"), and after "plus" and
                 // "moins" ("Moins de dix personnes ont répondu").
-                if (groupeapreslocutionprepositive(a, j))
-                    return chercheradroite(a, i, p);
                 // "Puis de l'eau coula", "Soudain de la fumée sortit": after
                 // adverbs alone, "de la" and "de l'" may be the partitive
                 // article of the subject, or a preposition ("Alors de la
