@@ -929,6 +929,22 @@ Trouve sujetgauche(Analyse& a, int i, int p, bool& joint)
             int ind2 = j, tete2 = j, absent = 1;
             noyaunominal(a, ind2, tete2, absent);
             int code = a.coderesolu;
+            // "chacun des deux en vaut mille", "aucune des filles ne savait":
+            // the word before "des" is the subject, a singular.
+            {
+                int g = tete2 - 1;
+                while (g >= 1 && (K(a, g) == classe::determinant || estadjectival(K(a, g))) &&
+                       a.motmin(g) != "des" && a.motmin(g) != "du")
+                    --g;
+                const Texte& mg = a.motmin(g);
+                const Texte& avant = a.motmin(g - 1);
+                if (g >= 2 && (mg == "des" || mg == "du" || C(a, g) == code::de || mg == "d'") &&
+                    (avant == "chacun" || avant == "chacune" || avant == "aucun" || avant == "aucune")) {
+                    a.sujettrouve = avant == "chacun" || avant == "aucun" ? code::ms : code::fs;
+                    a.indexsujet = g - 1;
+                    return Trouve::sujet;
+                }
+            }
             if (absent == 0) {
                 // "Dans la cour jouent les enfants": a complement that opens
                 // the sentence leaves the subject after the verb.
