@@ -1695,7 +1695,12 @@ bool rattrapage(Analyse& a, int i, int p)
             --j;
         const Texte m = a.motmin(j);
         const int c = C(a, j);
-        if (c == code::ouaccent || c == code::que || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 ||
+        // (So after "auquel", "lesquels" and the other relatives with a
+        // preposition: "auxquels succédait un silence".)
+        const bool lequel = m.find("quel") != Texte::npos &&
+                            (commence(m, "le") || commence(m, "la") || commence(m, "au") || commence(m, "du") ||
+                             commence(m, "de"));
+        if (c == code::ouaccent || c == code::que || m == "o\xF9" || m == "que" || m == "qu'" || j < 1 || lequel ||
             (K(a, j) == classe::invariable && c != code::ouvreproposition) || debutlocutionadverbiale(a, j)) {
             const int garde = a.sujettrouve, gardeindex = a.indexsujet;
             const bool gardeincertain = a.etatverbe.sujetincertain;
