@@ -321,6 +321,10 @@ int apresetre(Analyse& a, int i, int aux, bool auxinfinitif)
         if (commence(a.motmin(i), "fait") && i < a.nombremots && nomsansadjectif(a, i + 1) &&
             !nomdetemps(a.motmin(i + 1)))
             return accordparticipe(a, i, code::ms, regle);
+        // "Elle s'est vu offrir un cadeau", "ils s'y étaient vu clouer": a
+        // participle left as it is before an infinitive may stand.
+        if (forme(c) == 0 && infinitif(C(a, apresinvariables(a, i))))
+            return accepter(a);
         if (estgroupe(c, code::pronominal) || estgroupe(c, code::pronominalnet)) {
             regle = regle::participepronominal;
             parlesujet = true;
