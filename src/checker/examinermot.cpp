@@ -433,6 +433,17 @@ int placementpronom(Analyse& a, bool depuisentree2)
         ds == code::traitdunion || ds == code::ne || (code >= code::me && code <= code::se) || code == code::eux ||
         (code == code::en && cs >= classe::verbe && estinfinitif(ds)))
         return issue::accepte;
+    // "Il va vous le dire", "il faut nous y rendre": "nous" or "vous" after
+    // a verb of another person is no inverted subject but the object of
+    // what follows ("Pouvez vous le faire ?" keeps the mark).
+    {
+        const bool vous = code == code::vous && codep != code::verbevous && codep != code::etrevous &&
+                          codep != code::avoirvous;
+        const bool nous = code == code::nous && codep != code::verbenous && codep != code::etrenous &&
+                          codep != code::avoirnous;
+        if (vous || nous)
+            return issue::accepte;
+    }
     // The joining t is missing ("mange-il").
     if (verbeae && inversion) {
         a.numeroregle = regle::tjoint;
