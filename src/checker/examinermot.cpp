@@ -437,11 +437,24 @@ int placementpronom(Analyse& a, bool depuisentree2)
     // a verb of another person is no inverted subject but the object of
     // what follows ("Pouvez vous le faire ?" keeps the mark).
     {
-        const bool vous = code == code::vous && codep != code::verbevous && codep != code::etrevous &&
+        // (Not after an order, a verb with no subject before it: "Donnez
+        // nous du pain" keeps it.)
+        bool sujet = false;
+        for (int g = 1; g < i - 1 && !sujet; ++g)
+            sujet = estnominal(a.classemot(g)) ||
+                    (a.classemot(g) == classe::pronom && a.codemot(g) >= code::je && a.codemot(g) <= code::elles);
+        const bool ordre = estimperatif(codep) || !sujet;
+        const bool vous = code == code::vous && !ordre && codep != code::verbevous && codep != code::etrevous &&
                           codep != code::avoirvous;
-        const bool nous = code == code::nous && codep != code::verbenous && codep != code::etrenous &&
+        const bool nous = code == code::nous && !ordre && codep != code::verbenous && codep != code::etrenous &&
                           codep != code::avoirnous;
-        if (vous || nous)
+        // So "lui" and "leur" before "en" or "y" after a verb that is no
+        // order ("Elle doit lui en vouloir", "On va leur en apporter";
+        // "Donne lui le livre" keeps the mark).
+        const Texte& mp = a.motmin(i);
+        const Texte& ms = a.motmin(i + 1);
+        const bool objet = (mp == "lui" || mp == "leur") && (ms == "en" || ms == "y") && !estimperatif(codep);
+        if (vous || nous || objet)
             return issue::accepte;
     }
     // The joining t is missing ("mange-il").
