@@ -294,8 +294,15 @@ int imperatif(Analyse& a, int i, int code)
         return accepterimperatif(a, code);
     if (i == 2 && c1 == code::ne)
         return accepterimperatif(a, code);
-    if (i == 3 && C(a, 1) == code::ne && K(a, 2) == classe::pronom)
-        return accepterimperatif(a, code);
+    // "Ne le dis pas", "Ne le lui dis pas", "Ne m'en parle plus": "ne" and
+    // object pronouns only before the order.
+    if (i >= 3 && C(a, 1) == code::ne) {
+        bool objets = true;
+        for (int g = 2; g < i && objets; ++g)
+            objets = K(a, g) == classe::pronom || a.motmin(g) == "en" || a.motmin(g) == "y";
+        if (objets)
+            return accepterimperatif(a, code);
+    }
     if (i == 2 && K(a, 1) == classe::invariable && C(a, i + 1) != code::traitdunion && K(a, i + 1) != classe::pronom)
         return accepterimperatif(a, code);
     if (c1 == code::ouvreproposition && code == code::imperatifpluriel)
