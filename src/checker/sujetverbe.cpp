@@ -330,7 +330,8 @@ int imperatif(Analyse& a, int i, int code)
     // gars, crois-moi" ("moi", "toi" are the imperative's object).
     const Texte& inverse = a.motmin(i + 2);
     if (c1 == code::ouvreproposition &&
-        (!(C(a, i + 2) >= code::je && C(a, i + 2) <= code::elles) || inverse == "moi" || inverse == "toi"))
+        (C(a, i + 1) != code::traitdunion || !(C(a, i + 2) >= code::je && C(a, i + 2) <= code::elles) ||
+         inverse == "moi" || inverse == "toi"))
         return accepterimperatif(a, code);
     if (imperatifavant && i <= 9)
         return testcompte(a, i) ? accepterimperatif(a, code) : rejeter(a, regle::accordverbe);
