@@ -115,7 +115,7 @@ private:
     bool chercher(int i, const Texte& mot);
     void reprendre(int colonne);
     void capitales(int i);
-    void genreapresditre(int i);
+    void genreaprestitre(int i);
     void inconnu(int i);
 };
 
@@ -725,17 +725,17 @@ void Lecteur::finmot(int i)
     a.changermot(i, elide ? w_ : brut_);
     if (!trouve) {
         inconnu(i);
-        genreapresditre(i);
+        genreaprestitre(i);
         return;
     }
     capitales(i);
-    genreapresditre(i);
+    genreaprestitre(i);
 }
 
 // "Mme Gérard est venue", "M. Violette, plus nerveux": a word with a
 // capital after a title of address is a name and takes the title's gender,
 // whatever the lexicon gives the word.
-void Lecteur::genreapresditre(int i)
+void Lecteur::genreaprestitre(int i)
 {
     Analyse& a = a_;
     if (i < 2 || !majuscule_)
