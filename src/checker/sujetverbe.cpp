@@ -2385,7 +2385,9 @@ void sujetsjoints(Analyse& a, int& nombre, int& indice, int& sens, int& tete)
         // marchait", "Selon ses goûts et ceux des autres, l'enfant
         // choisira": the nouns of a phrase that opens the sentence with a
         // preposition or a participle, before the comma, join no subject.
-        if (sens == -1 && a.motmin(j) == "," && ouverturecomplement(a, j, true))
+        // So the nouns of an opening clause ("Quand j'ai refermé mes livres
+        // et mes cahiers, l'air que je respire m'est une récompense").
+        if (sens == -1 && a.motmin(j) == "," && (ouverturecomplement(a, j, true) || ouvresubordonnee(a, j)))
             return;
         // "des poses que la vibration de l'air faisait": the subject of a
         // relative clause joins nothing before "que".
