@@ -1058,6 +1058,9 @@ int examinerparticipeadjectif(Analyse& a)
                 // tells the fault; its attribute agrees with the subject.
                 if (marque(a, j))
                     return accepter(a);
+                // "Soyez prêt": the order may speak to one person.
+                if (a.motmin(j) == "soyez")
+                    return accepter(a);
                 attendu = sujetaccord(a) ? sujetaccord(a) : code::ms;
                 break;
             }
