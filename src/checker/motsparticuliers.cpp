@@ -745,6 +745,16 @@ void relatif(Analyse& a)
             return;
         }
     }
+    // "Il y en a d'autres que j'ai méritées", "les autres que tu as vus":
+    // "autres" standing for the things counted is a plural antecedent of
+    // either gender.
+    if (code == code::que && m >= 3 && W(a, m - 1) == "autres" && !nominal(a, m - 1)) {
+        a.antecedentque = code::pl;
+        a.indexantecedentque = m - 1;
+        chercherverbe(a);
+        laisser(a);
+        return;
+    }
     int k = m - 1;
     for (; k >= 1; --k) {
         const int c = C(a, k), d = K(a, k);
