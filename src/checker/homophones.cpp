@@ -265,8 +265,12 @@ void aoua(Analyse& a)
     const bool virgule = W(a, m - 1) == ",";
     // A word that no dictionary knows counts as a name ("Cette balise «
     // bundle » a un type").
+    // So does a noun written with a capital inside the sentence ("ce soir,
+    // Mademoiselle a congé").
     const bool inconnuavant = C(a, avant) == classe::invariable && K(a, avant) == 0 && W(a, avant).size() >= 2;
-    const int pC = inconnuavant ? classe::nompropre : C(a, avant), pc = K(a, avant);
+    const unsigned char initialeavant = caractere(a.motsligne(avant), 1);
+    const bool nomavant = avant > 1 && C(a, avant) == classe::nom && minuscule(initialeavant) != initialeavant;
+    const int pC = inconnuavant || nomavant ? classe::nompropre : C(a, avant), pc = K(a, avant);
     // A capitalised word inside the sentence is a name ("à Limoges"), even
     // when the lexicon also knows a verb written the same.
     const unsigned char initiale = caractere(a.motsligne(m + 1), 1);
