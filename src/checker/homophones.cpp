@@ -385,7 +385,11 @@ void aoua(Analyse& a)
     // ("Parles-en à ta mère", "Vas-y à pied": "en" and "y" joined to an
     // order by a hyphen say nothing of a verb after them.)
     const bool enouy = (wp == "y" || wp == "en") && K(a, avant - 1) != code::traitdunion;
-    if (verbecoordonne || apresobjet || apresrien || ws == "\xE9t\xE9" || enouy || pc == code::ne ||
+    // "« Jette ça ! » a déclaré maman": opening a sentence, before a
+    // participle, the verb.
+    const bool debutparticipe =
+        m == 1 && alecture(a, m + 1, classe::verbe, classe::etre, code::participedebut, code::participefin);
+    if (verbecoordonne || apresobjet || apresrien || debutparticipe || ws == "\xE9t\xE9" || enouy || pc == code::ne ||
         (pronomsujetsingulier(pc) && wp != "ce" && !pronominverse) || pc == code::elidey
         || ws == "tu" || nc == code::traitdunion || estpronomtrait(nc) || entre(nc, code::avecetre, code::participefin)
         || (avoirnom(ws) && !alecture(a, m + 2, classe::verbe, classe::etre, code::infinitif, code::infinitif) &&
