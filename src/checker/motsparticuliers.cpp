@@ -378,6 +378,18 @@ void avecest(Analyse& a)
         for (int k = m + 1; k <= m + 4; ++k) {
             if (k > a.nombremots)
                 break;
+            // "sur lequel s'est un instant posée la chèvre": past an
+            // adverbial phrase.
+            {
+                int fin = 0;
+                for (int f = k + 1; f <= a.nombremots && f <= k + 3 && !fin; ++f)
+                    if (debutlocutionadverbiale(a, f) == k)
+                        fin = f;
+                if (fin) {
+                    k = fin;
+                    continue;
+                }
+            }
             const Texte wk = W(a, k);
             if ((k == m + 1 && wk == "pas") || (C(a, k) == classe::invariable && K(a, k) != code::ouvreproposition)
                 || wk == "on" || wk == "il"
