@@ -150,6 +150,7 @@ int debutlocutionadverbiale(Analyse& a, int fin)
         "petit \xE0 petit", "mot \xE0 mot", "\xE0 pied", "\xE0 cheval", "\xE0 genoux", "par terre", "\xE0 terre",
         "en vain", "en silence", "\xE0 voix basse", "\xE0 haute voix", "\xE0 la h\xE2te", "en h\xE2te", "de loin",
         "au loin", "en face", "d' autre part", "d' une part", "\xE0 reculons", "\xE0 t\xE2tons",
+        "un jour ou l' autre",
     };
     // The phrases by their last word, so that a word that ends none costs
     // one look-up.
