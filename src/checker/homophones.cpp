@@ -586,8 +586,13 @@ void sonousont(Analyse& a)
         a.classeresolue = classe::etre;
         a.coderesolu = code::etreils;
     }
+    // (Past adverbs, also those not settled yet: "Les archives sont
+    // au-dessus".)
     int n = m + 1;
-    while (n <= a.nombremots && C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition)
+    while (n <= a.nombremots &&
+           ((C(a, n) == classe::invariable && K(a, n) != code::ouvreproposition) ||
+            (C(a, n) == classe::indecise && alecture(a, n, classe::invariable, classe::invariable) &&
+             !alecturenominale(a, n))))
         ++n;
     const int NC = classevue(a, n), NK = NC == C(a, n) ? K(a, n) : codenominal(a, n);
     int v = 0;
@@ -595,7 +600,7 @@ void sonousont(Analyse& a)
     if (pc == code::ils || pc == code::elles || pc == code::il || pc == code::elle || pc == code::elleaverifier
         || pc == code::ellesaverifier || NC == classe::pronom || NC < classe::invariable
         || (NC >= classe::verbe && NK != code::infinitifer && NK != code::participepresent && NK < code::infinitif)
-        || pc == code::ne || NK == code::traitdunion) {
+        || pc == code::ne || NK == code::traitdunion || (n > m + 1 && K(a, n) == code::ouvreproposition)) {
         v = 1;
     } else if ((pC == classe::nom || pC == classe::adjectif) && NC == classe::nom) {
         // "Les enfants son rois": "sont" between two plurals; "son" before
