@@ -414,7 +414,12 @@ void aoua(Analyse& a)
     } else {
         // "Il a de la chance": before "de" the verb, but not after an
         // adjective that takes "à" ("semblables à de petites fleurs").
-        if (nC == classe::preposition && a.lecturesessai(m + 1).size() <= 2 && !estadjectival(pC)) {
+        // (Not with nothing before that could be its subject: "Et, à
+        // d'autres heures, je passais".)
+        bool sujet = false;
+        for (int g = 1; g < m && !sujet; ++g)
+            sujet = entre(C(a, g), classe::nom, classe::pronomnominal) || C(a, g) == classe::pronom;
+        if (nC == classe::preposition && a.lecturesessai(m + 1).size() <= 2 && !estadjectival(pC) && sujet) {
             v = 1;
         } else {
             // A subject pronoun a few words back, past adverbs and pronouns.
