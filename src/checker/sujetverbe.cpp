@@ -1221,7 +1221,8 @@ bool ouverturecomplement(Analyse& a, int virgule, bool liste = false)
         if (K(a, g) >= classe::verbe && estconjugue(C(a, g)))
             return false;
     const int k = K(a, 1);
-    return k == classe::preposition || estpreposition(a.motmin(1)) || estadjectival(k) ||
+    const Texte& m1 = a.motmin(1);
+    return k == classe::preposition || estpreposition(m1) || m1 == "au" || m1 == "aux" || estadjectival(k) ||
            (k >= classe::verbe && participe(C(a, 1)));
 }
 
