@@ -742,6 +742,13 @@ void relatif(Analyse& a)
     // "il n'y en a pas cinquante qui viennent": a number standing alone is
     // the antecedent, a plural.
     if (code == code::qui && m >= 2 && C(a, m - 1) == classe::determinant && K(a, m - 1) == code::nombre) {
+        // ("celle des trois qui se sera laissé prendre": after "des", the
+        // number completes the word before, and "qui" may stand for either.)
+        if (m >= 3 && (W(a, m - 2) == "des" || K(a, m - 2) == code::de)) {
+            a.etatverbe.quiouvert = m;
+            regler(a, classe::pronom, code::il);
+            return;
+        }
         quiavec(a, code::pl);
         return;
     }
