@@ -638,6 +638,14 @@ bool apresincise(Analyse& a, int i)
     return x == 0x97 || x == 0x96 || x == ')';
 }
 
+// Word j is "nous" or "vous" and the verb's person p is not its own: it can
+// only be the verb's object ("Elle entra et nous salua", "que nous montre
+// le film").
+bool nousvousdautrepersonne(Analyse& a, int j, int p)
+{
+    return (C(a, j) == code::nous && p != 4) || (C(a, j) == code::vous && p != 5);
+}
+
 // Word j follows a preposition ("avec eux", "derrière lui").
 bool apresposition(Analyse& a, int j)
 {
@@ -1362,7 +1370,7 @@ int recherche(Analyse& a, bool sansjoints)
             // after "que", "nous" or "vous" before a verb of another person
             // is its object.
             bool objet = false;
-            if (g >= 1 && p != (cc == code::nous ? 4 : 5)) {
+            if (g >= 1 && nousvousdautrepersonne(a, j, p)) {
                 const int cg = C(a, g);
                 objet = cg == code::que;
                 for (int h = g - 1; h >= 1 && !objet && (cg == code::et || cg == code::mais || cg == code::ou); --h)
@@ -1699,8 +1707,7 @@ bool rattrapage(Analyse& a, int i, int p)
     // nous montre le film").
     {
         int j = i - 1;
-        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne || (C(a, j) == code::nous && p != 4) ||
-                          (C(a, j) == code::vous && p != 5)))
+        while (j >= 1 && (pronomobjet(a, j) || C(a, j) == code::ne || nousvousdautrepersonne(a, j, p)))
             --j;
         const Texte m = a.motmin(j);
         const int c = C(a, j);
